@@ -1,0 +1,60 @@
+// The calculation in software Extended beside the same work in hardware long double.
+//   build/ci/bench/calculation_bench --benchmark_repetitions=10
+//   --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <locale>
+
+#include "calculation/engine_speed.h"
+#include "reference/long_double_reference.h"
+
+namespace {
+
+struct Comma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+void UseComma() {
+    otacky::LoadDecimalSeparator(std::locale(std::locale::classic(), new Comma));
+}
+
+void CalculateEngineSpeed(benchmark::State& state) {
+    UseComma();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            otacky::CalculateEngineSpeed("3", "65", "1,7", "13", "55", "2,43"));
+    }
+}
+BENCHMARK(CalculateEngineSpeed);
+
+void CalculateEngineSpeedLongDouble(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            otacky::reference::EngineSpeed("3", "65", "1,7", "13", "55", "2,43", ','));
+    }
+}
+BENCHMARK(CalculateEngineSpeedLongDouble);
+
+void TextToNumber(benchmark::State& state) {
+    UseComma();
+    for (auto _ : state) benchmark::DoNotOptimize(otacky::TextToNumber("2,43"));
+}
+BENCHMARK(TextToNumber);
+
+void TextToNumberLongDouble(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(otacky::reference::TextToLongDouble("2,43", ','));
+}
+BENCHMARK(TextToNumberLongDouble);
+
+void NumberToText(benchmark::State& state) {
+    UseComma();
+    for (auto _ : state) benchmark::DoNotOptimize(otacky::NumberToText(6551.5));
+}
+BENCHMARK(NumberToText);
+
+void NumberToTextLongDouble(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(otacky::reference::DoubleToText(6551.5, ','));
+}
+BENCHMARK(NumberToTextLongDouble);
+
+}  // namespace

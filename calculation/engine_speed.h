@@ -1,0 +1,25 @@
+// The calculator's one command: engine speed in rpm from road speed, gear and drivetrain,
+// for the three-speed Jawa 20, 21 and 23.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calculation/failures.h"
+#include "calculation/number_text.h"
+
+namespace otacky {
+
+// The gearbox ratio of gear 1, 2 or 3; no ratio for any other value.
+std::optional<Extended> GearRatio(double gear);
+
+// Engine speed, rounded to tenths, as text. No result when the gear is not exactly 1, 2 or 3
+// (nothing else is read then). Throws EConvertError for a text that does not convert, and
+// EZeroDivide, EInvalidOp or EOverflow for an arithmetic fault; the first fault decides.
+std::optional<std::string> CalculateEngineSpeed(std::string_view gear, std::string_view speed,
+                                                std::string_view circumference,
+                                                std::string_view pinion, std::string_view sprocket,
+                                                std::string_view primary);
+
+}  // namespace otacky

@@ -1,0 +1,169 @@
+// Field text <-> number conversion (see number_text.h).
+#include "calculation/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <system_error>
+
+#include "calculation/decimal_scaling.h"
+
+namespace otacky {
+namespace {
+
+char decimal_separator = '.';
+
+// Limits of the accepted form. The exponent is read digit by digit only while below this value.
+constexpr int kExponentReadLimit = 500;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The parts of a text in the accepted form: all mantissa digits with leading zeros removed, and
+// the power of ten that scales them.
+struct DecimalNumber {
+    bool negative = false;
+    std::string digits;
+    int power_of_ten = 0;
+};
+
+// Reads the accepted form; no value when the text is not in it.
+std::optional<DecimalNumber> Parse(std::string_view text) {
+    DecimalNumber number;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ') ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
+
+    const std::size_t mantissa_start = i;
+    std::size_t fraction_digits = 0;
+    auto read_digits = [&](std::size_t* count) {
+        for (; i < n && IsDigit(text[i]); ++i) {
+            if (count) ++*count;
+            if (number.digits.empty() && text[i] == '0') continue;
+            number.digits.push_back(text[i]);
+        }
+    };
+    read_digits(nullptr);
+    if (i < n && text[i] == decimal_separator) {
+        ++i;
+        read_digits(&fraction_digits);
+    }
+    if (i == mantissa_start) return std::nullopt;
+
+    int exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negative_exponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) negative_exponent = text[i++] == '-';
+        for (; i < n && IsDigit(text[i]) && exponent < kExponentReadLimit; ++i) {
+            exponent = exponent * 10 + (text[i] - '0');
+        }
+        if (negative_exponent) exponent = -exponent;
+    }
+    while (i < n && text[i] == ' ') ++i;
+    if (i != n) return std::nullopt;
+
+    // Fraction digits beyond any Extended precision all scale below the zero limit anyway.
+    const std::size_t capped_fraction = std::min<std::size_t>(fraction_digits, 1 << 20);
+    number.power_of_ten = exponent - static_cast<int>(capped_fraction);
+    return number;
+}
+
+// Cuts 18 significant digits to at most 15 by the 16th digit alone, dropping trailing zeros.
+// Returns the digits and adjusts the decimal exponent when rounding up adds a digit in front.
+std::string CutToFifteenDigits(std::string_view eighteen, int* decimal_exponent) {
+    std::string digits(eighteen.substr(0, 15));
+    if (eighteen[15] >= '5') {
+        int i = 14;
+        for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++*decimal_exponent;
+        }
+    }
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return digits;
+}
+
+}  // namespace
+
+Extended TextToNumber(std::string_view text) {
+    const std::optional<DecimalNumber> number = Parse(text);
+    if (!number) throw EConvertError(text);
+    const std::optional<Extended> value =
+        detail::DecimalToExtended(number->negative, number->digits, number->power_of_ten);
+    if (!value) throw EConvertError(text);
+    return *value;
+}
+
+std::string NumberToText(double value) {
+    if (value == 0) return "0";
+
+    // d.ddddddddddddddddde±x: 18 significant digits, correctly rounded, ties to even.
+    std::array<char, 32> buffer;
+    const std::to_chars_result written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(value),
+                      std::chars_format::scientific, 17);
+    const std::string_view scientific(buffer.data(), written.ptr - buffer.data());
+    std::string eighteen;
+    eighteen.push_back(scientific[0]);
+    eighteen.append(scientific.substr(2, 17));
+    int exponent = 0;
+    const std::string_view exponent_text = scientific.substr(scientific.find('e') + 1);
+    std::from_chars(exponent_text.data() + (exponent_text[0] == '+' ? 1 : 0),
+                    exponent_text.data() + exponent_text.size(), exponent);
+    // E counts the digits before the decimal point.
+    int e = exponent + 1;
+    const std::string digits = CutToFifteenDigits(eighteen, &e);
+
+    std::string text;
+    if (value < 0) text.push_back('-');
+    if (e > 15 || e < -3) {
+        text.push_back(digits[0]);
+        if (digits.size() > 1) {
+            text.push_back(decimal_separator);
+            text.append(digits, 1);
+        }
+        text.push_back('E');
+        text.append(std::to_string(e - 1));
+    } else if (e <= 0) {
+        text.push_back('0');
+        text.push_back(decimal_separator);
+        text.append(static_cast<std::size_t>(-e), '0');
+        text.append(digits);
+    } else if (digits.size() <= static_cast<std::size_t>(e)) {
+        text.append(digits);
+        text.append(e - digits.size(), '0');
+    } else {
+        text.append(digits, 0, e);
+        text.push_back(decimal_separator);
+        text.append(digits, e);
+    }
+    return text;
+}
+
+void LoadDecimalSeparator(const std::locale& locale) {
+    char separator = '.';
+    if (std::has_facet<std::numpunct<char>>(locale)) {
+        // A decimal point of more than one byte in UTF-8 shows up here as its lead byte (>= 0x80),
+        // an empty one as NUL.
+        const char point = std::use_facet<std::numpunct<char>>(locale).decimal_point();
+        if (point != '\0' && static_cast<unsigned char>(point) < 0x80) {
+            separator = point;
+        }
+    }
+    decimal_separator = separator;
+}
+
+char DecimalSeparator() {
+    return decimal_separator;
+}
+
+}  // namespace otacky

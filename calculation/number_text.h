@@ -1,0 +1,34 @@
+// Numbers as the user types and reads them: field text to Extended and Double to text, with the
+// decimal separator of the user's regional settings. Works on bytes only; reading the separator
+// from a locale is the one place that looks at regional settings.
+#pragma once
+
+#include <boost/multiprecision/cpp_bin_float.hpp>
+#include <locale>
+#include <string>
+#include <string_view>
+
+#include "calculation/failures.h"
+
+namespace otacky {
+
+// The 80-bit extended format (64-bit significand, 15-bit exponent), computed in software so that
+// results are the same on every processor and under any floating-point environment.
+using Extended = boost::multiprecision::cpp_bin_float_double_extended;
+
+// Reads a field text: blanks (code 32 only), optional sign, digits with an optional decimal
+// separator, an optional exponent, blanks. The value is correctly rounded to Extended.
+// Throws EConvertError naming the whole text when the form is wrong or the value out of range.
+Extended TextToNumber(std::string_view text);
+
+// Writes a finite Double in the general format with 15 significant digits.
+std::string NumberToText(double value);
+
+// Takes the decimal separator from the locale's numeric settings: its decimal point when that is
+// a single ASCII character, "." otherwise.
+void LoadDecimalSeparator(const std::locale& locale);
+
+// The separator TextToNumber accepts and NumberToText writes; "." until one is loaded.
+char DecimalSeparator();
+
+}  // namespace otacky
