@@ -1,6 +1,4 @@
-#include <cstdio>
+// The otacky program: everything it does starts in the application frame.
+#include "ui/application_frame.h"
 
-int main() {
-    std::puts("otacky: the window is not built yet; run tools/test for the calculation's tests.");
-    return 0;
-}
+int main(int argc, char* argv[]) { return otacky::ui::RunApplication(argc, argv); }

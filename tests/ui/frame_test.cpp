@@ -1,0 +1,45 @@
+// The application frame's rules that need no window: the title and the text of an error box.
+#include <gtest/gtest.h>
+
+#include "ui/application_frame.h"
+
+namespace otacky::ui {
+namespace {
+
+TEST(ApplicationTitleTest, FileNameCutAtFirstDotWithTheRestInLowerCase) {
+    struct Case {
+        const char* path;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"C:\\Programy\\OTACKY.EXE", "Otacky"},
+        {"moje.kalkulacka.exe", "moje"},
+        {"Ab.exe", "Ab"},
+        {"/usr/bin/otacky", "otacky"},
+        {"/opt/Jawa/OTACKY", "Otacky"},
+        {"/home/jan/.otacky", ""},
+        {"/usr/bin/ŠROUB.bin", "Šroub"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ApplicationTitle(QString::fromUtf8(c.path)), QString::fromUtf8(c.title)) << c.path;
+}
+
+TEST(FailureTextTest, FullStopOnlyAfterCharactersSortingAfterIt) {
+    struct Case {
+        const char* message;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Floating point overflow", "Floating point overflow."},
+        {"'abc' is not a valid floating point value", "'abc' is not a valid floating point value."},
+        {"Already ends.", "Already ends."},
+        {"Ends with a bracket)", "Ends with a bracket)"},
+        {"Ends with a mark!", "Ends with a mark!"},
+        {"Ends with a slash/", "Ends with a slash/."},
+        {"Ends with a letter č", "Ends with a letter č."},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FailureText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown)) << c.message;
+}
+
+}  // namespace
+}  // namespace otacky::ui

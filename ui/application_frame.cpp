@@ -1,0 +1,132 @@
+#include "ui/application_frame.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTranslator>
+#include <cfenv>
+#include <clocale>
+#include <exception>
+
+#include "calculation/number_text.h"
+#include "ui/unit1.h"
+
+namespace otacky::ui {
+
+QString ApplicationTitle(const QString& program_path) {
+    // Windows paths use backslashes; take the last part whichever separator it has.
+    QString name = program_path.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
+    name = name.section(QLatin1Char('.'), 0, 0);
+    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+QString ApplicationTitle() { return ApplicationTitle(QCoreApplication::applicationFilePath()); }
+
+QString FailureText(const QString& message) {
+    const QByteArray bytes = message.toUtf8();
+    if (!bytes.isEmpty() && static_cast<unsigned char>(bytes.back()) > '.') return message + '.';
+    return message;
+}
+
+void ShowFailure(const QString& message) {
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    const QPointer<QWidget> window = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), FailureText(message), QMessageBox::Ok,
+                    window);
+    box.exec();
+
+    if (window) window->activateWindow();
+    if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        SetFloatingPointEnvironment();
+        ShowFailure(QString::fromUtf8(failure.what()));
+    } catch (...) {
+        SetFloatingPointEnvironment();
+        ShowFailure(QString());
+    }
+}
+
+void SetFloatingPointEnvironment() {
+    // The calculation finds its faults itself; traps would only stop it in the wrong place.
+#if defined(__GLIBC__)
+    fedisableexcept(FE_ALL_EXCEPT);
+#endif
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::fesetround(FE_TONEAREST);
+}
+
+std::locale UserLocale() {
+    try {
+        return std::locale("");
+    } catch (const std::runtime_error&) {
+        // The environment names a locale this system does not have.
+        return std::locale::classic();
+    }
+}
+
+void ReloadRegionalSettings() { LoadDecimalSeparator(UserLocale()); }
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    Guarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+namespace {
+
+QIcon MainIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/MAINICON/%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+// Qt's own texts (context menus, message box buttons) in the user's language.
+void LoadQtTranslations(QApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
+}
+
+}  // namespace
+
+void ConfigureApplication(QApplication& application) {
+    // QApplication has set every locale category from the environment; numbers read or written
+    // by the C library must not pick up a comma by accident.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("otacky"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+    QApplication::setWindowIcon(MainIcon());
+    LoadQtTranslations(application);
+    // The form is designed in MS Sans Serif; Liberation Sans has Czech glyphs and is narrow enough.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+int RunApplication(int argc, char** argv) {
+    SetFloatingPointEnvironment();
+    LoadDecimalSeparator(UserLocale());
+
+    TApplication application(argc, argv);
+    ConfigureApplication(application);
+    TForm1 form;
+    form.show();
+    QApplication::exec();
+    return 0;
+}
+
+}  // namespace otacky::ui

@@ -1,0 +1,149 @@
+#include "ui/unit1.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "calculation/engine_speed.h"
+#include "ui/application_frame.h"
+
+namespace {
+
+// Font heights in the form are pixels as designed: negative for the character height alone,
+// positive for the whole cell (with internal leading). Returns the pixel size Qt takes.
+int PixelSizeForHeight(QFont font, int height) {
+    if (height < 0) return -height;
+    constexpr int kProbe = 100;
+    font.setPixelSize(kProbe);
+    const QFontMetricsF metrics(font);
+    return std::max(1, static_cast<int>(std::lround(height * kProbe / (metrics.ascent() + metrics.descent()))));
+}
+
+void SetFontHeight(QWidget* widget, int height) {
+    QFont font = widget->font();
+    font.setPixelSize(PixelSizeForHeight(font, height));
+    widget->setFont(font);
+}
+
+int Scaled(int value, int numerator, int denominator) {
+    return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
+}
+
+// Labels size themselves to their caption; an empty one keeps the width of a blank.
+void FitLabel(QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    const QString text = label->text().isEmpty() ? QStringLiteral(" ") : label->text();
+    label->resize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+constexpr char kFontHeight[] = "fontHeight";
+constexpr char kDesignedTextHeight[] = "designedTextHeight";
+constexpr char kDesignedPlace[] = "designedPlace";
+constexpr qreal kDesignedDotsPerInch = 96;
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    setupUi(this);
+    // uic sizes a window but does not place it.
+    move(property(kDesignedPlace).toPoint());
+    ClientArea->setBackgroundRole(QPalette::Button);
+    ClientArea->setAutoFillBackground(true);
+
+    for (QWidget* control : ClientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        designed_geometry_.emplace_back(control, control->geometry());
+    }
+    for (TUpDown* up_down : {UpDown1, UpDown2, UpDown3, UpDown4}) {
+        up_down->Attach(ClientArea->findChild<TEdit*>(up_down->associate()));
+    }
+    // Tab order with the tab stops disregarded: the focus chain, labels and inner parts left out.
+    QWidget* widget = Edit1;
+    do {
+        if (widget->parentWidget() == ClientArea && !qobject_cast<QLabel*>(widget)) {
+            focus_order_.push_back(widget);
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != Edit1);
+
+    Button1->installEventFilter(this);
+    connect(Button1, &QPushButton::clicked, this, [this] { otacky::ui::Guarded([this] { Button1Click(); }); });
+
+    ScaleForScreen(screen() ? screen()->logicalDotsPerInch() : kDesignedDotsPerInch);
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Edit1->selectAll();
+}
+
+void TForm1::Button1Click() {
+    const std::optional<std::string> result = otacky::CalculateEngineSpeed(
+        Edit2->text().toStdString(), Edit1->text().toStdString(), Edit3->text().toStdString(),
+        Edit4->text().toStdString(), Edit5->text().toStdString(), Edit6->text().toStdString());
+    if (!result) return;
+    Label7->setText(QString::fromStdString(*result));
+    FitLabel(Label7);
+}
+
+void TForm1::ScaleForScreen(qreal dots_per_inch) {
+    const int designed_text_height = property(kDesignedTextHeight).toInt();
+    const int window_font_height =
+        static_cast<int>(std::lround(property(kFontHeight).toInt() * dots_per_inch / kDesignedDotsPerInch));
+    SetFontHeight(this, window_font_height);
+    const int text_height = QFontMetrics(font()).height();
+
+    for (const auto& [control, designed] : designed_geometry_) {
+        const int left = Scaled(designed.left(), text_height, designed_text_height);
+        const int top = Scaled(designed.top(), text_height, designed_text_height);
+        const int right = Scaled(designed.x() + designed.width(), text_height, designed_text_height);
+        const int bottom = Scaled(designed.y() + designed.height(), text_height, designed_text_height);
+        control->setGeometry(left, top, right - left, bottom - top);
+        const QVariant own_font_height = control->property(kFontHeight);
+        if (own_font_height.isValid()) {
+            SetFontHeight(control, Scaled(own_font_height.toInt(), text_height, designed_text_height));
+        }
+    }
+    for (QLabel* label : ClientArea->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) FitLabel(label);
+    for (TEdit* edit : ClientArea->findChildren<TEdit*>(Qt::FindDirectChildrenOnly)) edit->FitHeight();
+    for (TUpDown* up_down : ClientArea->findChildren<TUpDown*>(Qt::FindDirectChildrenOnly)) up_down->FollowField();
+
+    // Scroll bars appear when the client area is smaller than the controls' extent.
+    const QRect extent = ClientArea->childrenRect();
+    ClientArea->setMinimumSize(extent.x() + extent.width(), extent.y() + extent.height());
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Button1 && event->type() == QEvent::KeyPress &&
+        HandleButtonKey(static_cast<QKeyEvent*>(event)->key())) {
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::HandleButtonKey(int key) {
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Not a default button, but pressed by Enter while it has the focus (Space is Qt's own).
+            Button1->click();
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Up: {
+            const bool forward = key == Qt::Key_Right || key == Qt::Key_Down;
+            const auto at = std::find(focus_order_.begin(), focus_order_.end(), Button1);
+            const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(focus_order_.size());
+            const std::ptrdiff_t index = ((at - focus_order_.begin()) + (forward ? 1 : -1) + size) % size;
+            focus_order_[static_cast<std::size_t>(index)]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    // On Windows Qt sends this after the system announces changed regional settings.
+    if (event->type() == QEvent::LocaleChange) otacky::ui::ReloadRegionalSettings();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,37 @@
+// The calculator's main window. Its controls, their places, texts and tab order come from the
+// form description (resources/unit1.ui); this class applies what the form cannot express (pixel
+// font heights, scaling to the screen, the spin buttons' fields) and holds the event handlers.
+#pragma once
+
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+#include "ui_unit1.h"
+
+class TForm1 : public QWidget, public Ui::TForm1 {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The calculate command: the six field texts to the calculation, its result into Label7.
+    // Failures are left to the caller (the application frame shows them).
+    void Button1Click();
+
+    // Scales the form for a screen of `dots_per_inch` logical density: the window font by the
+    // density, then every control by the window font's text height against the designed one.
+    void ScaleForScreen(qreal dots_per_inch);
+
+    // The controls that can hold the focus, in tab order, tab stops or not.
+    const std::vector<QWidget*>& FocusOrder() const { return focus_order_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool HandleButtonKey(int key);
+
+    std::vector<std::pair<QWidget*, QRect>> designed_geometry_;
+    std::vector<QWidget*> focus_order_;
+};
