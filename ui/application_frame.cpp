@@ -1,9 +1,11 @@
 #include "ui/application_frame.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QTranslator>
 #include <cfenv>
@@ -23,7 +25,9 @@ QString ApplicationTitle(const QString& program_path) {
     return name;
 }
 
-QString ApplicationTitle() { return ApplicationTitle(QCoreApplication::applicationFilePath()); }
+QString ApplicationTitle() {
+    return ApplicationTitle(QCoreApplication::applicationFilePath());
+}
 
 QString FailureText(const QString& message) {
     const QByteArray bytes = message.toUtf8();
@@ -36,8 +40,8 @@ void ShowFailure(const QString& message) {
     const QPointer<QWidget> window = QApplication::activeWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();
 
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), FailureText(message), QMessageBox::Ok,
-                    window);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), FailureText(message),
+                    QMessageBox::Ok, window);
     box.exec();
 
     if (window) window->activateWindow();
@@ -74,7 +78,9 @@ std::locale UserLocale() {
     }
 }
 
-void ReloadRegionalSettings() { LoadDecimalSeparator(UserLocale()); }
+void ReloadRegionalSettings() {
+    LoadDecimalSeparator(UserLocale());
+}
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -86,10 +92,19 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 
 namespace {
 
+// The window's icon in the sizes a taskbar or switcher shows (launchers take larger ones from
+// the icon theme). Kept as raw RGBA pixels: decoding a PNG would first make Qt scan its image
+// format plugins, a noticeable part of the start-up time.
 QIcon MainIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/MAINICON/%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 24, 32, 48, 64}) {
+        QFile file(QStringLiteral(":/MAINICON/otacky-%1.rgba").arg(size));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QByteArray pixels = file.readAll();
+        if (pixels.size() != size * size * 4) continue;
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
+                           QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image.copy()));
     }
     return icon;
 }

@@ -41,7 +41,7 @@ void ReloadRegionalSettings();
 
 // The application object: behind Guarded, a last net for failures escaping any event handler.
 class TApplication : public QApplication {
-public:
+  public:
     TApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -14,7 +14,9 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());
 }
 
-void TEdit::FitHeight() { resize(width(), QFontMetrics(font()).height() + kVerticalFrame); }
+void TEdit::FitHeight() {
+    resize(width(), QFontMetrics(font()).height() + kVerticalFrame);
+}
 
 void TEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);

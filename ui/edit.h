@@ -6,12 +6,12 @@
 
 class TEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit TEdit(QWidget* parent = nullptr);
 
     // Height for the current font: its text height plus the border, as designed (16 + 8 = 24).
     void FitHeight();
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
 };

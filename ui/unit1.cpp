@@ -18,7 +18,8 @@ int PixelSizeForHeight(QFont font, int height) {
     constexpr int kProbe = 100;
     font.setPixelSize(kProbe);
     const QFontMetricsF metrics(font);
-    return std::max(1, static_cast<int>(std::lround(height * kProbe / (metrics.ascent() + metrics.descent()))));
+    return std::max(
+        1, static_cast<int>(std::lround(height * kProbe / (metrics.ascent() + metrics.descent()))));
 }
 
 void SetFontHeight(QWidget* widget, int height) {
@@ -68,7 +69,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     } while (widget != Edit1);
 
     Button1->installEventFilter(this);
-    connect(Button1, &QPushButton::clicked, this, [this] { otacky::ui::Guarded([this] { Button1Click(); }); });
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { otacky::ui::Guarded([this] { Button1Click(); }); });
 
     ScaleForScreen(screen() ? screen()->logicalDotsPerInch() : kDesignedDotsPerInch);
     Edit1->setFocus(Qt::OtherFocusReason);
@@ -86,25 +88,31 @@ void TForm1::Button1Click() {
 
 void TForm1::ScaleForScreen(qreal dots_per_inch) {
     const int designed_text_height = property(kDesignedTextHeight).toInt();
-    const int window_font_height =
-        static_cast<int>(std::lround(property(kFontHeight).toInt() * dots_per_inch / kDesignedDotsPerInch));
+    const int window_font_height = static_cast<int>(
+        std::lround(property(kFontHeight).toInt() * dots_per_inch / kDesignedDotsPerInch));
     SetFontHeight(this, window_font_height);
     const int text_height = QFontMetrics(font()).height();
 
     for (const auto& [control, designed] : designed_geometry_) {
         const int left = Scaled(designed.left(), text_height, designed_text_height);
         const int top = Scaled(designed.top(), text_height, designed_text_height);
-        const int right = Scaled(designed.x() + designed.width(), text_height, designed_text_height);
-        const int bottom = Scaled(designed.y() + designed.height(), text_height, designed_text_height);
+        const int right =
+            Scaled(designed.x() + designed.width(), text_height, designed_text_height);
+        const int bottom =
+            Scaled(designed.y() + designed.height(), text_height, designed_text_height);
         control->setGeometry(left, top, right - left, bottom - top);
         const QVariant own_font_height = control->property(kFontHeight);
         if (own_font_height.isValid()) {
-            SetFontHeight(control, Scaled(own_font_height.toInt(), text_height, designed_text_height));
+            SetFontHeight(control,
+                          Scaled(own_font_height.toInt(), text_height, designed_text_height));
         }
     }
-    for (QLabel* label : ClientArea->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) FitLabel(label);
-    for (TEdit* edit : ClientArea->findChildren<TEdit*>(Qt::FindDirectChildrenOnly)) edit->FitHeight();
-    for (TUpDown* up_down : ClientArea->findChildren<TUpDown*>(Qt::FindDirectChildrenOnly)) up_down->FollowField();
+    for (QLabel* label : ClientArea->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        FitLabel(label);
+    for (TEdit* edit : ClientArea->findChildren<TEdit*>(Qt::FindDirectChildrenOnly))
+        edit->FitHeight();
+    for (TUpDown* up_down : ClientArea->findChildren<TUpDown*>(Qt::FindDirectChildrenOnly))
+        up_down->FollowField();
 
     // Scroll bars appear when the client area is smaller than the controls' extent.
     const QRect extent = ClientArea->childrenRect();
@@ -123,7 +131,8 @@ bool TForm1::HandleButtonKey(int key) {
     switch (key) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // Not a default button, but pressed by Enter while it has the focus (Space is Qt's own).
+            // Not a default button, but pressed by Enter while it has the focus (Space is Qt's
+            // own).
             Button1->click();
             return true;
         case Qt::Key_Right:
@@ -133,8 +142,10 @@ bool TForm1::HandleButtonKey(int key) {
             const bool forward = key == Qt::Key_Right || key == Qt::Key_Down;
             const auto at = std::find(focus_order_.begin(), focus_order_.end(), Button1);
             const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(focus_order_.size());
-            const std::ptrdiff_t index = ((at - focus_order_.begin()) + (forward ? 1 : -1) + size) % size;
-            focus_order_[static_cast<std::size_t>(index)]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            const std::ptrdiff_t index =
+                ((at - focus_order_.begin()) + (forward ? 1 : -1) + size) % size;
+            focus_order_[static_cast<std::size_t>(index)]->setFocus(
+                forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
         default:

@@ -11,7 +11,7 @@
 
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(QWidget* parent = nullptr);
 
     // The calculate command: the six field texts to the calculation, its result into Label7.
@@ -25,11 +25,11 @@ public:
     // The controls that can hold the focus, in tab order, tab stops or not.
     const std::vector<QWidget*>& FocusOrder() const { return focus_order_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     bool HandleButtonKey(int key);
 
     std::vector<std::pair<QWidget*, QRect>> designed_geometry_;

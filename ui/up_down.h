@@ -21,7 +21,7 @@ class TUpDown : public QWidget {
     Q_PROPERTY(int highest READ highest WRITE setHighest)
     Q_PROPERTY(int position READ position WRITE setPosition)
 
-public:
+  public:
     explicit TUpDown(QWidget* parent = nullptr);
 
     // The object name of the field, as the form gives it; Attach() ties the two.
@@ -44,12 +44,12 @@ public:
     QToolButton* upArrow() const { return up_; }
     QToolButton* downArrow() const { return down_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void WritePosition();
 
     QString associate_;

@@ -1,6 +1,10 @@
 // The application frame's rules that need no window: the title and the text of an error box.
 #include <gtest/gtest.h>
 
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
 #include "ui/application_frame.h"
 
 namespace otacky::ui {
@@ -20,7 +24,9 @@ TEST(ApplicationTitleTest, FileNameCutAtFirstDotWithTheRestInLowerCase) {
         {"/home/jan/.otacky", ""},
         {"/usr/bin/ŠROUB.bin", "Šroub"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ApplicationTitle(QString::fromUtf8(c.path)), QString::fromUtf8(c.title)) << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(ApplicationTitle(QString::fromUtf8(c.path)), QString::fromUtf8(c.title))
+            << c.path;
 }
 
 TEST(FailureTextTest, FullStopOnlyAfterCharactersSortingAfterIt) {
@@ -38,7 +44,19 @@ TEST(FailureTextTest, FullStopOnlyAfterCharactersSortingAfterIt) {
         {"Ends with a letter č", "Ends with a letter č."},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(FailureText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown)) << c.message;
+    for (const Case& c : cases)
+        EXPECT_EQ(FailureText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown))
+            << c.message;
+}
+
+TEST(MainIconTest, TheApplicationCarriesItsIconInTheTaskbarSizes) {
+    const QIcon icon = QApplication::windowIcon();
+    for (int size : {16, 24, 32, 48, 64}) {
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+    }
+    // The dial's face is opaque in the middle.
+    const QImage image = icon.pixmap(QSize(64, 64)).toImage();
+    EXPECT_EQ(qAlpha(image.pixel(32, 20)), 255);
 }
 
 }  // namespace

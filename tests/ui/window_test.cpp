@@ -36,7 +36,8 @@ std::vector<SeenBox> RunClosingBoxes(const std::function<void()>& action) {
     closer.setInterval(20);
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen.push_back({box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size())});
+            seen.push_back({box->windowTitle(), box->text(), box->icon(),
+                            static_cast<int>(box->buttons().size())});
             box->button(QMessageBox::Ok)->click();
         }
     });
@@ -47,7 +48,7 @@ std::vector<SeenBox> RunClosingBoxes(const std::function<void()>& action) {
 }
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form_ = std::make_unique<TForm1>();
         form_->show();
@@ -93,7 +94,8 @@ TEST_F(WindowTest, StartsWithTheDesignedTextsAndTheFocusInTheSpeedField) {
     EXPECT_EQ(QApplication::focusWidget(), form().Edit1);
     EXPECT_EQ(form().Edit1->selectedText(), "65");
     EXPECT_EQ(form().Button1->text(), QString::fromUtf8("Vypočítej otáčky motoru"));
-    EXPECT_EQ(form().Label4->text(), QString::fromUtf8("Počet zubů pastorku sekundárního převodu [z]:"));
+    EXPECT_EQ(form().Label4->text(),
+              QString::fromUtf8("Počet zubů pastorku sekundárního převodu [z]:"));
 }
 
 TEST_F(WindowTest, ControlsSitWhereDesignedAndLabelsShowTheirWholeText) {
@@ -106,12 +108,15 @@ TEST_F(WindowTest, ControlsSitWhereDesignedAndLabelsShowTheirWholeText) {
     EXPECT_EQ(form().Label15->pos(), QPoint(552, 504));
     for (QLabel* label : form().ClientArea->findChildren<QLabel*>()) {
         const QFontMetrics metrics(label->font());
-        EXPECT_GE(label->width(), metrics.horizontalAdvance(label->text())) << label->objectName().toStdString();
+        EXPECT_GE(label->width(), metrics.horizontalAdvance(label->text()))
+            << label->objectName().toStdString();
         EXPECT_GE(label->height(), metrics.height()) << label->objectName().toStdString();
     }
     // Labels before a field end before it.
-    for (QLabel* label : {form().Label1, form().Label2, form().Label3, form().Label4, form().Label5, form().Label9}) {
-        EXPECT_LT(label->geometry().right(), form().Edit1->x()) << label->objectName().toStdString();
+    for (QLabel* label : {form().Label1, form().Label2, form().Label3, form().Label4, form().Label5,
+                          form().Label9}) {
+        EXPECT_LT(label->geometry().right(), form().Edit1->x())
+            << label->objectName().toStdString();
     }
 }
 
@@ -120,7 +125,8 @@ TEST_F(WindowTest, ButtonShowsTheEngineSpeedBetweenItsLabels) {
     EXPECT_EQ(form().Label7->text(), "6551,5");
     EXPECT_LT(form().Label6->geometry().right(), form().Label7->x());
     EXPECT_LT(form().Label7->geometry().right(), form().Label15->x());
-    EXPECT_GE(form().Label7->width(), QFontMetrics(form().Label7->font()).horizontalAdvance("6551,5"));
+    EXPECT_GE(form().Label7->width(),
+              QFontMetrics(form().Label7->font()).horizontalAdvance("6551,5"));
 }
 
 TEST_F(WindowTest, TypedSpeedBeyondTheSpinRangeIsUsed) {
@@ -209,7 +215,7 @@ TEST_F(WindowTest, CzechTextReachesTheMessageIntact) {
 }
 
 TEST_F(WindowTest, TabCyclesTheFieldsAndTheButtonSkippingSpinButtons) {
-    const std::vector<QWidget*> forward = {form().Edit2, form().Edit3, form().Edit4, form().Edit5,
+    const std::vector<QWidget*> forward = {form().Edit2,   form().Edit3, form().Edit4, form().Edit5,
                                            form().Button1, form().Edit6, form().Edit1};
     for (QWidget* expected : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -218,8 +224,9 @@ TEST_F(WindowTest, TabCyclesTheFieldsAndTheButtonSkippingSpinButtons) {
             EXPECT_EQ(field->selectedText(), field->text());
         }
     }
-    const std::vector<QWidget*> backward = {form().Edit6, form().Button1, form().Edit5, form().Edit4,
-                                            form().Edit3, form().Edit2, form().Edit1};
+    const std::vector<QWidget*> backward = {form().Edit6, form().Button1, form().Edit5,
+                                            form().Edit4, form().Edit3,   form().Edit2,
+                                            form().Edit1};
     for (QWidget* expected : backward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         ASSERT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
@@ -274,33 +281,40 @@ TEST_F(WindowTest, ScalesControlsByTheWindowFontsTextHeight) {
     form().ScaleForScreen(144);
     const int text_height = QFontMetrics(form().font()).height();
     ASSERT_NE(text_height, 16);
-    auto scaled = [&](int value) { return static_cast<int>(std::lround(value * text_height / 16.0)); };
+    auto scaled = [&](int value) {
+        return static_cast<int>(std::lround(value * text_height / 16.0));
+    };
     // Left and top scale; width and height follow from the scaled right and bottom edges.
     EXPECT_EQ(form().Edit1->x(), scaled(432));
     EXPECT_EQ(form().Edit1->y(), scaled(24));
     EXPECT_EQ(form().Edit1->width(), scaled(432 + 121) - scaled(432));
     EXPECT_EQ(form().Button1->geometry(),
-              QRect(scaled(408), scaled(456), scaled(408 + 185) - scaled(408), scaled(456 + 25) - scaled(456)));
+              QRect(scaled(408), scaled(456), scaled(408 + 185) - scaled(408),
+                    scaled(456 + 25) - scaled(456)));
     // Fields take their height from their font; spin buttons follow their fields.
     EXPECT_EQ(form().Edit1->height(), text_height + 8);
     EXPECT_EQ(form().UpDown4->geometry(),
-              QRect(form().Edit1->geometry().right() + 1, form().Edit1->y(), form().UpDown4->width(), form().Edit1->height()));
+              QRect(form().Edit1->geometry().right() + 1, form().Edit1->y(),
+                    form().UpDown4->width(), form().Edit1->height()));
     // Controls with a font of their own have it scaled too.
     EXPECT_EQ(form().Label1->font().pixelSize(), scaled(16));
     EXPECT_EQ(form().Button1->font().pixelSize(), scaled(13));
 
     form().ScaleForScreen(96);
-    EXPECT_EQ(form().Edit1->geometry(), QRect(432, 24, 121, 24)) << "scaling back restores the design";
+    EXPECT_EQ(form().Edit1->geometry(), QRect(432, 24, 121, 24))
+        << "scaling back restores the design";
 }
 
 TEST_F(WindowTest, ScrollBarsOnlyWhenTheWindowIsSmallerThanTheControls) {
     EXPECT_FALSE(form().ScrollArea->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(form().ScrollArea->verticalScrollBar()->isVisible());
     form().resize(600, 400);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form().ScrollArea->horizontalScrollBar()->isVisible(); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return form().ScrollArea->horizontalScrollBar()->isVisible(); }));
     EXPECT_TRUE(form().ScrollArea->verticalScrollBar()->isVisible());
     form().resize(972, 653);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form().ScrollArea->verticalScrollBar()->isVisible(); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !form().ScrollArea->verticalScrollBar()->isVisible(); }));
     EXPECT_FALSE(form().ScrollArea->horizontalScrollBar()->isVisible());
 }
 
