@@ -48,15 +48,28 @@ void ShowFailure(const QString& message) {
     if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+namespace {
+
+// Shows the failure being handled; called only from inside a catch block.
+void ShowCurrentFailure() {
+    SetFloatingPointEnvironment();
+    QString message;
+    try {
+        throw;
+    } catch (const std::exception& failure) {
+        message = QString::fromUtf8(failure.what());
+    } catch (...) {
+    }
+    ShowFailure(message);
+}
+
+}  // namespace
+
 void Guarded(const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const std::exception& failure) {
-        SetFloatingPointEnvironment();
-        ShowFailure(QString::fromUtf8(failure.what()));
     } catch (...) {
-        SetFloatingPointEnvironment();
-        ShowFailure(QString());
+        ShowCurrentFailure();
     }
 }
 
@@ -85,9 +98,12 @@ void ReloadRegionalSettings() {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-    bool handled = false;
-    Guarded([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowCurrentFailure();
+        return false;
+    }
 }
 
 namespace {

@@ -4,7 +4,10 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <new>
 
+#include "calculation/failures.h"
+#include "support/message_boxes.h"
 #include "ui/application_frame.h"
 
 namespace otacky::ui {
@@ -47,6 +50,26 @@ TEST(FailureTextTest, FullStopOnlyAfterCharactersSortingAfterIt) {
     for (const Case& c : cases)
         EXPECT_EQ(FailureText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown))
             << c.message;
+}
+
+TEST(GuardedTest, ShowsAnyFailureInOneErrorBoxAndGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void()> handler;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a calculation failure", [] { throw EOverflow(); }, "Floating point overflow."},
+        {"any other exception", [] { throw std::bad_alloc(); }, "std::bad_alloc."},
+        {"something that is not an exception", [] { throw 42; }, ""},
+    };
+    for (const Case& c : cases) {
+        const auto boxes = testing::RunClosingBoxes([&] { Guarded(c.handler); });
+        ASSERT_EQ(boxes.size(), 1u) << c.name;
+        EXPECT_EQ(boxes[0].text, QString::fromUtf8(c.shown)) << c.name;
+        EXPECT_EQ(boxes[0].title, ApplicationTitle()) << c.name;
+    }
+    EXPECT_TRUE(testing::RunClosingBoxes([] { Guarded([] {}); }).empty());
 }
 
 TEST(MainIconTest, TheApplicationCarriesItsIconInTheTaskbarSizes) {

@@ -16,36 +16,15 @@
 
 #include "calculation/number_text.h"
 #include "support/decimal_separator.h"
+#include "support/message_boxes.h"
 #include "ui/application_frame.h"
 #include "ui/unit1.h"
 
 namespace otacky::ui {
 namespace {
 
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon;
-    int buttons;
-};
-
-// Runs `action`; every modal box it opens is recorded and closed with its OK button.
-std::vector<SeenBox> RunClosingBoxes(const std::function<void()>& action) {
-    std::vector<SeenBox> seen;
-    QTimer closer;
-    closer.setInterval(20);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen.push_back({box->windowTitle(), box->text(), box->icon(),
-                            static_cast<int>(box->buttons().size())});
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    closer.start();
-    action();
-    closer.stop();
-    return seen;
-}
+using testing::RunClosingBoxes;
+using testing::SeenBox;
 
 class WindowTest : public ::testing::Test {
   protected:
