@@ -17,8 +17,18 @@ class Exception : public std::runtime_error {
 // A text that is not a number in the accepted form, or whose value is out of range.
 class EConvertError : public Exception {
   public:
-    explicit EConvertError(std::string_view text)
-        : Exception("'" + std::string(text) + "' is not a valid floating point value") {}
+    explicit EConvertError(std::string_view text) : Exception(Message(text)) {}
+
+  private:
+    static std::string Message(std::string_view text) {
+        constexpr std::string_view kRest = "' is not a valid floating point value";
+        std::string message;
+        message.reserve(text.size() + 1 + kRest.size());
+        message.push_back('\'');
+        message.append(text);
+        message.append(kRest);
+        return message;
+    }
 };
 
 // A nonzero number divided by zero.

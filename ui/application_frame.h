@@ -10,7 +10,7 @@
 namespace otacky::ui {
 
 // The application id of the desktop entry and the taskbar.
-inline constexpr char kDesktopFileName[] = "io.github.otacky.Otacky";
+inline constexpr char kDesktopFileName[] = "io.github.otacky.otacky";
 
 // The running program's file name without its folder, cut before its first ".", with every
 // character after the first in lower case: /opt/OTACKY.EXE gives "Otacky".
