@@ -56,10 +56,12 @@ std::optional<Extended> GearRatio(double gear) {
     return std::nullopt;
 }
 
-std::optional<std::string> CalculateEngineSpeed(std::string_view gear, std::string_view speed,
-                                                std::string_view circumference,
-                                                std::string_view pinion, std::string_view sprocket,
-                                                std::string_view primary) {
+namespace detail {
+
+std::optional<std::int64_t> EngineSpeedTenths(std::string_view gear, std::string_view speed,
+                                              std::string_view circumference,
+                                              std::string_view pinion, std::string_view sprocket,
+                                              std::string_view primary) {
     const std::optional<Extended> ratio = GearRatio(ReadInput(gear));
     if (!ratio) return std::nullopt;
 
@@ -85,6 +87,19 @@ std::optional<std::string> CalculateEngineSpeed(std::string_view gear, std::stri
     // rpm × 10 is exact in Extended (53 + 4 bits); only the rounding to an integer can fail.
     const std::optional<std::int64_t> tenths = detail::RoundToInt64(detail::FromDouble(*rpm) * 10);
     if (!tenths) throw EInvalidOp();
+    return tenths;
+}
+
+}  // namespace detail
+
+std::optional<std::string> CalculateEngineSpeed(std::string_view gear, std::string_view speed,
+                                                std::string_view circumference,
+                                                std::string_view pinion, std::string_view sprocket,
+                                                std::string_view primary) {
+    const std::optional<std::int64_t> tenths =
+        detail::EngineSpeedTenths(gear, speed, circumference, pinion, sprocket, primary);
+    if (!tenths) return std::nullopt;
+    // Tenths to rpm in Extended, then stored as a Double, which is what is written.
     const std::optional<double> shown = detail::RoundToDouble(Extended(*tenths) / 10);
     return NumberToText(*shown);
 }

@@ -2,6 +2,7 @@
 // for the three-speed Jawa 20, 21 and 23.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,5 +22,16 @@ std::optional<std::string> CalculateEngineSpeed(std::string_view gear, std::stri
                                                 std::string_view circumference,
                                                 std::string_view pinion, std::string_view sprocket,
                                                 std::string_view primary);
+
+namespace detail {
+
+// The engine speed in tenths of a revolution per minute, the integer CalculateEngineSpeed writes
+// as text; no value and the same failures as CalculateEngineSpeed. For tests and fuzzing.
+std::optional<std::int64_t> EngineSpeedTenths(std::string_view gear, std::string_view speed,
+                                              std::string_view circumference,
+                                              std::string_view pinion, std::string_view sprocket,
+                                              std::string_view primary);
+
+}  // namespace detail
 
 }  // namespace otacky

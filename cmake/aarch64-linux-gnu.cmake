@@ -1,0 +1,19 @@
+# Cross build for arm64 with Debian's g++-aarch64-linux-gnu; programs run under qemu-user.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR aarch64)
+set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+
+# Boost.Multiprecision is headers only and the same for every processor: the host's headers
+# serve, seen through a folder of their own so the rest of /usr/include stays out.
+set(OTACKY_HOST_HEADERS ${CMAKE_CURRENT_LIST_DIR}/../build/arm64-host-headers)
+file(MAKE_DIRECTORY ${OTACKY_HOST_HEADERS}/include)
+if(NOT EXISTS ${OTACKY_HOST_HEADERS}/include/boost)
+    file(CREATE_LINK /usr/include/boost ${OTACKY_HOST_HEADERS}/include/boost SYMBOLIC)
+endif()
+
+set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu ${OTACKY_HOST_HEADERS})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

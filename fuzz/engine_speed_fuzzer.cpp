@@ -1,0 +1,59 @@
+// Fuzzes the engine speed command over six texts and either decimal separator. Every input must
+// end in a result, no result, or one of the four failures with its exact message. A result text
+// read back must lie within half a unit of its last written digit of the tenths it came from
+// (plus the Double rounding of those tenths, which the text is written from).
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <boost/multiprecision/cpp_bin_float.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "calculation/engine_speed.h"
+#include "fuzz_support.h"
+
+namespace {
+
+using Exact = boost::multiprecision::cpp_bin_float_100;
+
+// The place value of the last digit a result text writes: 10^(exponent - fraction digits).
+Exact LastDigitUnit(const std::string& text, char separator) {
+    const std::size_t e = text.find('E');
+    const int exponent = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
+    const std::string mantissa = text.substr(0, e);
+    const std::size_t point = mantissa.find(separator);
+    const int fraction_digits =
+        point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    return boost::multiprecision::pow(Exact(10), exponent - fraction_digits);
+}
+
+void CheckResultText(const std::string& text, std::int64_t tenths, char separator) {
+    const Exact shown(otacky::TextToNumber(text));
+    const Exact exact = Exact(tenths) / 10;
+    const Exact bound = LastDigitUnit(text, separator) / 2 + abs(exact) * Exact(0x1p-52);
+    if (abs(shown - exact) > bound) otacky::fuzzing::Fail("result text too far from its tenths");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider provider(data, size);
+    const char separator = provider.ConsumeBool() ? ',' : '.';
+    otacky::fuzzing::UseSeparator(separator);
+    std::array<std::string, 6> texts;
+    for (std::size_t i = 0; i < 5; ++i) texts[i] = provider.ConsumeRandomLengthString(64);
+    texts[5] = provider.ConsumeRemainingBytesAsString();
+    const auto& [gear, speed, circumference, pinion, sprocket, primary] = texts;
+    try {
+        const std::optional<std::string> text =
+            otacky::CalculateEngineSpeed(gear, speed, circumference, pinion, sprocket, primary);
+        const std::optional<std::int64_t> tenths = otacky::detail::EngineSpeedTenths(
+            gear, speed, circumference, pinion, sprocket, primary);
+        if (text.has_value() != tenths.has_value()) otacky::fuzzing::Fail("result and tenths disagree");
+        if (text) CheckResultText(*text, *tenths, separator);
+    } catch (const otacky::Exception& failure) {
+        otacky::fuzzing::CheckFailure(failure, {gear, speed, circumference, pinion, sprocket, primary});
+    }
+    return 0;
+}
