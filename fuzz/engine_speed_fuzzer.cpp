@@ -50,10 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             otacky::CalculateEngineSpeed(gear, speed, circumference, pinion, sprocket, primary);
         const std::optional<std::int64_t> tenths = otacky::detail::EngineSpeedTenths(
             gear, speed, circumference, pinion, sprocket, primary);
-        if (text.has_value() != tenths.has_value()) otacky::fuzzing::Fail("result and tenths disagree");
+        if (text.has_value() != tenths.has_value())
+            otacky::fuzzing::Fail("result and tenths disagree");
         if (text) CheckResultText(*text, *tenths, separator);
     } catch (const otacky::Exception& failure) {
-        otacky::fuzzing::CheckFailure(failure, {gear, speed, circumference, pinion, sprocket, primary});
+        otacky::fuzzing::CheckFailure(failure,
+                                      {gear, speed, circumference, pinion, sprocket, primary});
     }
     return 0;
 }

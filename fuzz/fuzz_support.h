@@ -5,9 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <initializer_list>
 #include <locale>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -47,8 +47,10 @@ inline void CheckFailure(const Exception& failure, std::initializer_list<std::st
         }
         Fail("EConvertError whose message names none of the texts");
     }
-    if (typeid(failure) == typeid(EZeroDivide) && message == "Floating point division by zero") return;
-    if (typeid(failure) == typeid(EInvalidOp) && message == "Invalid floating point operation") return;
+    if (typeid(failure) == typeid(EZeroDivide) && message == "Floating point division by zero")
+        return;
+    if (typeid(failure) == typeid(EInvalidOp) && message == "Invalid floating point operation")
+        return;
     if (typeid(failure) == typeid(EOverflow) && message == "Floating point overflow") return;
     Fail("a failure of an unknown class or with a wrong message");
 }

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
         const otacky::Extended value = otacky::TextToNumber(text);
-        if (!boost::multiprecision::isfinite(value)) otacky::fuzzing::Fail("a value that is not finite");
+        if (!boost::multiprecision::isfinite(value))
+            otacky::fuzzing::Fail("a value that is not finite");
         // Round trip through the program's own output: 15 digits read back round to the
         // same 15 digits.
         if (const std::optional<double> stored = otacky::detail::RoundToDouble(value)) {
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     } catch (const otacky::Exception& failure) {
-        if (typeid(failure) != typeid(otacky::EConvertError)) otacky::fuzzing::Fail("not EConvertError");
+        if (typeid(failure) != typeid(otacky::EConvertError))
+            otacky::fuzzing::Fail("not EConvertError");
         otacky::fuzzing::CheckFailure(failure, {text});
     }
     return 0;

@@ -67,7 +67,8 @@ void TUpDown::WritePosition() {
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == field_ && event->type() == QEvent::KeyPress) {
+    // The type first: a field being destroyed sends events while it is no longer a QLineEdit.
+    if (event->type() == QEvent::KeyPress && watched == field_) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             Step(key == Qt::Key_Up ? +1 : -1);

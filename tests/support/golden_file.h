@@ -46,7 +46,8 @@ inline std::optional<std::string> Unescape(std::string_view escaped) {
             text += '\\';
             ++i;
         } else if (i + 3 < escaped.size() && escaped[i + 1] == 'x') {
-            text += static_cast<char>(std::stoi(std::string(escaped.substr(i + 2, 2)), nullptr, 16));
+            text +=
+                static_cast<char>(std::stoi(std::string(escaped.substr(i + 2, 2)), nullptr, 16));
             i += 3;
         } else {
             return std::nullopt;
