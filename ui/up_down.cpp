@@ -2,7 +2,10 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QToolButton>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 #include <optional>
 
@@ -11,16 +14,6 @@ namespace {
 // Same pace for the whole hold: the first repeat after a pause, then a steady rate.
 constexpr int kRepeatDelayMs = 400;
 constexpr int kRepeatIntervalMs = 60;
-
-QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow) {
-    auto* button = new QToolButton(parent);
-    button->setArrowType(arrow);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoRepeat(true);
-    button->setAutoRepeatDelay(kRepeatDelayMs);
-    button->setAutoRepeatInterval(kRepeatIntervalMs);
-    return button;
-}
 
 // The field's text as a whole number in decimal, blanks around allowed.
 std::optional<int> WholeNumber(const QString& text) {
@@ -31,12 +24,19 @@ std::optional<int> WholeNumber(const QString& text) {
 
 }  // namespace
 
-TUpDown::TUpDown(QWidget* parent)
-    : QWidget(parent), up_(MakeArrow(this, Qt::UpArrow)), down_(MakeArrow(this, Qt::DownArrow)) {
+// Painted by the spin button itself rather than made of two tool buttons: four of them would add
+// eight widgets to the window's start-up.
+TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
     // Not a tab stop; the arrow keys on the push button may still move the focus here.
     setFocusPolicy(Qt::NoFocus);
-    connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
-    connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+QRect TUpDown::UpArrowRect() const {
+    return QRect(0, 0, width(), height() / 2);
+}
+
+QRect TUpDown::DownArrowRect() const {
+    return QRect(0, height() / 2, width(), height() - height() / 2);
 }
 
 void TUpDown::Attach(QLineEdit* field) {
@@ -86,9 +86,47 @@ void TUpDown::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void TUpDown::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    const int upper = height() / 2;
-    up_->setGeometry(0, 0, width(), upper);
-    down_->setGeometry(0, upper, width(), height() - upper);
+void TUpDown::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    held_ = UpArrowRect().contains(event->position().toPoint()) ? +1 : -1;
+    on_held_arrow_ = true;
+    Step(held_);
+    repeat_.start(kRepeatDelayMs, this);
+    update();
+}
+
+void TUpDown::mouseMoveEvent(QMouseEvent* event) {
+    if (held_ == 0) return QWidget::mouseMoveEvent(event);
+    on_held_arrow_ =
+        (held_ > 0 ? UpArrowRect() : DownArrowRect()).contains(event->position().toPoint());
+}
+
+void TUpDown::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    held_ = 0;
+    repeat_.stop();
+    update();
+}
+
+void TUpDown::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != repeat_.timerId()) return QWidget::timerEvent(event);
+    // Repeat only while the pointer stays on the arrow that was pressed.
+    if (held_ != 0 && on_held_arrow_) Step(held_);
+    repeat_.start(kRepeatIntervalMs, this);
+}
+
+void TUpDown::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (const int direction : {+1, -1}) {
+        QStyleOption option;
+        option.initFrom(this);
+        option.rect = direction > 0 ? UpArrowRect() : DownArrowRect();
+        const bool pressed = held_ == direction;
+        option.state |= pressed ? QStyle::State_Sunken : QStyle::State_Raised;
+        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &option, &painter, this);
+        option.rect = option.rect.adjusted(3, 2, -3, -2);
+        style()->drawPrimitive(
+            direction > 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &option,
+            &painter, this);
+    }
 }

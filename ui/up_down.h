@@ -8,11 +8,11 @@
 // down to 99, "13,5" or "abc" steps from where the arrows last were.
 #pragma once
 
+#include <QBasicTimer>
 #include <QPointer>
 #include <QWidget>
 
 class QLineEdit;
-class QToolButton;
 
 class TUpDown : public QWidget {
     Q_OBJECT
@@ -41,13 +41,18 @@ class TUpDown : public QWidget {
     // One step up (+1) or down (-1).
     void Step(int direction);
 
-    QToolButton* upArrow() const { return up_; }
-    QToolButton* downArrow() const { return down_; }
+    // Where the arrows are, for a click: the upper and the lower half.
+    QRect UpArrowRect() const;
+    QRect DownArrowRect() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
   private:
     void WritePosition();
@@ -57,6 +62,8 @@ class TUpDown : public QWidget {
     int highest_ = 100;
     int position_ = 0;
     QPointer<QLineEdit> field_;
-    QToolButton* up_;
-    QToolButton* down_;
+    // The arrow held down (+1 up, -1 down, 0 none) and the timer that repeats its step.
+    int held_ = 0;
+    bool on_held_arrow_ = false;
+    QBasicTimer repeat_;
 };

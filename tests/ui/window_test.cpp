@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,6 +51,11 @@ class WindowTest : public ::testing::Test {
     }
 
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    void ClickArrow(TUpDown* up_down, int direction) {
+        const QRect arrow = direction > 0 ? up_down->UpArrowRect() : up_down->DownArrowRect();
+        QTest::mouseClick(up_down, Qt::LeftButton, Qt::NoModifier, arrow.center());
+    }
 
     bool WaitForFocus(QWidget* widget) {
         return QTest::qWaitFor([&] { return QApplication::focusWidget() == widget; }, 2000);
@@ -116,13 +120,13 @@ TEST_F(WindowTest, TypedSpeedBeyondTheSpinRangeIsUsed) {
 }
 
 TEST_F(WindowTest, SpinButtonsStepWithinTheirRange) {
-    Click(form().UpDown1->upArrow());
+    ClickArrow(form().UpDown1, +1);
     EXPECT_EQ(form().Edit2->text(), "3");
-    Click(form().UpDown1->downArrow());
+    ClickArrow(form().UpDown1, -1);
     EXPECT_EQ(form().Edit2->text(), "2");
-    Click(form().UpDown1->downArrow());
+    ClickArrow(form().UpDown1, -1);
     EXPECT_EQ(form().Edit2->text(), "1");
-    Click(form().UpDown1->downArrow());
+    ClickArrow(form().UpDown1, -1);
     EXPECT_EQ(form().Edit2->text(), "1");
 
     // The arrow keys in a field step its spin button.
@@ -135,15 +139,37 @@ TEST_F(WindowTest, SpinButtonsStepWithinTheirRange) {
     EXPECT_EQ(form().Edit5->text(), "79");
 }
 
+TEST_F(WindowTest, HoldingAnArrowRepeatsStepsUntilReleasedOrMovedOff) {
+    const QPoint up = form().UpDown3->UpArrowRect().center();
+    QTest::mousePress(form().UpDown3, Qt::LeftButton, Qt::NoModifier, up);
+    EXPECT_EQ(form().Edit5->text(), "56") << "the press itself steps once";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form().Edit5->text().toInt() >= 58; }, 5000));
+    QTest::mouseRelease(form().UpDown3, Qt::LeftButton, Qt::NoModifier, up);
+    const QString released = form().Edit5->text();
+    QTest::qWait(300);
+    EXPECT_EQ(form().Edit5->text(), released) << "no steps after the release";
+
+    // Pressed, then moved off the arrow: the repeat pauses.
+    QTest::mousePress(form().UpDown3, Qt::LeftButton, Qt::NoModifier, up);
+    QMouseEvent away(QEvent::MouseMove, QPointF(-20, -20),
+                     form().UpDown3->mapToGlobal(QPointF(-20, -20)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(form().UpDown3, &away);
+    const QString moved_off = form().Edit5->text();
+    QTest::qWait(700);
+    EXPECT_EQ(form().Edit5->text(), moved_off);
+    QTest::mouseRelease(form().UpDown3, Qt::LeftButton, Qt::NoModifier, up);
+}
+
 TEST_F(WindowTest, SpinButtonStartsFromTheFieldWhenItHoldsAWholeNumber) {
     Type(form().Edit1, "120");
     QTest::keyClick(form().Edit1, Qt::Key_Down);
     EXPECT_EQ(form().Edit1->text(), "99") << "clamped to 100, then one down";
     Type(form().Edit4, "13,5");
-    Click(form().UpDown2->upArrow());
+    ClickArrow(form().UpDown2, +1);
     EXPECT_EQ(form().Edit4->text(), "14") << "not a whole number: from the last position, 13";
     Type(form().Edit4, "abc");
-    Click(form().UpDown2->downArrow());
+    ClickArrow(form().UpDown2, -1);
     EXPECT_EQ(form().Edit4->text(), "13");
 }
 
