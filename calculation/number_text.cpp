@@ -105,6 +105,9 @@ Extended TextToNumber(std::string_view text) {
 
 std::string NumberToText(double value) {
     if (value == 0) return "0";
+    // Never produced by the calculation, but a caller may pass one.
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
     // d.ddddddddddddddddde±x: 18 significant digits, correctly rounded, ties to even.
     std::array<char, 32> buffer;

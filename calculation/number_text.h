@@ -21,7 +21,8 @@ using Extended = boost::multiprecision::cpp_bin_float_double_extended;
 // Throws EConvertError naming the whole text when the form is wrong or the value out of range.
 Extended TextToNumber(std::string_view text);
 
-// Writes a finite Double in the general format with 15 significant digits.
+// Writes a Double in the general format with 15 significant digits ("INF", "-INF" and "NAN" for
+// the values that are not finite).
 std::string NumberToText(double value);
 
 // Takes the decimal separator from the locale's numeric settings: its decimal point when that is

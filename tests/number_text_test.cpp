@@ -216,6 +216,9 @@ TEST_P(NumberToTextWrites, GeneralFormatWith15Digits) {
         {"largest Double", DBL_MAX, "1,79769313486232E308"},
         {"smallest subnormal", 4.9406564584124654E-324, "4,94065645841247E-324"},
         {"no thousands separators", 1234567.25, "1234567,25"},
+        {"infinity", std::numeric_limits<double>::infinity(), "INF"},
+        {"negative infinity", -std::numeric_limits<double>::infinity(), "-INF"},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), "NAN"},
     };
     for (const Written& c : cases) {
         EXPECT_EQ(NumberToText(c.value), WithSeparator(c.text, separator)) << c.name;

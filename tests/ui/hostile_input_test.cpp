@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "support/decimal_separator.h"
 #include "support/message_boxes.h"
+#include "support/shown_form.h"
 #include "ui/unit1.h"
 
 namespace otacky::ui {
@@ -47,20 +47,12 @@ std::vector<QString> HostileTexts() {
     };
 }
 
-class HostileInputTest : public ::testing::Test {
+class HostileInputTest : public testing::ShownForm {
   protected:
-    void SetUp() override {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    }
-
     // Enters the text as the keyboard delivers it, one key event carrying the whole text; a text
     // that starts with a control character cannot be typed, so it arrives as a paste would.
     static void Enter(QLineEdit* field, const QString& text) {
-        field->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Delete);
+        Clear(field);
         if (text.isEmpty()) return;
         if (!text.at(0).isPrint()) {
             field->insert(text);
@@ -69,13 +61,10 @@ class HostileInputTest : public ::testing::Test {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
         QApplication::sendEvent(field, &press);
     }
-
-    testing::ScopedDecimalSeparator comma_{','};
-    std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(HostileInputTest, EveryFieldKeepsWhatWasTypedAndEveryClickIsAnswered) {
-    TForm1& form = *form_;
+    TForm1& form = this->form();
     const std::array<QLineEdit*, 6> fields = {form.Edit1, form.Edit2, form.Edit3,
                                               form.Edit4, form.Edit5, form.Edit6};
     for (QLineEdit* field : fields) {

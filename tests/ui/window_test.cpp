@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "calculation/number_text.h"
-#include "support/decimal_separator.h"
 #include "support/message_boxes.h"
+#include "support/shown_form.h"
 #include "ui/application_frame.h"
 #include "ui/unit1.h"
 
@@ -25,20 +25,10 @@ namespace {
 using testing::RunClosingBoxes;
 using testing::SeenBox;
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public testing::ShownForm {
   protected:
-    void SetUp() override {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    }
-
-    TForm1& form() { return *form_; }
-
     void Type(QWidget* field, const QString& text) {
-        field->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Delete);
+        Clear(field);
         // keyClicks handles ASCII only: other characters go as key events carrying their text.
         for (const QChar c : text) {
             if (c.unicode() < 128) {
@@ -60,9 +50,6 @@ class WindowTest : public ::testing::Test {
     bool WaitForFocus(QWidget* widget) {
         return QTest::qWaitFor([&] { return QApplication::focusWidget() == widget; }, 2000);
     }
-
-    testing::ScopedDecimalSeparator comma_{','};
-    std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(WindowTest, StartsWithTheDesignedTextsAndTheFocusInTheSpeedField) {
