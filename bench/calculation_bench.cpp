@@ -3,19 +3,14 @@
 //   --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include <locale>
-
 #include "calculation/engine_speed.h"
 #include "reference/long_double_reference.h"
+#include "support/decimal_separator.h"
 
 namespace {
 
-struct Comma : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-};
-
 void UseComma() {
-    otacky::LoadDecimalSeparator(std::locale(std::locale::classic(), new Comma));
+    otacky::LoadDecimalSeparator(otacky::testing::LocaleWithDecimalPoint(','));
 }
 
 void CalculateEngineSpeed(benchmark::State& state) {

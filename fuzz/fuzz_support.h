@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <exception>
 #include <initializer_list>
-#include <locale>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 
 #include "calculation/failures.h"
 #include "calculation/number_text.h"
+#include "support/decimal_separator.h"
 
 namespace otacky::fuzzing {
 
@@ -21,12 +21,7 @@ namespace otacky::fuzzing {
 inline void UseSeparator(char separator) {
     static char loaded = 0;
     if (separator == loaded) return;
-    struct Numpunct : std::numpunct<char> {
-        explicit Numpunct(char p) : point(p) {}
-        char do_decimal_point() const override { return point; }
-        char point;
-    };
-    LoadDecimalSeparator(std::locale(std::locale::classic(), new Numpunct(separator)));
+    LoadDecimalSeparator(testing::LocaleWithDecimalPoint(separator));
     loaded = separator;
 }
 

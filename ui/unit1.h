@@ -22,9 +22,6 @@ class TForm1 : public QWidget, public Ui::TForm1 {
     // density, then every control by the window font's text height against the designed one.
     void ScaleForScreen(qreal dots_per_inch);
 
-    // The controls that can hold the focus, in tab order, tab stops or not.
-    const std::vector<QWidget*>& FocusOrder() const { return focus_order_; }
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -33,5 +30,6 @@ class TForm1 : public QWidget, public Ui::TForm1 {
     bool HandleButtonKey(int key);
 
     std::vector<std::pair<QWidget*, QRect>> designed_geometry_;
+    // The controls that can hold the focus, in tab order, tab stops or not.
     std::vector<QWidget*> focus_order_;
 };

@@ -68,22 +68,21 @@ void TUpDown::WritePosition() {
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
     // The type first: a field being destroyed sends events while it is no longer a QLineEdit.
-    if (event->type() == QEvent::KeyPress && watched == field_) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            Step(key == Qt::Key_Up ? +1 : -1);
-            return true;
-        }
+    if (event->type() == QEvent::KeyPress && watched == field_ &&
+        StepForKey(static_cast<QKeyEvent*>(event)->key())) {
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void TUpDown::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-        Step(event->key() == Qt::Key_Up ? +1 : -1);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!StepForKey(event->key())) QWidget::keyPressEvent(event);
+}
+
+bool TUpDown::StepForKey(int key) {
+    if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+    Step(key == Qt::Key_Up ? +1 : -1);
+    return true;
 }
 
 void TUpDown::mousePressEvent(QMouseEvent* event) {

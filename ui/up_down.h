@@ -56,6 +56,8 @@ class TUpDown : public QWidget {
 
   private:
     void WritePosition();
+    // Steps for the Up and Down keys; false for any other key.
+    bool StepForKey(int key);
 
     QString associate_;
     int lowest_ = 0;

@@ -8,10 +8,9 @@ build=${1:-build/ci}
 runs=${2:-15}
 display=:${OTACKY_DISPLAY:-96}
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/../../tools/lib/xvfb.sh"
+trap 'kill "${XVFB_PID:-}" 2>/dev/null || true' EXIT
+start_xvfb "$display" 1280x1024x24
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 
 measure() {  # prints "milliseconds peak-kilobytes" for one start of $1
