@@ -2,7 +2,9 @@
 #include "calculation/extended_bits.h"
 
 #include <bit>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace otacky::detail {
 namespace {
@@ -11,6 +13,17 @@ using Backend = Extended::backend_type;
 static_assert(Backend::bit_count == 64, "Extended must have a 64-bit significand");
 static_assert(sizeof(boost::multiprecision::limb_type) == sizeof(std::uint64_t),
               "one limb must hold the whole significand");
+
+// The bits of `from` read as a `To`. std::bit_cast does the same, but not every standard library
+// this core is built with has it (the WebAssembly build's does not).
+template <typename To, typename From>
+To CopyBits(const From& from) {
+    static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<From> &&
+                  std::is_trivially_copyable_v<To>);
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 struct Shifted {
     std::uint64_t kept;
@@ -48,7 +61,7 @@ Extended Compose(const ExtendedParts& parts) {
 }
 
 Extended FromDouble(double x) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    const std::uint64_t bits = CopyBits<std::uint64_t>(x);
     const bool negative = (bits >> 63) != 0;
     const int biased_exponent = static_cast<int>((bits >> 52) & 0x7FF);
     std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
@@ -66,7 +79,7 @@ Extended FromDouble(double x) {
 std::optional<double> RoundToDouble(const Extended& x) {
     const ExtendedParts parts = Decompose(x);
     const std::uint64_t sign_bit = parts.negative ? std::uint64_t{1} << 63 : 0;
-    if (parts.significand == 0) return std::bit_cast<double>(sign_bit);
+    if (parts.significand == 0) return CopyBits<double>(sign_bit);
     if (parts.exponent > 1023) return std::nullopt;
 
     // A Double keeps 53 significant bits, fewer below the smallest normal exponent -1022.
@@ -80,7 +93,7 @@ std::optional<double> RoundToDouble(const Extended& x) {
             ? significand
             : (static_cast<std::uint64_t>(parts.exponent + 1022) << 52) + significand;
     if (field >= 0x7FF0000000000000u) return std::nullopt;
-    return std::bit_cast<double>(sign_bit | field);
+    return CopyBits<double>(sign_bit | field);
 }
 
 std::optional<std::int64_t> RoundToInt64(const Extended& x) {

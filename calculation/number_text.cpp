@@ -2,12 +2,10 @@
 #include "calculation/number_text.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
-#include <system_error>
 
+#include "calculation/decimal_digits.h"
 #include "calculation/decimal_scaling.h"
 
 namespace otacky {
@@ -92,6 +90,20 @@ std::string CutToFifteenDigits(std::string_view eighteen, int* decimal_exponent)
     return digits;
 }
 
+// Writes a decimal exponent: "-" when negative, no "+", no leading zeros. (std::to_string would
+// do, but goes through the C library's printf.)
+void AppendExponent(int exponent, std::string* text) {
+    if (exponent < 0) text->push_back('-');
+    int magnitude = exponent < 0 ? -exponent : exponent;
+    char reversed[8];
+    int count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (count > 0) text->push_back(reversed[--count]);
+}
+
 }  // namespace
 
 Extended TextToNumber(std::string_view text) {
@@ -109,22 +121,11 @@ std::string NumberToText(double value) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
-    // d.ddddddddddddddddde±x: 18 significant digits, correctly rounded, ties to even.
-    std::array<char, 32> buffer;
-    const std::to_chars_result written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(value),
-                      std::chars_format::scientific, 17);
-    const std::string_view scientific(buffer.data(), written.ptr - buffer.data());
-    std::string eighteen;
-    eighteen.push_back(scientific[0]);
-    eighteen.append(scientific.substr(2, 17));
-    int exponent = 0;
-    const std::string_view exponent_text = scientific.substr(scientific.find('e') + 1);
-    std::from_chars(exponent_text.data() + (exponent_text[0] == '+' ? 1 : 0),
-                    exponent_text.data() + exponent_text.size(), exponent);
+    const detail::SignificantDigits eighteen = detail::EighteenDigits(std::abs(value));
     // E counts the digits before the decimal point.
-    int e = exponent + 1;
-    const std::string digits = CutToFifteenDigits(eighteen, &e);
+    int e = eighteen.exponent + 1;
+    const std::string digits =
+        CutToFifteenDigits(std::string_view(eighteen.digits.data(), eighteen.digits.size()), &e);
 
     std::string text;
     if (value < 0) text.push_back('-');
@@ -135,7 +136,7 @@ std::string NumberToText(double value) {
             text.append(digits, 1);
         }
         text.push_back('E');
-        text.append(std::to_string(e - 1));
+        AppendExponent(e - 1, &text);
     } else if (e <= 0) {
         text.push_back('0');
         text.push_back(decimal_separator);
@@ -153,16 +154,20 @@ std::string NumberToText(double value) {
 }
 
 void LoadDecimalSeparator(const std::locale& locale) {
-    char separator = '.';
-    if (std::has_facet<std::numpunct<char>>(locale)) {
-        // A decimal point of more than one byte in UTF-8 shows up here as its lead byte (>= 0x80),
-        // an empty one as NUL.
-        const char point = std::use_facet<std::numpunct<char>>(locale).decimal_point();
-        if (point != '\0' && static_cast<unsigned char>(point) < 0x80) {
-            separator = point;
-        }
+    if (!std::has_facet<std::numpunct<char>>(locale)) {
+        LoadDecimalSeparator(std::string_view());
+        return;
     }
-    decimal_separator = separator;
+    // A decimal point of more than one byte in UTF-8 shows up here as its lead byte (>= 0x80),
+    // an empty one as NUL; neither is a usable separator.
+    const char point = std::use_facet<std::numpunct<char>>(locale).decimal_point();
+    LoadDecimalSeparator(std::string_view(&point, 1));
+}
+
+void LoadDecimalSeparator(std::string_view point) {
+    const bool usable =
+        point.size() == 1 && point[0] != '\0' && static_cast<unsigned char>(point[0]) < 0x80;
+    decimal_separator = usable ? point[0] : '.';
 }
 
 char DecimalSeparator() {

@@ -29,6 +29,10 @@ std::string NumberToText(double value);
 // a single ASCII character, "." otherwise.
 void LoadDecimalSeparator(const std::locale& locale);
 
+// The same rule for a decimal point given as UTF-8 text (as a web browser gives it), for callers
+// that have no C++ locale.
+void LoadDecimalSeparator(std::string_view point);
+
 // The separator TextToNumber accepts and NumberToText writes; "." until one is loaded.
 char DecimalSeparator();
 

@@ -6,11 +6,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
 
 # Boost.Multiprecision is headers only and the same for every processor: the host's headers
 # serve, seen through a folder of their own so the rest of /usr/include stays out.
-set(OTACKY_HOST_HEADERS ${CMAKE_CURRENT_LIST_DIR}/../build/arm64-host-headers)
-file(MAKE_DIRECTORY ${OTACKY_HOST_HEADERS}/include)
-if(NOT EXISTS ${OTACKY_HOST_HEADERS}/include/boost)
-    file(CREATE_LINK /usr/include/boost ${OTACKY_HOST_HEADERS}/include/boost SYMBOLIC)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/host-headers.cmake)
+otacky_link_host_headers(${CMAKE_CURRENT_LIST_DIR}/../build/arm64-host-headers)
 
 set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu ${OTACKY_HOST_HEADERS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

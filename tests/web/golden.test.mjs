@@ -1,0 +1,50 @@
+// The golden file replayed through the web edition's module under Node.js: the WebAssembly build
+// of the calculation must give every case exactly as the x87 reference wrote it.
+//   node --test tests/web/golden.test.mjs   (OTACKY_SITE_DIR: the built site, default build/web/site)
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { test } from 'node:test';
+
+import { siteDir } from './site.mjs';
+
+const require = createRequire(import.meta.url);
+const goldenFile = new URL('../golden/engine_speed_cases.tsv', import.meta.url);
+
+// The file's escapes (\\ and \xHH) back to bytes, read as the UTF-8 text a browser field holds.
+const utf8 = new TextDecoder('utf-8', { fatal: true });
+function unescape(escaped) {
+    const bytes = [];
+    for (let i = 0; i < escaped.length; ++i) {
+        if (escaped[i] !== '\\') {
+            bytes.push(escaped.charCodeAt(i));
+        } else if (escaped[i + 1] === '\\') {
+            bytes.push(0x5c);
+            ++i;
+        } else {
+            bytes.push(parseInt(escaped.slice(i + 2, i + 4), 16));
+            i += 3;
+        }
+    }
+    return utf8.decode(Uint8Array.from(bytes));
+}
+
+const KINDS = { result: 'OK', none: 'NONE' };
+
+test('every golden case comes out of the module exactly', async () => {
+    const otacky = await require(`${siteDir}/otacky.js`)();
+    const lines = readFileSync(goldenFile, 'utf8').split('\n').filter((line) => line !== '');
+    const mismatches = [];
+    for (const [index, line] of lines.entries()) {
+        const [separator, ...rest] = line.split('\t');
+        const fields = rest.slice(0, 6).map(unescape);
+        const expected = { kind: KINDS[rest[6]] ?? rest[6], text: unescape(rest[7]) };
+        const actual = otacky.calculateEngineSpeed(...fields, separator);
+        if (actual.kind !== expected.kind || actual.text !== expected.text) {
+            mismatches.push(`line ${index + 1}: ${line}\n  actual ${actual.kind} "${actual.text}"`);
+        }
+    }
+    assert.deepEqual(mismatches.slice(0, 10), []);
+    // A cut-off file would prove less than it seems.
+    assert.ok(lines.length >= 20000, `only ${lines.length} cases`);
+});

@@ -1,0 +1,41 @@
+// Screenshots of the web edition in Chromium, to look at after changing the page: phone (360 × 740,
+// touch) and desktop (1280 × 800) widths, light and dark, the start, a result and the error box.
+//   node tools/web-screenshots.mjs [output folder]     (default: web-screenshots; needs the site built)
+import { mkdirSync } from 'node:fs';
+
+import { launchBrowser } from './lib/browsers.mjs';
+import { startServer, stopServer } from './lib/static-server.mjs';
+
+const outputDir = process.argv[2] ?? 'web-screenshots';
+const siteDir = new URL('../build/web/site', import.meta.url).pathname;
+const VIEWPORTS = {
+    phone: { width: 360, height: 740, hasTouch: true, isMobile: true, deviceScaleFactor: 2 },
+    desktop: { width: 1280, height: 800 },
+};
+
+mkdirSync(outputDir, { recursive: true });
+const { server, url } = await startServer(siteDir);
+const browser = await launchBrowser('chromium', 'cs');
+try {
+    for (const [name, viewport] of Object.entries(VIEWPORTS)) {
+        for (const scheme of ['light', 'dark']) {
+            const page = await browser.newPage();
+            await page.setViewport(viewport);
+            await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+            await page.goto(url);
+            await page.waitForSelector('html[data-ready]');
+            await page.screenshot({ path: `${outputDir}/${name}-${scheme}-start.png`, fullPage: true });
+            await page.click('#Button1');
+            await page.screenshot({ path: `${outputDir}/${name}-${scheme}-result.png`, fullPage: true });
+            await page.$eval('#Edit3', (field) => { field.value = 'abc'; });
+            await page.click('#Button1');
+            await page.waitForSelector('dialog[open]');
+            await page.screenshot({ path: `${outputDir}/${name}-${scheme}-error.png` });
+            await page.close();
+        }
+    }
+} finally {
+    await browser.close();
+    await stopServer(server);
+}
+console.log(`wrote ${outputDir}/*.png`);

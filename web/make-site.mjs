@@ -1,0 +1,81 @@
+// Writes the static site and the single-file page from the page's sources and the built module.
+//   node make-site.mjs SOURCE_DIR RESOURCES_DIR SITE_DIR SINGLE_FILE_MODULE SINGLE_HTML
+// SITE_DIR already holds otacky.js and otacky.wasm; SINGLE_FILE_MODULE is the module with the
+// wasm embedded, for SINGLE_HTML, which works opened straight from disk.
+import { createHash } from 'node:crypto';
+import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+const [sourceDir, resourcesDir, siteDir, singleModule, singleHtml] = process.argv.slice(2);
+
+const PAGE_FILES = ['index.html', 'style.css', 'main.js', 'separator.js', 'stepper.js',
+    'failure-dialog.js', 'manifest.webmanifest'];
+const ICONS = [['otacky.svg', 'otacky.svg'], ['icons/otacky-256.png', 'otacky-256.png']];
+const MODULE_FILES = ['otacky.js', 'otacky.wasm'];
+
+mkdirSync(join(siteDir, 'icons'), { recursive: true });
+for (const file of PAGE_FILES) copyFileSync(join(sourceDir, file), join(siteDir, file));
+for (const [from, to] of ICONS) copyFileSync(join(resourcesDir, from), join(siteDir, 'icons', to));
+
+// The service worker's cache is named after the content of every file it caches, so any change
+// to the site makes a new cache and drops the old one.
+const cached = [...PAGE_FILES, ...ICONS.map(([, to]) => `icons/${to}`), ...MODULE_FILES];
+const hash = createHash('sha256');
+for (const file of cached) hash.update(file).update(readFileSync(join(siteDir, file)));
+const worker = readFileSync(join(sourceDir, 'service-worker.js'), 'utf8')
+    .replace('@VERSION@', hash.digest('hex').slice(0, 16))
+    .replace('@FILES@', JSON.stringify(['./', ...cached]));
+writeFileSync(join(siteDir, 'sw.js'), worker);
+
+// The page's ES modules as one inline module: a file opened from disk may not import others.
+// Each module's imports are placed before it, once; their import lines and export keywords go.
+function inlineModules(entry) {
+    const done = new Set();
+    const parts = [];
+    function add(file) {
+        if (done.has(file)) return;
+        done.add(file);
+        const lines = readFileSync(join(sourceDir, file), 'utf8').split('\n');
+        const body = [];
+        for (const line of lines) {
+            const imported = line.match(/^import \{[^}]*\} from '\.\/([\w-]+\.js)';$/);
+            if (imported) {
+                add(imported[1]);
+            } else if (/^(import|export) /.test(line) && !/^export (function|const|let|class) /.test(line)) {
+                throw new Error(`${file}: cannot inline "${line}"`);
+            } else {
+                body.push(line.replace(/^export /, ''));
+            }
+        }
+        parts.push(body.join('\n'));
+    }
+    add(entry);
+    return parts.join('\n');
+}
+
+// Text inside <script> must not close the element early.
+const scriptText = (text) => text.replaceAll('</script', '<\\/script');
+const dataUrl = (file, type) => `data:${type};base64,${readFileSync(file).toString('base64')}`;
+
+const page = readFileSync(join(sourceDir, 'index.html'), 'utf8');
+const pieces = {
+    '<link rel="manifest" href="manifest.webmanifest">\n': '',
+    '<link rel="icon" href="icons/otacky.svg" type="image/svg+xml">':
+        `<link rel="icon" href="${dataUrl(join(resourcesDir, 'otacky.svg'), 'image/svg+xml')}">`,
+    '<link rel="stylesheet" href="style.css">':
+        `<style>\n${readFileSync(join(sourceDir, 'style.css'), 'utf8')}</style>`,
+    '<script src="otacky.js"></script>':
+        `<script>\n${scriptText(readFileSync(singleModule, 'utf8'))}\n</script>`,
+    '<script type="module" src="main.js"></script>':
+        `<script type="module">\n${scriptText(inlineModules('main.js'))}\n</script>`,
+};
+// Everything is inline now, so the policy allows inline code instead of the site's own files.
+const policy = page.match(/<meta http-equiv="Content-Security-Policy" content="[^"]*">/)[0];
+pieces[policy] = '<meta http-equiv="Content-Security-Policy" content="default-src \'none\'; ' +
+    'script-src \'unsafe-inline\' \'wasm-unsafe-eval\'; style-src \'unsafe-inline\'; img-src data:">';
+let single = page;
+for (const [from, to] of Object.entries(pieces)) {
+    if (!single.includes(from)) throw new Error(`index.html no longer has ${from}`);
+    single = single.replace(from, () => to);
+}
+writeFileSync(singleHtml, single);

@@ -1,0 +1,28 @@
+// Keeps the site working offline: its files are cached at install under a cache named after
+// this build, older builds' caches are dropped when this one takes over, and the site's own files
+// are answered from the cache first. VERSION and FILES are written by the build.
+const VERSION = '@VERSION@';
+const FILES = @FILES@;
+const CACHE = `otacky-${VERSION}`;
+
+self.addEventListener('install', (event) => {
+    event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+    event.waitUntil(
+        caches.keys()
+            .then((names) => Promise.all(
+                names.filter((name) => name.startsWith('otacky-') && name !== CACHE)
+                    .map((name) => caches.delete(name))))
+            .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (event) => {
+    const request = event.request;
+    if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+    event.respondWith(
+        caches.open(CACHE)
+            .then((cache) => cache.match(request, { ignoreSearch: true }))
+            .then((cached) => cached ?? fetch(request)));
+});

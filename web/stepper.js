@@ -1,0 +1,71 @@
+// Spin buttons: a pair of arrows beside a field that step a whole number by 1 within a range,
+// with no wrap-around, repeat at a steady pace while held, and answer the Up and Down keys in the
+// field. The field itself still takes any text.
+//
+// Stepping starts from the field's text when that is a whole number (brought into the range
+// first: "120" in a 0–100 field steps down to 99), otherwise from where the arrows last were.
+
+// Same pace for the whole hold: the first repeat after a pause, then a steady rate.
+const REPEAT_DELAY_MS = 400;
+const REPEAT_INTERVAL_MS = 60;
+
+// The text as a whole number in decimal, blanks around allowed; null for any other text.
+function wholeNumber(text) {
+    const trimmed = text.trim();
+    if (!/^[+-]?[0-9]+$/.test(trimmed)) return null;
+    const value = Number(trimmed);
+    return Number.isSafeInteger(value) && Math.abs(value) <= 2 ** 31 - 1 ? value : null;
+}
+
+// Ties `stepper` (an element holding the two arrow buttons, with data-lowest and data-highest)
+// to `field`; the position starts from the field's text.
+export function attachStepper(stepper, field) {
+    const lowest = Number(stepper.dataset.lowest);
+    const highest = Number(stepper.dataset.highest);
+    const clamp = (value) => Math.min(highest, Math.max(lowest, value));
+    let position = clamp(wholeNumber(field.value) ?? lowest);
+
+    function step(direction) {
+        const typed = wholeNumber(field.value);
+        if (typed !== null) position = clamp(typed);
+        position = clamp(position + direction);
+        field.value = String(position);
+    }
+
+    let delay = 0;
+    let repeat = 0;
+    function release() {
+        clearTimeout(delay);
+        clearInterval(repeat);
+    }
+
+    for (const arrow of stepper.querySelectorAll('button[data-step]')) {
+        const direction = Number(arrow.dataset.step);
+        arrow.addEventListener('pointerdown', (event) => {
+            if (event.button !== 0) return;
+            // Keeps the focus in the field, as the desktop's arrows do.
+            event.preventDefault();
+            release();
+            step(direction);
+            delay = setTimeout(() => {
+                repeat = setInterval(() => step(direction), REPEAT_INTERVAL_MS);
+            }, REPEAT_DELAY_MS);
+        });
+        for (const type of ['pointerup', 'pointerleave', 'pointercancel']) {
+            arrow.addEventListener(type, release);
+        }
+        // A long touch must not open a menu instead of repeating.
+        arrow.addEventListener('contextmenu', (event) => event.preventDefault());
+        // Pressed without a pointer (a screen reader, the keyboard): one step.
+        arrow.addEventListener('click', (event) => {
+            if (event.detail === 0) step(direction);
+        });
+    }
+
+    field.addEventListener('keydown', (event) => {
+        const direction = { ArrowUp: 1, ArrowDown: -1 }[event.key];
+        if (direction === undefined) return;
+        event.preventDefault();
+        step(direction);
+    });
+}
