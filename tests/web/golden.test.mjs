@@ -48,3 +48,24 @@ test('every golden case comes out of the module exactly', async () => {
     // A cut-off file would prove less than it seems.
     assert.ok(lines.length >= 20000, `only ${lines.length} cases`);
 });
+
+test('texts cross as UTF-8 both ways, at any length, and the separator follows the desktop rule', async () => {
+    const otacky = await require(`${siteDir}/otacky.js`)();
+    const initial = ['3', '65', '1,7', '13', '55', '2,43'];
+    const long = 'ř'.repeat(100000);
+    const cases = [
+        // name, gear, speed, separator, expected outcome
+        ['Czech letters in the message', '3', 'žluťoučký', ',', ['EConvertError', "'žluťoučký' is not a valid floating point value"]],
+        ['a text of 100,000 characters', '3', long, ',', ['EConvertError', `'${long}' is not a valid floating point value`]],
+        ['a separator of two characters falls back to "."', '3', '65', ',,', ['EConvertError', "'1,7' is not a valid floating point value"]],
+        ['a separator beyond ASCII falls back to "."', '3', '65', '٫', ['EConvertError', "'1,7' is not a valid floating point value"]],
+        ['no separator falls back to "."', '3', '65', '', ['EConvertError', "'1,7' is not a valid floating point value"]],
+        ['no result for gear 4', '4', 'abc', ',', ['NONE', '']],
+        ['speed 0 gives "0"', '3', '0', ',', ['OK', '0']],
+    ];
+    for (const [name, gear, speed, separator, [kind, text]] of cases) {
+        const fields = [gear, speed, ...initial.slice(2)];
+        assert.deepEqual(otacky.calculateEngineSpeed(...fields, separator), { kind, text }, name);
+    }
+    assert.deepEqual(['.', ',', ',,', '٫', ''].map((s) => otacky.decimalSeparator(s)), ['.', ',', '.', '.', '.']);
+});

@@ -1,0 +1,58 @@
+// What the browser tests share: the engine under test, a page on the served site in a given
+// language, and the ways a person works the page (find a field by its label, type, press).
+import { launchBrowser } from '../../tools/lib/browsers.mjs';
+
+// CTest runs each browser test file once per engine.
+export const engine = process.env.OTACKY_BROWSER ?? 'chromium';
+
+export { launchBrowser };
+
+// Opens `url` in a new page and waits until the calculation module is loaded. Every request
+// the page makes is kept in page.requests.
+export async function openPage(browser, url, viewport = { width: 1280, height: 800 }) {
+    const page = await browser.newPage();
+    page.requests = [];
+    page.on('request', (request) => page.requests.push(request.url()));
+    await page.setViewport(viewport);
+    await page.goto(url);
+    await page.waitForSelector('html[data-ready]');
+    return page;
+}
+
+// The id of the control whose <label> reads `text` exactly.
+export function controlByLabel(page, text) {
+    return page.evaluate((labelText) => {
+        const label = [...document.querySelectorAll('label')].find((l) => l.textContent === labelText);
+        if (!label) throw new Error(`no label "${labelText}"`);
+        return label.control.id;
+    }, text);
+}
+
+// Replaces the text of the field labelled `label` by typing `text`, as a user would.
+export async function typeInto(page, label, text) {
+    const id = await controlByLabel(page, label);
+    await page.focus(`#${id}`);
+    await page.$eval(`#${id}`, (field) => field.select());
+    await page.keyboard.press('Backspace');
+    if (text !== '') await page.keyboard.type(text);
+}
+
+export function fieldTexts(page) {
+    return page.$$eval('input', (fields) => Object.fromEntries(fields.map((f) => [f.id, f.value])));
+}
+
+export const resultText = (page) => page.$eval('#Label7', (output) => output.value);
+
+export async function pressCalculate(page) {
+    await page.click('#Button1');
+}
+
+// The open error box's message, or null when none is open.
+export function openFailure(page) {
+    return page.evaluate(() => {
+        const dialog = document.querySelector('dialog[open]');
+        return dialog && dialog.querySelector('#failure-message').textContent;
+    });
+}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

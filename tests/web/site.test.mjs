@@ -1,0 +1,84 @@
+// The site as a whole, in a real browser (OTACKY_BROWSER: chromium or firefox): a browser in
+// English, working offline through the service worker, and the single file opened from disk.
+import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { after, describe, it } from 'node:test';
+
+import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
+import { engine, fieldTexts, launchBrowser, openPage, pressCalculate, resultText, sleep } from './browser.mjs';
+import { singleFile, siteDir } from './site.mjs';
+
+const browsers = [];
+async function browserIn(language) {
+    const browser = await launchBrowser(engine, language);
+    browsers.push(browser);
+    return browser;
+}
+after(() => Promise.all(browsers.map((browser) => browser.close())));
+
+// Waits until `condition`, evaluated in the page, holds.
+async function until(page, condition, what) {
+    for (let i = 0; i < 200; ++i) {
+        if (await page.evaluate(condition)) return;
+        await sleep(50);
+    }
+    assert.fail(`timed out waiting for ${what}`);
+}
+
+describe(`the site in ${engine}`, () => {
+    it('in an English browser starts with "." in the fields and computes at once', async () => {
+        const { server, url } = await startServer(siteDir);
+        try {
+            const page = await openPage(await browserIn('en-US,en'), url);
+            assert.deepEqual(await fieldTexts(page),
+                { Edit1: '65', Edit6: '2.43', Edit2: '3', Edit3: '1.7', Edit4: '13', Edit5: '55' });
+            await pressCalculate(page);
+            assert.equal(await resultText(page), '6551.5');
+        } finally {
+            await stopServer(server);
+        }
+    });
+
+    it('works offline after one visit, and a new build replaces the old cache', async () => {
+        // A copy of the site, so that the test can publish a "new build" of it.
+        const root = mkdtempSync(join(tmpdir(), 'otacky-site-'));
+        cpSync(siteDir, root, { recursive: true });
+        let { server, url } = await startServer(root);
+        const port = new URL(url).port;
+        try {
+            const page = await openPage(await browserIn('cs'), url);
+            await until(page, () => navigator.serviceWorker.controller !== null, 'the service worker');
+            const firstCaches = await page.evaluate(() => caches.keys());
+            assert.equal(firstCaches.length, 1);
+            assert.match(firstCaches[0], /^otacky-[0-9a-f]{16}$/);
+
+            await stopServer(server);
+            await page.reload();
+            await page.waitForSelector('html[data-ready]');
+            await pressCalculate(page);
+            assert.equal(await resultText(page), '6551,5');
+
+            const worker = join(root, 'sw.js');
+            writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const VERSION = '[^']*'/,
+                "const VERSION = 'next'"));
+            ({ server } = await startServer(root, Number(port)));
+            await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+            await until(page, async () => (await caches.keys()).join() === 'otacky-next', 'the new cache alone');
+        } finally {
+            await stopServer(server);
+            rmSync(root, { recursive: true, force: true });
+        }
+    });
+
+    it('the single file works opened from disk, without fetching anything', async () => {
+        const page = await openPage(await browserIn('cs'), pathToFileURL(singleFile).href);
+        await pressCalculate(page);
+        assert.equal(await resultText(page), '6551,5');
+        assert.deepEqual(page.requests.filter((request) => !/^(file|data):/.test(request)), []);
+        assert.deepEqual(await page.$$eval('script[src], link[href]:not([href^="data:"])',
+            (external) => external.length), 0);
+    });
+});
