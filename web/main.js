@@ -41,6 +41,8 @@ calculation.then((otacky) => {
     for (const input of document.querySelectorAll('input[data-decimal]')) {
         if (input.value === input.defaultValue) input.value = input.defaultValue.replace(',', used);
     }
+    // From here a press computes; the tests and the start-up benchmark wait for this.
+    performance.mark('otacky-ready');
     document.documentElement.dataset.ready = 'true';
 });
 

@@ -17,7 +17,8 @@ const TYPES = {
 };
 
 // Serves `root` on 127.0.0.1:`port` (0: any free port). Resolves to the server and its base URL.
-export function startServer(root, port = 0) {
+// `onServed(path, bytes)`, when given, hears of every file sent.
+export function startServer(root, port = 0, onServed = () => {}) {
     const server = createServer((request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
         let file = normalize(join(root, path));
@@ -33,11 +34,22 @@ export function startServer(root, port = 0) {
             response.writeHead(404).end();
             return;
         }
+        // Revalidation as any static server does it, so that a file fetched again unchanged (as the
+        // service worker does while filling its cache) costs no body.
+        const { size, mtime } = statSync(file);
+        const tag = `"${size}-${mtime.getTime()}"`;
+        const headers = { ETag: tag, 'Last-Modified': mtime.toUTCString(), 'Cache-Control': 'no-cache' };
+        if (request.headers['if-none-match'] === tag) {
+            response.writeHead(304, headers).end();
+            return;
+        }
         response.writeHead(200, {
+            ...headers,
             'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
-            'Cache-Control': 'no-cache',
+            'Content-Length': size,
         });
         createReadStream(file).pipe(response);
+        onServed(path, size);
     });
     return new Promise((resolve, reject) => {
         server.once('error', reject);

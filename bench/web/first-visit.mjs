@@ -1,0 +1,65 @@
+// The web edition's first visit in headless Chromium: the bytes it transfers (page, module and
+// everything the service worker caches) against the 200 KB budget, and the time from navigation
+// to the first result being computable, as a ratio to loading a blank page in the same browser.
+//   node bench/web/first-visit.mjs [runs]     (default 15; needs the site built: build/web/site)
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import { launchBrowser } from '../../tools/lib/browsers.mjs';
+import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
+
+const runs = Number(process.argv[2] ?? 15);
+const siteDir = new URL('../../build/web/site', import.meta.url).pathname;
+const BUDGET = 200 * 1024;
+
+const blankDir = mkdtempSync(join(tmpdir(), 'otacky-blank-'));
+writeFileSync(join(blankDir, 'index.html'), '<!DOCTYPE html><title>blank</title>');
+
+const served = new Map();
+const site = await startServer(siteDir, 0, (path, bytes) => served.set(path, (served.get(path) ?? 0) + bytes));
+const blank = await startServer(blankDir);
+const browser = await launchBrowser('chromium', 'cs');
+
+// Milliseconds from navigation start until `mark` (a performance mark) or, without one, the load event.
+async function firstVisit(url, mark) {
+    const context = await browser.createBrowserContext();  // empty cache and no service worker
+    const page = await context.newPage();
+    await page.goto(url, { waitUntil: 'load' });
+    let time;
+    if (mark) {
+        await page.waitForSelector('html[data-ready]');
+        time = await page.evaluate((name) => performance.getEntriesByName(name)[0].startTime, mark);
+        // The visit is complete once the service worker has cached the site.
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    } else {
+        time = await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd);
+    }
+    await context.close();
+    return time;
+}
+
+const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+const siteTimes = [];
+const blankTimes = [];
+let bytesPerVisit = 0;
+for (let i = 0; i < runs; ++i) {
+    served.clear();
+    siteTimes.push(await firstVisit(site.url, 'otacky-ready'));
+    bytesPerVisit = [...served.values()].reduce((a, b) => a + b, 0);
+    blankTimes.push(await firstVisit(blank.url));
+}
+await browser.close();
+await stopServer(site.server);
+await stopServer(blank.server);
+
+console.log('Bytes of one first visit, by file (uncompressed):');
+for (const [path, bytes] of [...served].sort((a, b) => b[1] - a[1])) {
+    console.log(`  ${String(bytes).padStart(8)}  ${path}`);
+}
+console.log(`  ${String(bytesPerVisit).padStart(8)}  in all: ${(bytesPerVisit / 1024).toFixed(1)} KB ` +
+    `of the ${BUDGET / 1024} KB budget (${bytesPerVisit <= BUDGET ? 'within' : 'OVER'})`);
+const siteMedian = median(siteTimes);
+const blankMedian = median(blankTimes);
+console.log(`Navigation to first result computable: median ${siteMedian.toFixed(1)} ms over ${runs} runs; ` +
+    `blank page loaded: ${blankMedian.toFixed(1)} ms; ratio ${(siteMedian / blankMedian).toFixed(2)}`);
