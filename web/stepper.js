@@ -17,8 +17,26 @@ function wholeNumber(text) {
     return Number.isSafeInteger(value) && Math.abs(value) <= 2 ** 31 - 1 ? value : null;
 }
 
-// Ties `stepper` (an element holding the two arrow buttons, with data-lowest and data-highest)
-// to `field`; the position starts from the field's text.
+// The arrow buttons: out of the tab order, as on the desktop, where the Up and Down keys in the
+// field do the same; named for screen readers by the stepper's data-up and data-down.
+function addArrows(stepper) {
+    const arrows = [];
+    for (const [step, name, shape] of [[1, stepper.dataset.up, 'M0 6 5 0 10 6z'],
+        [-1, stepper.dataset.down, 'M0 0 5 6 10 0z']]) {
+        const arrow = document.createElement('button');
+        arrow.type = 'button';
+        arrow.tabIndex = -1;
+        arrow.dataset.step = String(step);
+        arrow.setAttribute('aria-label', name);
+        arrow.innerHTML = `<svg viewBox="0 0 10 6" aria-hidden="true"><path d="${shape}"/></svg>`;
+        stepper.append(arrow);
+        arrows.push(arrow);
+    }
+    return arrows;
+}
+
+// Ties `stepper` (an element with data-lowest, data-highest, data-up and data-down) to `field`
+// and gives it its two arrows; the position starts from the field's text.
 export function attachStepper(stepper, field) {
     const lowest = Number(stepper.dataset.lowest);
     const highest = Number(stepper.dataset.highest);
@@ -39,7 +57,7 @@ export function attachStepper(stepper, field) {
         clearInterval(repeat);
     }
 
-    for (const arrow of stepper.querySelectorAll('button[data-step]')) {
+    for (const arrow of addArrows(stepper)) {
         const direction = Number(arrow.dataset.step);
         arrow.addEventListener('pointerdown', (event) => {
             if (event.button !== 0) return;
