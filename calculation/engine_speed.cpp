@@ -56,6 +56,14 @@ std::optional<Extended> GearRatio(double gear) {
     return std::nullopt;
 }
 
+std::optional<int> SelectedGear(std::string_view gear) {
+    const double g = ReadInput(gear);
+    for (int number = 1; number <= 3; ++number) {
+        if (g == number) return number;
+    }
+    return std::nullopt;
+}
+
 namespace detail {
 
 std::optional<std::int64_t> EngineSpeedTenths(std::string_view gear, std::string_view speed,

@@ -15,6 +15,10 @@ namespace otacky {
 // The gearbox ratio of gear 1, 2 or 3; no ratio for any other value.
 std::optional<Extended> GearRatio(double gear);
 
+// The gear a gear text selects, read as CalculateEngineSpeed reads it: 1, 2 or 3, or no gear.
+// Throws as CalculateEngineSpeed does for that text (EConvertError, EOverflow).
+std::optional<int> SelectedGear(std::string_view gear);
+
 // Engine speed, rounded to tenths, as text. No result when the gear is not exactly 1, 2 or 3
 // (nothing else is read then). Throws EConvertError for a text that does not convert, and
 // EZeroDivide, EInvalidOp or EOverflow for an arithmetic fault; the first fault decides.

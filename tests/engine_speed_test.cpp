@@ -4,8 +4,10 @@
 
 #include <cfenv>
 #include <functional>
+#include <optional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 #if defined(__x86_64__) || defined(__i386__)
 #include <fpu_control.h>
@@ -198,6 +200,24 @@ TEST(GearRatioTest, OnlyGearsOneToThree) {
     EXPECT_EQ(GearRatio(3), Extended(1));
     for (double gear : {0.0, -1.0, 1.5, 2.0000000000000004, 4.0})
         EXPECT_EQ(GearRatio(gear), std::nullopt) << gear;
+}
+
+TEST(SelectedGearTest, ReadsTheGearAsTheCommandDoes) {
+    ScopedDecimalSeparator scoped(',');
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"1", 1},
+        {"2,0", 2},
+        {" +3 ", 3},
+        {"30e-1", 3},
+        {"4", std::nullopt},
+        {"0", std::nullopt},
+        {"1,5", std::nullopt},
+        // Nearer to 1 than the next Double: stored as the Double 1, so it is gear 1.
+        {"1,00000000000000000001", 1},
+    };
+    for (const auto& [text, gear] : cases) EXPECT_EQ(SelectedGear(text), gear) << text;
+    EXPECT_THROW(SelectedGear("abc"), EConvertError);
+    EXPECT_THROW(SelectedGear("1E400"), EOverflow);
 }
 
 // The calculation must not depend on what the caller left in the floating-point environment.

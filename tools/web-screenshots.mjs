@@ -1,5 +1,6 @@
 // Screenshots of the web edition in Chromium, to look at after changing the page: phone (360 × 740,
-// touch) and desktop (1280 × 800) widths, light and dark, the start, a result and the error box.
+// touch) and desktop (1280 × 800) widths, light and dark: the start, a result, a changed sprocket
+// beside the previous one, and the error box.
 //   node tools/web-screenshots.mjs [output folder]     (default: web-screenshots; needs the site built)
 import { mkdirSync } from 'node:fs';
 
@@ -27,6 +28,9 @@ try {
             await page.screenshot({ path: `${outputDir}/${name}-${scheme}-start.png`, fullPage: true });
             await page.click('#Button1');
             await page.screenshot({ path: `${outputDir}/${name}-${scheme}-result.png`, fullPage: true });
+            await page.$eval('#Edit5', (field) => { field.value = '54'; });
+            await page.click('#Button1');
+            await page.screenshot({ path: `${outputDir}/${name}-${scheme}-compare.png`, fullPage: true });
             await page.$eval('#Edit3', (field) => { field.value = 'abc'; });
             await page.click('#Button1');
             await page.waitForSelector('dialog[open]');

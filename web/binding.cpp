@@ -4,6 +4,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -52,9 +53,39 @@ std::string DecimalSeparator(const std::string& separator) {
     return std::string(1, otacky::DecimalSeparator());
 }
 
+// The gear a gear text selects (1, 2 or 3); 0 for none, also when the text does not convert.
+int SelectedGear(const std::string& gear, const std::string& separator) {
+    LoadSeparator(separator);
+    try {
+        return otacky::SelectedGear(gear).value_or(0);
+    } catch (const otacky::Exception&) {
+        return 0;
+    }
+}
+
+// A field text's number as the calculation reads it, for laying out the chart; NaN when the text
+// does not convert.
+double FieldValue(const std::string& text, const std::string& separator) {
+    LoadSeparator(separator);
+    try {
+        return static_cast<double>(otacky::TextToNumber(text));
+    } catch (const otacky::Exception&) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+// A number as the calculator writes its results (for the chart's scale).
+std::string NumberToText(double value, const std::string& separator) {
+    LoadSeparator(separator);
+    return otacky::NumberToText(value);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(otacky) {
     emscripten::function("calculateEngineSpeed", &CalculateEngineSpeed);
     emscripten::function("decimalSeparator", &DecimalSeparator);
+    emscripten::function("selectedGear", &SelectedGear);
+    emscripten::function("fieldValue", &FieldValue);
+    emscripten::function("numberToText", &NumberToText);
 }

@@ -4,6 +4,8 @@
 import { browserDecimalSeparator } from './separator.js';
 import { attachStepper } from './stepper.js';
 import { showFailure } from './failure-dialog.js';
+import { createGearing } from './gearing.js';
+import { attachShareButtons, readShareLink, writeShareLink } from './share-link.js';
 
 const calculation = createOtacky();
 const field = (id) => document.getElementById(id);
@@ -19,27 +21,42 @@ for (const stepper of document.querySelectorAll('.stepper')) {
     attachStepper(stepper, field(stepper.dataset.field));
 }
 
+// The six field texts by their keys in a shared link.
+const FIELDS = { v: 'Edit1', g: 'Edit2', c: 'Edit3', z1: 'Edit4', z2: 'Edit5', p: 'Edit6' };
+const gearing = createGearing(field('gearing'));
+attachShareButtons(field('copy-link'), field('share-link'), field('share-status'));
+new ResizeObserver(() => gearing.redraw()).observe(field('gearing'));
+
 // The calculate command: the six field texts to the module; a result replaces the shown one, no
-// result changes nothing, a failure is shown in the error box.
-async function button1Click() {
-    const otacky = await calculation;
-    const outcome = otacky.calculateEngineSpeed(
-        field('Edit2').value, field('Edit1').value, field('Edit3').value,
-        field('Edit4').value, field('Edit5').value, field('Edit6').value, separator);
+// result changes nothing, a failure is shown in the error box. Unless it failed, the gears, the
+// chart and the link follow.
+function calculate(otacky) {
+    const texts = Object.fromEntries(Object.entries(FIELDS).map(([key, id]) => [key, field(id).value]));
+    const outcome = otacky.calculateEngineSpeed(texts.g, texts.v, texts.c, texts.z1, texts.z2, texts.p,
+        separator);
     if (outcome.kind === 'OK') {
         field('Label7').value = outcome.text;
+        writeShareLink(texts);
     } else if (outcome.kind !== 'NONE') {
         showFailure(field('failure'), outcome.text);
+        return;
     }
+    gearing.update(otacky, texts, separator);
 }
-field('Button1').addEventListener('click', button1Click);
+field('Button1').addEventListener('click', async () => calculate(await calculation));
 
 // The initial texts with a fraction are written with the page's separator, so that the first press
 // works in any language; a field already edited is left alone.
+// A shared link's texts then replace them, exactly as they are, and are computed at once.
 calculation.then((otacky) => {
     const used = otacky.decimalSeparator(separator);
     for (const input of document.querySelectorAll('input[data-decimal]')) {
         if (input.value === input.defaultValue) input.value = input.defaultValue.replace(',', used);
+    }
+    const shared = readShareLink(location.hash);
+    if (shared) {
+        for (const [key, text] of Object.entries(shared)) field(FIELDS[key]).value = text;
+        calculate(otacky);
     }
     // From here a press computes; the tests and the start-up benchmark wait for this.
     performance.mark('otacky-ready');

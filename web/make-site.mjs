@@ -9,7 +9,8 @@ import { join } from 'node:path';
 const [sourceDir, resourcesDir, siteDir, singleModule, singleHtml] = process.argv.slice(2);
 
 const PAGE_FILES = ['index.html', 'style.css', 'main.js', 'separator.js', 'stepper.js',
-    'failure-dialog.js', 'manifest.webmanifest'];
+    'failure-dialog.js', 'gearing.js', 'gear-table.js', 'speed-chart.js', 'share-link.js',
+    'manifest.webmanifest'];
 const ICONS = [['otacky.svg', 'otacky.svg'], ['icons/otacky-256.png', 'otacky-256.png']];
 const MODULE_FILES = ['otacky.js', 'otacky.wasm'];
 
@@ -19,12 +20,14 @@ for (const [from, to] of ICONS) copyFileSync(join(resourcesDir, from), join(site
 
 // The service worker's cache is named after the content of every file it caches, so any change
 // to the site makes a new cache and drops the old one.
+// index.html is cached as "./", which navigations are answered with.
 const cached = [...PAGE_FILES, ...ICONS.map(([, to]) => `icons/${to}`), ...MODULE_FILES];
+const precached = ['./', ...cached.filter((file) => file !== 'index.html')];
 const hash = createHash('sha256');
 for (const file of cached) hash.update(file).update(readFileSync(join(siteDir, file)));
 const worker = readFileSync(join(sourceDir, 'service-worker.js'), 'utf8')
     .replace('@VERSION@', hash.digest('hex').slice(0, 16))
-    .replace('@FILES@', JSON.stringify(['./', ...cached]));
+    .replace('@FILES@', JSON.stringify(precached));
 writeFileSync(join(siteDir, 'sw.js'), worker);
 
 // The page's ES modules as one inline module: a file opened from disk may not import others.

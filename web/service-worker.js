@@ -21,8 +21,10 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
     const request = event.request;
     if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+    // Every page of the site is the calculator: a navigation is answered with the cached "./".
+    const key = request.mode === 'navigate' ? './' : request;
     event.respondWith(
         caches.open(CACHE)
-            .then((cache) => cache.match(request, { ignoreSearch: true }))
+            .then((cache) => cache.match(key, { ignoreSearch: true }))
             .then((cached) => cached ?? fetch(request)));
 });

@@ -1,0 +1,186 @@
+// Under the calculator: all three gears, the chart, the previous setup and the shared link, in a
+// real browser (OTACKY_BROWSER: chromium or firefox). Expected engine speeds come from the same
+// module, loaded here under Node.js.
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { after, before, describe, it } from 'node:test';
+
+import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
+import { engine, fieldTexts, launchBrowser, openFailure, openPage, pressCalculate, typeInto } from './browser.mjs';
+import { siteDir } from './site.mjs';
+
+const require = createRequire(import.meta.url);
+const KEYS = { Edit1: 'v', Edit2: 'g', Edit3: 'c', Edit4: 'z1', Edit5: 'z2', Edit6: 'p' };
+const START = { v: '65', g: '3', c: '1,7', z1: '13', z2: '55', p: '2,43' };
+
+let server;
+let url;
+let browser;
+let otacky;
+
+before(async () => {
+    otacky = await require(`${siteDir}/otacky.js`)();
+    ({ server, url } = await startServer(siteDir));
+    browser = await launchBrowser(engine, 'cs');
+});
+
+after(async () => {
+    await browser?.close();
+    await stopServer(server);
+});
+
+// The module's engine speed for `gear` with the other texts of `texts`.
+const expected = (texts, gear) => otacky.calculateEngineSpeed(String(gear), texts.v, texts.c, texts.z1,
+    texts.z2, texts.p, ',');
+const number = (text) => otacky.fieldValue(text, ',');
+
+async function currentTexts(page) {
+    const byId = await fieldTexts(page);
+    return Object.fromEntries(Object.entries(byId).map(([id, text]) => [KEYS[id], text]));
+}
+
+function tableRows(page) {
+    return page.$$eval('#gear-table tbody tr', (rows) => rows.map((row) => ({
+        gear: row.cells[0].textContent, text: row.cells[1].textContent,
+        difference: row.cells[2].hidden ? null : row.cells[2].textContent,
+        current: row.getAttribute('aria-current') === 'true',
+    })));
+}
+
+// The chart's lines as [speed, rpm] points, read back through its axis scale.
+function chartLines(page) {
+    return page.$eval('#speed-chart', (svg) => {
+        const [left, top, width, height] = svg.dataset.plot.split(' ').map(Number);
+        const [xMax, yMin, yMax] = [svg.dataset.xMax, svg.dataset.yMin, svg.dataset.yMax].map(Number);
+        return [...svg.querySelectorAll('path.line')].map((path) => ({
+            gear: Number(path.dataset.gear), setup: path.dataset.setup,
+            pieces: path.getAttribute('d').split('M').filter(Boolean).map((piece) => piece.split('L')
+                .map((point) => point.trim().split(' ').map(Number))
+                .map(([x, y]) => [(x - left) / width * xMax, yMin + (top + height - y) / height * (yMax - yMin)])),
+            pixel: (yMax - yMin) / height,
+        }));
+    });
+}
+
+describe(`the gearing under the calculator in ${engine}`, () => {
+    it('shows every gear as the module computes it and highlights the gear in the field', async () => {
+        const page = await openPage(browser, url);
+        assert.equal(await page.$eval('#gearing', (section) => section.hidden), true, 'hidden before a press');
+        for (const [gear, highlighted] of [['3', '3. rychlost'], ['2,0', '2. rychlost'], ['4', null], ['1', '1. rychlost']]) {
+            await typeInto(page, 'Zařazená rychlost:', gear);
+            await pressCalculate(page);
+            const texts = await currentTexts(page);
+            const rows = await tableRows(page);
+            assert.deepEqual(rows.map((row) => row.text), [1, 2, 3].map((g) => expected(texts, g).text), `gear ${gear}`);
+            assert.deepEqual(rows.filter((row) => row.current).map((row) => row.gear), highlighted ? [highlighted] : []);
+        }
+        // A failed press changes none of it.
+        const before = await page.$eval('#gearing', (section) => section.innerHTML);
+        await typeInto(page, 'Obvod kola [m]:', 'abc');
+        await pressCalculate(page);
+        assert.notEqual(await openFailure(page), null);
+        await page.click('#failure-ok');
+        assert.equal(await page.$eval('#gearing', (section) => section.innerHTML), before);
+        await page.close();
+    });
+
+    it('draws three lines, gear 3 through the result, with gaps where the module fails', async () => {
+        const page = await openPage(browser, url);
+        await pressCalculate(page);
+        let lines = await chartLines(page);
+        assert.deepEqual(lines.map((line) => [line.gear, line.setup]), [[1, 'current'], [2, 'current'], [3, 'current']]);
+        const third = lines[2];
+        const at65 = third.pieces[0].find(([speed]) => Math.abs(speed - 65) < 1e-6);
+        assert.ok(Math.abs(at65[1] - 6551.5) <= third.pixel, `gear 3 at 65 km/h: ${at65[1]}`);
+        assert.equal(third.pieces[0].length, 101, 'one point a km/h from 0 to 100');
+        assert.equal(await page.$eval('#speed-chart', (svg) => [svg.getAttribute('role'),
+            document.getElementById(svg.getAttribute('aria-labelledby')).textContent !== ''].join()), 'img,true');
+
+        // A primary ratio so large that the tenths of rpm no longer fit 64 bits beyond some speed.
+        await typeInto(page, 'Rychlost [km{h]:', '5');
+        await typeInto(page, 'Primární převod:', '1E15');
+        await pressCalculate(page);
+        const texts = await currentTexts(page);
+        lines = await chartLines(page);
+        for (const line of lines.filter((l) => l.setup === 'current')) {
+            const working = Array.from({ length: 101 }, (_, speed) => speed)
+                .filter((speed) => otacky.calculateEngineSpeed(String(line.gear), String(speed), texts.c,
+                    texts.z1, texts.z2, texts.p, ',').kind === 'OK');
+            assert.ok(working.length < 101, `gear ${line.gear} fails somewhere`);
+            assert.deepEqual(line.pieces.flat().map(([speed]) => Math.round(speed)), working, `gear ${line.gear}`);
+        }
+        await page.close();
+    });
+
+    it('keeps the previous setup beside a changed one, dashed, with the differences', async () => {
+        const page = await openPage(browser, url);
+        await pressCalculate(page);
+        const setups = [['55', null], ['54', '55'], ['54', '55'], ['53', '54']];
+        for (const [sprocket, previous] of setups) {
+            await typeInto(page, 'Počet zubů rozety [z]:', sprocket);
+            await pressCalculate(page);
+            const rows = await tableRows(page);
+            const lines = await chartLines(page);
+            const dashed = lines.filter((line) => line.setup === 'previous').map((line) => line.gear);
+            const legend = await page.$eval('#previous-legend', (item) => item.hidden ? null : item.textContent);
+            if (previous === null) {
+                assert.deepEqual([dashed, legend, rows.map((row) => row.difference)], [[], null, [null, null, null]]);
+                continue;
+            }
+            assert.deepEqual([dashed, legend], [[1, 2, 3], 'předchozí'], `sprocket ${sprocket}`);
+            const texts = await currentTexts(page);
+            for (const [i, row] of rows.entries()) {
+                const now = number(expected(texts, i + 1).text);
+                const before = number(expected({ ...texts, z2: previous }, i + 1).text);
+                const [, rpm, percent] = row.difference.match(/^([+-]?[0-9,]+) ot\/min \(([+-]?[0-9,]+) %\)$/);
+                assert.equal(number(rpm), Math.round((now - before) * 10) / 10, row.difference);
+                assert.equal(number(percent), Math.round((now - before) / before * 1000) / 10, row.difference);
+            }
+        }
+        await page.close();
+    });
+
+    it('writes the six texts into the address and opens such an address with them', async () => {
+        const page = await openPage(browser, url);
+        const entries = await page.evaluate(() => history.length);
+        await typeInto(page, 'Rychlost [km{h]:', '70');
+        await pressCalculate(page);
+        await pressCalculate(page);
+        assert.equal(await page.evaluate(() => location.hash), '#v=70&g=3&c=1%2C7&z1=13&z2=55&p=2%2C43');
+        assert.equal(await page.evaluate(() => history.length), entries, 'the history entry is replaced');
+        await page.close();
+
+        const odd = { v: 'žluťoučký kůň', g: ' 3 & 4 ', c: '#1,7#', z1: '100 %', z2: 'a=b&c', p: 'ř'.repeat(1000) };
+        const cases = [
+            [odd, odd],
+            [{ c: '2' }, { ...START, c: '2' }],
+            [{ v: '<img src=x onerror="window.pwned=1">', g: '<script>window.pwned=2</script>' },
+                { ...START, v: '<img src=x onerror="window.pwned=1">', g: '<script>window.pwned=2</script>' }],
+        ];
+        for (const [linked, shown] of cases) {
+            const fragment = Object.entries(linked).map(([key, text]) => `${key}=${encodeURIComponent(text)}`).join('&');
+            const opened = await openPage(browser, `${url}#${fragment}`);
+            assert.deepEqual(await currentTexts(opened), shown);
+            const markup = await opened.evaluate(() => [typeof window.pwned, document.querySelectorAll('img, main script').length]);
+            assert.deepEqual(markup, ['undefined', 0]);
+            await opened.close();
+        }
+    });
+
+    it('copies the address and says so', async () => {
+        const page = await openPage(browser, url);
+        if (engine === 'chromium') {
+            await browser.defaultBrowserContext().overridePermissions(new URL(url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+        }
+        await pressCalculate(page);
+        // The clipboard is only for the page in front.
+        await page.bringToFront();
+        await page.click('#copy-link');
+        await page.waitForFunction(() => document.getElementById('share-status').textContent !== '');
+        assert.equal(await page.$eval('#share-status', (status) => status.textContent), 'Odkaz zkopírován.');
+        if (engine === 'chromium') {
+            assert.equal(await page.evaluate(() => navigator.clipboard.readText()), `${url}#v=65&g=3&c=1%2C7&z1=13&z2=55&p=2%2C43`);
+        }
+        await page.close();
+    });
+});

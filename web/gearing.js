@@ -1,0 +1,98 @@
+// Under the calculator, after each press: the engine speed in all three gears, the chart of
+// engine speed against road speed, and the previous setup beside the current one. Every engine
+// speed comes from the calculation module; this only chooses what to ask it and lays it out.
+import { renderGearTable } from './gear-table.js';
+import { renderSpeedChart } from './speed-chart.js';
+
+const GEARS = [1, 2, 3];
+// More points than this would only slow the chart down; beyond it they are spread evenly.
+const MAX_POINTS = 2000;
+
+// The drivetrain a press computed with, as typed; a different one becomes "the previous setup".
+const setupOf = (texts) => [texts.c, texts.z1, texts.z2, texts.p];
+const sameSetup = (a, b) => setupOf(a).every((text, i) => text === setupOf(b)[i]);
+
+export function createGearing(section) {
+    let current = null;
+    let previous = null;
+    let last = null;
+
+    // Speeds to draw: 0 to the larger of 100 km/h and the entered speed, one a km/h or, for a far
+    // larger range, MAX_POINTS evenly; plus the entered speed's own text.
+    function speedTexts(otacky, texts, separator, xMax) {
+        const step = xMax <= MAX_POINTS ? 1 : xMax / MAX_POINTS;
+        const speeds = [];
+        for (let i = 0; i * step <= xMax; ++i) speeds.push([i * step, otacky.numberToText(i * step, separator)]);
+        const entered = otacky.fieldValue(texts.v, separator);
+        if (entered >= 0 && entered <= xMax && !speeds.some(([speed]) => speed === entered)) {
+            speeds.push([entered, texts.v]);
+            speeds.sort((a, b) => a[0] - b[0]);
+        }
+        return speeds;
+    }
+
+    function lines(otacky, setup, setupName, speeds, separator) {
+        return GEARS.map((gear) => ({
+            gear, setup: setupName,
+            points: speeds.map(([speed, speedText]) => {
+                const outcome = otacky.calculateEngineSpeed(String(gear), speedText, setup.c, setup.z1,
+                    setup.z2, setup.p, separator);
+                return outcome.kind === 'OK' ? [speed, otacky.fieldValue(outcome.text, separator)] : null;
+            }),
+        }));
+    }
+
+    // "+136,2 ot/min (+2,1 %)": the change from the previous setup's engine speed.
+    function difference(otacky, now, before, separator) {
+        if (now.kind !== 'OK' || before.kind !== 'OK') return '—';
+        const a = otacky.fieldValue(now.text, separator);
+        const b = otacky.fieldValue(before.text, separator);
+        const rpm = Math.round((a - b) * 10) / 10;
+        const rpmText = `${rpm > 0 ? '+' : ''}${otacky.numberToText(rpm, separator)} ot/min`;
+        if (b === 0) return rpmText;
+        const percent = Math.round(((a - b) / Math.abs(b)) * 1000) / 10;
+        const percentText = percent.toFixed(1).replace('.', otacky.decimalSeparator(separator));
+        return `${rpmText} (${percent > 0 ? '+' : ''}${percentText} %)`;
+    }
+
+    function render(otacky, texts, separator) {
+        const outcomes = (setup) => GEARS.map((gear) => otacky.calculateEngineSpeed(String(gear), texts.v,
+            setup.c, setup.z1, setup.z2, setup.p, separator));
+        const now = outcomes(current);
+        const before = previous && outcomes(previous);
+        renderGearTable(section.querySelector('#gear-table'), GEARS.map((gear, i) => ({
+            gear, text: now[i].kind === 'OK' ? now[i].text : '—',
+            difference: before && difference(otacky, now[i], before[i], separator),
+        })), otacky.selectedGear(texts.g, separator), before !== null);
+
+        const entered = otacky.fieldValue(texts.v, separator);
+        const xMax = Math.max(100, Number.isFinite(entered) ? entered : 0);
+        const speeds = speedTexts(otacky, texts, separator, xMax);
+        const chart = section.querySelector('#speed-chart');
+        renderSpeedChart(chart, {
+            width: Math.max(280, chart.parentElement.clientWidth),
+            lines: [...(previous ? lines(otacky, previous, 'previous', speeds, separator) : []),
+                ...lines(otacky, current, 'current', speeds, separator)],
+            xMax,
+            marker: { speed: entered, labels: now.filter((o) => o.kind === 'OK')
+                .map((o) => [otacky.fieldValue(o.text, separator), o.text]) },
+            write: (value) => otacky.numberToText(value, separator),
+        });
+        section.querySelector('#previous-legend').hidden = !before;
+    }
+
+    return {
+        // After a press that did not fail: texts are the six field texts ({ v, g, c, z1, z2, p }).
+        update(otacky, texts, separator) {
+            if (current && !sameSetup(current, texts)) previous = current;
+            current = { ...texts };
+            last = [otacky, texts, separator];
+            section.hidden = false;
+            render(otacky, texts, separator);
+        },
+        // The chart follows the page's width.
+        redraw() {
+            if (last) render(...last);
+        },
+    };
+}

@@ -1,0 +1,94 @@
+// The chart of engine speed against road speed: one line per gear, a previous setup's lines
+// dashed and fainter, the entered speed marked with its engine speeds. An SVG drawn to the width
+// it is given; numbers on it are written by the calculation module (`write`).
+
+const SVG = 'http://www.w3.org/2000/svg';
+const MARGIN = { left: 64, right: 16, top: 16, bottom: 48 };
+
+function element(name, attributes = {}, text = null) {
+    const node = document.createElementNS(SVG, name);
+    for (const [key, value] of Object.entries(attributes)) node.setAttribute(key, String(value));
+    if (text !== null) node.textContent = text;
+    return node;
+}
+
+// Round values (1, 2 or 5 times a power of ten apart), about `count` steps covering low..high.
+function ticks(low, high, count) {
+    const rough = (high - low) / count || 1;
+    const power = 10 ** Math.floor(Math.log10(rough));
+    const step = [1, 2, 5, 10].map((m) => m * power).find((s) => s >= rough);
+    const values = [];
+    // From the step at or below low to the step at or above high.
+    const first = Math.floor(low / step + 1e-9);
+    const last = Math.ceil(high / step - 1e-9);
+    for (let i = first; i <= last; ++i) values.push(i * step);
+    return values;
+}
+
+// lines: [{ gear, setup: 'current' | 'previous', points: [[speed, rpm] | null] }] (null: a gap);
+// marker: { speed, labels: [[rpm, text]] } or null; write(number) gives its text.
+export function renderSpeedChart(svg, { width, lines, xMax, marker, write }) {
+    const height = Math.round(Math.min(420, Math.max(240, width * 0.6)));
+    const plot = { left: MARGIN.left, top: MARGIN.top, width: width - MARGIN.left - MARGIN.right,
+        height: height - MARGIN.top - MARGIN.bottom };
+    const rpms = lines.flatMap((line) => line.points.filter(Boolean).map(([, rpm]) => rpm));
+    const yTicks = ticks(Math.min(0, ...rpms), Math.max(1, ...rpms), 5);
+    const yMin = yTicks[0];
+    const yMax = yTicks.at(-1);
+    const x = (speed) => plot.left + (speed / xMax) * plot.width;
+    const y = (rpm) => plot.top + plot.height - ((rpm - yMin) / (yMax - yMin)) * plot.height;
+
+    svg.replaceChildren();
+    svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+    svg.setAttribute('width', width);
+    svg.setAttribute('height', height);
+    // The scale, for anyone reading values back from the coordinates.
+    Object.assign(svg.dataset, { xMax, yMin, yMax, plot: [plot.left, plot.top, plot.width, plot.height].join(' ') });
+    svg.append(element('title', { id: 'chart-title' }, 'Otáčky motoru podle rychlosti jízdy pro 1. až 3. rychlost'));
+
+    const grid = element('g', { class: 'grid' });
+    for (const value of yTicks) {
+        grid.append(element('line', { x1: plot.left, x2: plot.left + plot.width, y1: y(value), y2: y(value) }));
+        grid.append(element('text', { x: plot.left - 6, y: y(value), class: 'tick-y' }, write(value)));
+    }
+    const xTicks = ticks(0, xMax, Math.max(2, Math.floor(plot.width / 70))).filter((v) => v <= xMax);
+    for (const value of xTicks) {
+        grid.append(element('line', { x1: x(value), x2: x(value), y1: plot.top, y2: plot.top + plot.height }));
+        grid.append(element('text', { x: x(value), y: plot.top + plot.height + 16, class: 'tick-x' }, write(value)));
+    }
+    grid.append(element('text', { x: plot.left + plot.width / 2, y: height - 6, class: 'axis-title' },
+        'Rychlost jízdy [km/h]'));
+    grid.append(element('text', { class: 'axis-title', transform: `translate(14 ${plot.top + plot.height / 2}) rotate(-90)` },
+        'Otáčky motoru [ot/min]'));
+    svg.append(grid);
+
+    // Previous lines first, so that the current ones are drawn over them.
+    for (const setup of ['previous', 'current']) {
+        for (const line of lines.filter((l) => l.setup === setup)) {
+            let path = '';
+            let drawing = false;
+            for (const point of line.points) {
+                if (point === null) {
+                    drawing = false;
+                    continue;
+                }
+                path += `${drawing ? 'L' : 'M'}${x(point[0]).toFixed(2)} ${y(point[1]).toFixed(2)}`;
+                drawing = true;
+            }
+            svg.append(element('path', { d: path, class: `line gear-${line.gear} ${setup}`,
+                'data-gear': line.gear, 'data-setup': setup }));
+        }
+    }
+
+    if (marker && marker.speed >= 0 && marker.speed <= xMax) {
+        const at = element('g', { class: 'marker' });
+        at.append(element('line', { x1: x(marker.speed), x2: x(marker.speed), y1: plot.top, y2: plot.top + plot.height }));
+        const right = x(marker.speed) > plot.left + plot.width * 0.7;
+        for (const [rpm, text] of marker.labels) {
+            at.append(element('circle', { cx: x(marker.speed), cy: y(rpm), r: 3.5 }));
+            at.append(element('text', { x: x(marker.speed) + (right ? -6 : 6), y: y(rpm) - 6,
+                'text-anchor': right ? 'end' : 'start' }, text));
+        }
+        svg.append(at);
+    }
+}
