@@ -15,7 +15,8 @@ const sameSetup = (a, b) => setupOf(a).every((text, i) => text === setupOf(b)[i]
 export function createGearing(section) {
     let current = null;
     let previous = null;
-    let last = null;
+    // The module and separator of the last update, for redrawing at another width.
+    let drawnWith = null;
 
     // Speeds to draw: 0 to the larger of 100 km/h and the entered speed, one a km/h or, for a far
     // larger range, MAX_POINTS evenly; plus the entered speed's own text.
@@ -86,13 +87,13 @@ export function createGearing(section) {
         update(otacky, texts, separator) {
             if (current && !sameSetup(current, texts)) previous = current;
             current = { ...texts };
-            last = [otacky, texts, separator];
+            drawnWith = { otacky, separator };
             section.hidden = false;
-            render(otacky, texts, separator);
+            render(otacky, current, separator);
         },
         // The chart follows the page's width.
         redraw() {
-            if (last) render(...last);
+            if (current) render(drawnWith.otacky, current, drawnWith.separator);
         },
     };
 }

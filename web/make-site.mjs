@@ -1,16 +1,13 @@
 // Writes the static site and the single-file page from the page's sources and the built module.
-//   node make-site.mjs SOURCE_DIR RESOURCES_DIR SITE_DIR SINGLE_FILE_MODULE SINGLE_HTML
+//   node make-site.mjs SOURCE_DIR RESOURCES_DIR SITE_DIR SINGLE_FILE_MODULE SINGLE_HTML PAGE_FILE...
 // SITE_DIR already holds otacky.js and otacky.wasm; SINGLE_FILE_MODULE is the module with the
-// wasm embedded, for SINGLE_HTML, which works opened straight from disk.
+// wasm embedded, for SINGLE_HTML, which works opened straight from disk. PAGE_FILEs are the
+// page's own files in SOURCE_DIR (the build's list).
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const [sourceDir, resourcesDir, siteDir, singleModule, singleHtml] = process.argv.slice(2);
-
-const PAGE_FILES = ['index.html', 'style.css', 'main.js', 'separator.js', 'stepper.js',
-    'failure-dialog.js', 'gearing.js', 'gear-table.js', 'speed-chart.js', 'share-link.js',
-    'manifest.webmanifest'];
+const [sourceDir, resourcesDir, siteDir, singleModule, singleHtml, ...PAGE_FILES] = process.argv.slice(2);
 const ICONS = [['otacky.svg', 'otacky.svg'], ['icons/otacky-256.png', 'otacky-256.png']];
 const MODULE_FILES = ['otacky.js', 'otacky.wasm'];
 

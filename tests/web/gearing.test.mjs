@@ -2,14 +2,12 @@
 // real browser (OTACKY_BROWSER: chromium or firefox). Expected engine speeds come from the same
 // module, loaded here under Node.js.
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
 import { after, before, describe, it } from 'node:test';
 
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 import { engine, fieldTexts, launchBrowser, openFailure, openPage, pressCalculate, typeInto } from './browser.mjs';
-import { siteDir } from './site.mjs';
+import { loadModule, siteDir } from './site.mjs';
 
-const require = createRequire(import.meta.url);
 const KEYS = { Edit1: 'v', Edit2: 'g', Edit3: 'c', Edit4: 'z1', Edit5: 'z2', Edit6: 'p' };
 const START = { v: '65', g: '3', c: '1,7', z1: '13', z2: '55', p: '2,43' };
 
@@ -19,7 +17,7 @@ let browser;
 let otacky;
 
 before(async () => {
-    otacky = await require(`${siteDir}/otacky.js`)();
+    otacky = await loadModule();
     ({ server, url } = await startServer(siteDir));
     browser = await launchBrowser(engine, 'cs');
 });

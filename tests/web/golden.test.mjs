@@ -1,14 +1,12 @@
 // The golden file replayed through the web edition's module under Node.js: the WebAssembly build
 // of the calculation must give every case exactly as the x87 reference wrote it.
-//   node --test tests/web/golden.test.mjs   (OTACKY_SITE_DIR: the built site, default build/web/site)
+//   node --test tests/web/golden.test.mjs   (OTACKY_WEB_BUILD_DIR: the web build, default build/web)
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { test } from 'node:test';
 
-import { siteDir } from './site.mjs';
+import { loadModule } from './site.mjs';
 
-const require = createRequire(import.meta.url);
 const goldenFile = new URL('../golden/engine_speed_cases.tsv', import.meta.url);
 
 // The file's escapes (\\ and \xHH) back to bytes, read as the UTF-8 text a browser field holds.
@@ -32,7 +30,7 @@ function unescape(escaped) {
 const KINDS = { result: 'OK', none: 'NONE' };
 
 test('every golden case comes out of the module exactly', async () => {
-    const otacky = await require(`${siteDir}/otacky.js`)();
+    const otacky = await loadModule();
     const lines = readFileSync(goldenFile, 'utf8').split('\n').filter((line) => line !== '');
     const mismatches = [];
     for (const [index, line] of lines.entries()) {
@@ -50,7 +48,7 @@ test('every golden case comes out of the module exactly', async () => {
 });
 
 test('texts cross as UTF-8 both ways, at any length, and the separator follows the desktop rule', async () => {
-    const otacky = await require(`${siteDir}/otacky.js`)();
+    const otacky = await loadModule();
     const initial = ['3', '65', '1,7', '13', '55', '2,43'];
     const long = 'ř'.repeat(100000);
     const cases = [
