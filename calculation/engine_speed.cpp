@@ -31,13 +31,6 @@ const Extended& SecondGearRatio() {
     return value;
 }
 
-// Every input is stored as a Double, rounded from the Extended the text converts to.
-double ReadInput(std::string_view text) {
-    const std::optional<double> value = detail::RoundToDouble(TextToNumber(text));
-    if (!value) throw EOverflow();
-    return *value;
-}
-
 // Extended division with the faults a division can raise.
 Extended Divide(const Extended& dividend, const Extended& divisor) {
     if (divisor == 0) {
@@ -57,7 +50,7 @@ std::optional<Extended> GearRatio(double gear) {
 }
 
 std::optional<int> SelectedGear(std::string_view gear) {
-    const double g = ReadInput(gear);
+    const double g = detail::ReadInput(gear);
     for (int number = 1; number <= 3; ++number) {
         if (g == number) return number;
     }
@@ -65,6 +58,37 @@ std::optional<int> SelectedGear(std::string_view gear) {
 }
 
 namespace detail {
+
+// Every input is stored as a Double, rounded from the Extended the text converts to.
+double ReadInput(std::string_view text) {
+    const std::optional<double> value = RoundToDouble(TextToNumber(text));
+    if (!value) throw EOverflow();
+    return *value;
+}
+
+std::int64_t EngineSpeedTenths(const Extended& ratio, double v, double c, double z1, double z2,
+                               double p) {
+    // Each step rounds to Extended; the order is part of the result.
+    Extended a = Divide(FromDouble(v), KilometresPerHourPerMetrePerSecond());  // metres per second
+    a = Divide(a, FromDouble(c));                               // wheel turns per second
+    const Extended b = Divide(FromDouble(z2), FromDouble(z1));  // secondary ratio
+    a *= b;
+    a *= ratio;
+    a *= FromDouble(p);
+    a *= 60;  // crankshaft turns per minute
+
+    const std::optional<double> rpm = RoundToDouble(a);
+    if (!rpm) throw EOverflow();
+    // rpm × 10 is exact in Extended (53 + 4 bits); only the rounding to an integer can fail.
+    const std::optional<std::int64_t> tenths = RoundToInt64(FromDouble(*rpm) * 10);
+    if (!tenths) throw EInvalidOp();
+    return *tenths;
+}
+
+double ShownEngineSpeed(std::int64_t tenths) {
+    // |tenths| < 2^63, so tenths ÷ 10 is far inside the Double range.
+    return *RoundToDouble(Extended(tenths) / 10);
+}
 
 std::optional<std::int64_t> EngineSpeedTenths(std::string_view gear, std::string_view speed,
                                               std::string_view circumference,
@@ -79,23 +103,7 @@ std::optional<std::int64_t> EngineSpeedTenths(std::string_view gear, std::string
     const double z1 = ReadInput(pinion);
     const double z2 = ReadInput(sprocket);
     const double p = ReadInput(primary);
-
-    // Each step rounds to Extended; the order is part of the result.
-    Extended a =
-        Divide(detail::FromDouble(v), KilometresPerHourPerMetrePerSecond());  // metres per second
-    a = Divide(a, detail::FromDouble(c));  // wheel turns per second
-    const Extended b = Divide(detail::FromDouble(z2), detail::FromDouble(z1));  // secondary ratio
-    a *= b;
-    a *= *ratio;
-    a *= detail::FromDouble(p);
-    a *= 60;  // crankshaft turns per minute
-
-    const std::optional<double> rpm = detail::RoundToDouble(a);
-    if (!rpm) throw EOverflow();
-    // rpm × 10 is exact in Extended (53 + 4 bits); only the rounding to an integer can fail.
-    const std::optional<std::int64_t> tenths = detail::RoundToInt64(detail::FromDouble(*rpm) * 10);
-    if (!tenths) throw EInvalidOp();
-    return tenths;
+    return EngineSpeedTenths(*ratio, v, c, z1, z2, p);
 }
 
 }  // namespace detail
@@ -107,9 +115,7 @@ std::optional<std::string> CalculateEngineSpeed(std::string_view gear, std::stri
     const std::optional<std::int64_t> tenths =
         detail::EngineSpeedTenths(gear, speed, circumference, pinion, sprocket, primary);
     if (!tenths) return std::nullopt;
-    // Tenths to rpm in Extended, then stored as a Double, which is what is written.
-    const std::optional<double> shown = detail::RoundToDouble(Extended(*tenths) / 10);
-    return NumberToText(*shown);
+    return NumberToText(detail::ShownEngineSpeed(*tenths));
 }
 
 }  // namespace otacky

@@ -29,6 +29,17 @@ std::optional<std::string> CalculateEngineSpeed(std::string_view gear, std::stri
 
 namespace detail {
 
+// A field text's number stored as a Double, as every input is; EOverflow beyond the Double range.
+double ReadInput(std::string_view text);
+
+// Steps after the conversions: the engine speed in tenths of a revolution per minute from the
+// gear's ratio and the five stored inputs. Throws EZeroDivide, EInvalidOp or EOverflow.
+std::int64_t EngineSpeedTenths(const Extended& ratio, double speed, double circumference,
+                               double pinion, double sprocket, double primary);
+
+// The result a count of tenths is shown as: tenths ÷ 10 in Extended, stored as a Double.
+double ShownEngineSpeed(std::int64_t tenths);
+
 // The engine speed in tenths of a revolution per minute, the integer CalculateEngineSpeed writes
 // as text; no value and the same failures as CalculateEngineSpeed. For tests and fuzzing.
 std::optional<std::int64_t> EngineSpeedTenths(std::string_view gear, std::string_view speed,

@@ -1,14 +1,18 @@
 // The calculation as JavaScript sees it: the engine speed command over six field texts and the
-// decimal separator, its outcome as a plain object. The only file of the web edition that knows
-// the core; failures become values here so that no C++ exception reaches JavaScript.
+// decimal separator, its outcome as a plain object; for charts, the same command over many road
+// speeds in one call, as typed arrays (one call rather than one a point: each call costs
+// microseconds of its own). The only file of the web edition that knows the core;
+// failures become values here so that no C++ exception reaches JavaScript.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calculation/engine_speed.h"
+#include "calculation/engine_speed_series.h"
 
 namespace {
 
@@ -45,6 +49,55 @@ val CalculateEngineSpeed(const std::string& gear, const std::string& speed,
     } catch (const otacky::EOverflow& failure) {
         return Outcome("EOverflow", failure.what());
     }
+}
+
+// A copy of `values` as a new JavaScript typed array (`type`: "Float64Array", "Uint8Array").
+template <typename T>
+val TypedArray(const char* type, const std::vector<T>& values) {
+    return val::global(type).new_(emscripten::typed_memory_view(values.size(), values.data()));
+}
+
+// The engine speed in one gear at each road speed of `speeds` (an array or typed array of
+// numbers), as calculateEngineSpeed gives it point by point, in one call: { values, outcomes },
+// values a Float64Array of shown results (NaN where there is none), outcomes a Uint8Array of
+// outcome numbers (see OutcomeName).
+val EngineSpeedSeries(const std::string& gear, const val& speeds, const std::string& circumference,
+                      const std::string& pinion, const std::string& sprocket,
+                      const std::string& primary, const std::string& separator) {
+    LoadSeparator(separator);
+    const std::vector<double> at = emscripten::convertJSArrayToNumberVector<double>(speeds);
+    std::vector<double> values;
+    std::vector<std::uint8_t> outcomes;
+    values.reserve(at.size());
+    outcomes.reserve(at.size());
+    for (const otacky::EngineSpeedPoint& point :
+         otacky::EngineSpeedSeries(gear, at, circumference, pinion, sprocket, primary)) {
+        values.push_back(point.value);
+        outcomes.push_back(static_cast<std::uint8_t>(point.outcome));
+    }
+    val series = val::object();
+    series.set("values", TypedArray("Float64Array", values));
+    series.set("outcomes", TypedArray("Uint8Array", outcomes));
+    return series;
+}
+
+// An outcome number of engineSpeedSeries as calculateEngineSpeed names the kind.
+std::string OutcomeName(int outcome) {
+    switch (static_cast<otacky::PointOutcome>(outcome)) {
+        case otacky::PointOutcome::kResult:
+            return "OK";
+        case otacky::PointOutcome::kNoResult:
+            return "NONE";
+        case otacky::PointOutcome::kConvertError:
+            return "EConvertError";
+        case otacky::PointOutcome::kZeroDivide:
+            return "EZeroDivide";
+        case otacky::PointOutcome::kInvalidOp:
+            return "EInvalidOp";
+        case otacky::PointOutcome::kOverflow:
+            return "EOverflow";
+    }
+    return "";
 }
 
 // The separator the module reads and writes numbers with, given the browser's.
@@ -88,4 +141,6 @@ EMSCRIPTEN_BINDINGS(otacky) {
     emscripten::function("selectedGear", &SelectedGear);
     emscripten::function("fieldValue", &FieldValue);
     emscripten::function("numberToText", &NumberToText);
+    emscripten::function("engineSpeedSeries", &EngineSpeedSeries);
+    emscripten::function("outcomeName", &OutcomeName);
 }

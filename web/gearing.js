@@ -15,31 +15,31 @@ const sameSetup = (a, b) => setupOf(a).every((text, i) => text === setupOf(b)[i]
 export function createGearing(section) {
     let current = null;
     let previous = null;
-    // The module and separator of the last update, for redrawing at another width.
+    // The module and separator of the last update, and the width drawn at, for redrawing at
+    // another width.
     let drawnWith = null;
+    let drawnWidth = 0;
 
     // Speeds to draw: 0 to the larger of 100 km/h and the entered speed, one a km/h or, for a far
-    // larger range, MAX_POINTS evenly; plus the entered speed's own text.
-    function speedTexts(otacky, texts, separator, xMax) {
+    // larger range, MAX_POINTS evenly; plus the entered speed itself.
+    function chartSpeeds(entered, xMax) {
         const step = xMax <= MAX_POINTS ? 1 : xMax / MAX_POINTS;
         const speeds = [];
-        for (let i = 0; i * step <= xMax; ++i) speeds.push([i * step, otacky.numberToText(i * step, separator)]);
-        const entered = otacky.fieldValue(texts.v, separator);
-        if (entered >= 0 && entered <= xMax && !speeds.some(([speed]) => speed === entered)) {
-            speeds.push([entered, texts.v]);
-            speeds.sort((a, b) => a[0] - b[0]);
+        for (let i = 0; i * step <= xMax; ++i) speeds.push(i * step);
+        if (entered >= 0 && entered <= xMax && !speeds.includes(entered)) {
+            speeds.push(entered);
+            speeds.sort((a, b) => a - b);
         }
-        return speeds;
+        return Float64Array.from(speeds);
     }
 
+    // The three gears' lines for a setup, one call to the module each; NaN (no result, or a
+    // failure at that speed) is a gap.
     function lines(otacky, setup, setupName, speeds, separator) {
         return GEARS.map((gear) => ({
-            gear, setup: setupName,
-            points: speeds.map(([speed, speedText]) => {
-                const outcome = otacky.calculateEngineSpeed(String(gear), speedText, setup.c, setup.z1,
-                    setup.z2, setup.p, separator);
-                return outcome.kind === 'OK' ? [speed, otacky.fieldValue(outcome.text, separator)] : null;
-            }),
+            gear, setup: setupName, speeds,
+            rpms: otacky.engineSpeedSeries(String(gear), speeds, setup.c, setup.z1, setup.z2, setup.p,
+                separator).values,
         }));
     }
 
@@ -68,10 +68,11 @@ export function createGearing(section) {
 
         const entered = otacky.fieldValue(texts.v, separator);
         const xMax = Math.max(100, Number.isFinite(entered) ? entered : 0);
-        const speeds = speedTexts(otacky, texts, separator, xMax);
+        const speeds = chartSpeeds(entered, xMax);
         const chart = section.querySelector('#speed-chart');
+        drawnWidth = chart.parentElement.clientWidth;
         renderSpeedChart(chart, {
-            width: Math.max(280, chart.parentElement.clientWidth),
+            width: Math.max(280, drawnWidth),
             lines: [...(previous ? lines(otacky, previous, 'previous', speeds, separator) : []),
                 ...lines(otacky, current, 'current', speeds, separator)],
             xMax,
@@ -91,9 +92,11 @@ export function createGearing(section) {
             section.hidden = false;
             render(otacky, current, separator);
         },
-        // The chart follows the page's width.
+        // The chart follows the page's width (and only the width: showing the section after the
+        // first press is no reason to draw it twice).
         redraw() {
-            if (current) render(drawnWith.otacky, current, drawnWith.separator);
+            const width = section.querySelector('#speed-chart').parentElement.clientWidth;
+            if (current && width !== drawnWidth) render(drawnWith.otacky, current, drawnWith.separator);
         },
     };
 }

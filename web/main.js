@@ -1,6 +1,7 @@
 // The calculator page: the fields, spin buttons, calculate button and error box, tied to the
-// calculation module (otacky.js, loaded before this script). Every number rule and all the
-// arithmetic are the module's; this page only moves texts in and out.
+// calculation module (otacky.js, run before this script; its wasm is already on its way, the page
+// asks for it first). Every number rule and all the arithmetic are the module's; this page only
+// moves texts in and out. Bundled into app.js at build time.
 import { browserDecimalSeparator } from './separator.js';
 import { attachStepper } from './stepper.js';
 import { showFailure } from './failure-dialog.js';
@@ -43,6 +44,7 @@ function calculate(otacky) {
     }
     gearing.update(otacky, texts, separator);
 }
+// A press before the module is ready waits for it and is computed then.
 field('Button1').addEventListener('click', async () => calculate(await calculation));
 
 // The initial texts with a fraction are written with the page's separator, so that the first press
@@ -63,7 +65,8 @@ calculation.then((otacky) => {
     document.documentElement.dataset.ready = 'true';
 });
 
-// Offline use after the first visit; a page opened from a file cannot have a service worker.
+// Offline use after the first visit; a page opened from a file cannot have a service worker. Its
+// filling the cache waits until the page has loaded, so as not to compete with the first visit.
 if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
-    navigator.serviceWorker.register('sw.js');
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
 }

@@ -1,15 +1,16 @@
 // Writes the static site and the single-file page from the page's sources and the built module.
 //   node make-site.mjs SOURCE_DIR RESOURCES_DIR SITE_DIR SINGLE_FILE_MODULE SINGLE_HTML PAGE_FILE...
-// SITE_DIR already holds otacky.js and otacky.wasm; SINGLE_FILE_MODULE is the module with the
-// wasm embedded, for SINGLE_HTML, which works opened straight from disk. PAGE_FILEs are the
-// page's own files in SOURCE_DIR (the build's list).
+// SITE_DIR already holds the built files: otacky.js and otacky.wasm, and app.js, the page's
+// scripts bundled. SINGLE_FILE_MODULE is the module with the wasm embedded, for SINGLE_HTML,
+// which works opened straight from disk. PAGE_FILEs are the page's other files in SOURCE_DIR
+// (the build's list).
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 const [sourceDir, resourcesDir, siteDir, singleModule, singleHtml, ...PAGE_FILES] = process.argv.slice(2);
 const ICONS = [['otacky.svg', 'otacky.svg'], ['icons/otacky-256.png', 'otacky-256.png']];
-const MODULE_FILES = ['otacky.js', 'otacky.wasm'];
+const BUILT_FILES = ['otacky.js', 'otacky.wasm', 'app.js'];
 
 mkdirSync(join(siteDir, 'icons'), { recursive: true });
 for (const file of PAGE_FILES) copyFileSync(join(sourceDir, file), join(siteDir, file));
@@ -18,7 +19,7 @@ for (const [from, to] of ICONS) copyFileSync(join(resourcesDir, from), join(site
 // The service worker's cache is named after the content of every file it caches, so any change
 // to the site makes a new cache and drops the old one.
 // index.html is cached as "./", which navigations are answered with.
-const cached = [...PAGE_FILES, ...ICONS.map(([, to]) => `icons/${to}`), ...MODULE_FILES];
+const cached = [...PAGE_FILES, ...ICONS.map(([, to]) => `icons/${to}`), ...BUILT_FILES];
 const precached = ['./', ...cached.filter((file) => file !== 'index.html')];
 const hash = createHash('sha256');
 for (const file of cached) hash.update(file).update(readFileSync(join(siteDir, file)));
@@ -27,32 +28,6 @@ const worker = readFileSync(join(sourceDir, 'service-worker.js'), 'utf8')
     .replace('@FILES@', JSON.stringify(precached));
 writeFileSync(join(siteDir, 'sw.js'), worker);
 
-// The page's ES modules as one inline module: a file opened from disk may not import others.
-// Each module's imports are placed before it, once; their import lines and export keywords go.
-function inlineModules(entry) {
-    const done = new Set();
-    const parts = [];
-    function add(file) {
-        if (done.has(file)) return;
-        done.add(file);
-        const lines = readFileSync(join(sourceDir, file), 'utf8').split('\n');
-        const body = [];
-        for (const line of lines) {
-            const imported = line.match(/^import \{[^}]*\} from '\.\/([\w-]+\.js)';$/);
-            if (imported) {
-                add(imported[1]);
-            } else if (/^(import|export) /.test(line) && !/^export (function|const|let|class) /.test(line)) {
-                throw new Error(`${file}: cannot inline "${line}"`);
-            } else {
-                body.push(line.replace(/^export /, ''));
-            }
-        }
-        parts.push(body.join('\n'));
-    }
-    add(entry);
-    return parts.join('\n');
-}
-
 // Text inside <script> must not close the element early.
 const scriptText = (text) => text.replaceAll('</script', '<\\/script');
 const dataUrl = (file, type) => `data:${type};base64,${readFileSync(file).toString('base64')}`;
@@ -60,14 +35,17 @@ const dataUrl = (file, type) => `data:${type};base64,${readFileSync(file).toStri
 const page = readFileSync(join(sourceDir, 'index.html'), 'utf8');
 const pieces = {
     '<link rel="manifest" href="manifest.webmanifest">\n': '',
+    // The wasm is inside the module here.
+    '<link rel="preload" href="otacky.wasm" as="fetch" type="application/wasm" crossorigin>\n': '',
     '<link rel="icon" href="icons/otacky.svg" type="image/svg+xml">':
         `<link rel="icon" href="${dataUrl(join(resourcesDir, 'otacky.svg'), 'image/svg+xml')}">`,
     '<link rel="stylesheet" href="style.css">':
         `<style>\n${readFileSync(join(sourceDir, 'style.css'), 'utf8')}</style>`,
-    '<script src="otacky.js"></script>':
+    // An inline classic script cannot be deferred; it runs before the inline module all the same.
+    '<script defer src="otacky.js"></script>':
         `<script>\n${scriptText(readFileSync(singleModule, 'utf8'))}\n</script>`,
-    '<script type="module" src="main.js"></script>':
-        `<script type="module">\n${scriptText(inlineModules('main.js'))}\n</script>`,
+    '<script type="module" src="app.js"></script>':
+        `<script type="module">\n${scriptText(readFileSync(join(siteDir, 'app.js'), 'utf8'))}\n</script>`,
 };
 // Everything is inline now, so the policy allows inline code instead of the site's own files.
 const policy = page.match(/<meta http-equiv="Content-Security-Policy" content="[^"]*">/)[0];

@@ -1,28 +1,24 @@
 // A link to a setup: the six field texts in the page address's fragment
-// (#v=…&g=…&c=…&z1=…&z2=…&p=…, percent-encoded), written after each successful press and read
-// when the page opens. The texts are data only: they go into the fields as text, never as markup.
+// (#v=…&g=…&c=…&z1=…&z2=…&p=…, form-encoded as URLSearchParams writes and reads it, so that a
+// link written by another program, a space as "+", reads as meant), written after each successful
+// press and read when the page opens. The texts are data only: they go into the fields as text,
+// never as markup.
 
 export const LINK_KEYS = ['v', 'g', 'c', 'z1', 'z2', 'p'];
 
 // Replaces the current history entry's fragment rather than adding an entry.
 export function writeShareLink(texts) {
-    const fragment = LINK_KEYS.map((key) => `${key}=${encodeURIComponent(texts[key])}`).join('&');
-    history.replaceState(history.state, '', `#${fragment}`);
+    const parameters = new URLSearchParams(LINK_KEYS.map((key) => [key, texts[key]]));
+    history.replaceState(history.state, '', `#${parameters}`);
 }
 
-// The texts a page address carries, by key; null when it carries none.
+// The texts a page address carries, by key (the first of a repeated key); null when it carries
+// none.
 export function readShareLink(hash) {
+    const parameters = new URLSearchParams(hash.replace(/^#/, ''));
     const texts = {};
-    for (const part of hash.replace(/^#/, '').split('&')) {
-        const equals = part.indexOf('=');
-        const key = part.slice(0, equals);
-        if (equals < 0 || !LINK_KEYS.includes(key)) continue;
-        try {
-            texts[key] = decodeURIComponent(part.slice(equals + 1));
-        } catch {
-            // A broken escape: keep that part as it stands.
-            texts[key] = part.slice(equals + 1);
-        }
+    for (const key of LINK_KEYS) {
+        if (parameters.has(key)) texts[key] = parameters.get(key);
     }
     return Object.keys(texts).length > 0 ? texts : null;
 }

@@ -25,14 +25,22 @@ function ticks(low, high, count) {
     return values;
 }
 
-// lines: [{ gear, setup: 'current' | 'previous', points: [[speed, rpm] | null] }] (null: a gap);
-// marker: { speed, labels: [[rpm, text]] } or null; write(number) gives its text.
+// lines: [{ gear, setup: 'current' | 'previous', speeds, rpms }] (two equally long arrays of
+// numbers; an rpm of NaN is a gap); marker: { speed, labels: [[rpm, text]] } or null;
+// write(number) gives its text.
 export function renderSpeedChart(svg, { width, lines, xMax, marker, write }) {
     const height = Math.round(Math.min(420, Math.max(240, width * 0.6)));
     const plot = { left: MARGIN.left, top: MARGIN.top, width: width - MARGIN.left - MARGIN.right,
         height: height - MARGIN.top - MARGIN.bottom };
-    const rpms = lines.flatMap((line) => line.points.filter(Boolean).map(([, rpm]) => rpm));
-    const yTicks = ticks(Math.min(0, ...rpms), Math.max(1, ...rpms), 5);
+    let lowest = 0;
+    let highest = 1;
+    for (const { rpms } of lines) {
+        for (const rpm of rpms) {
+            if (rpm < lowest) lowest = rpm;
+            if (rpm > highest) highest = rpm;
+        }
+    }
+    const yTicks = ticks(lowest, highest, 5);
     const yMin = yTicks[0];
     const yMax = yTicks.at(-1);
     const x = (speed) => plot.left + (speed / xMax) * plot.width;
@@ -47,11 +55,11 @@ export function renderSpeedChart(svg, { width, lines, xMax, marker, write }) {
     svg.append(element('title', { id: 'chart-title' }, 'Otáčky motoru podle rychlosti jízdy pro 1. až 3. rychlost'));
 
     const grid = element('g', { class: 'grid' });
+    const xTicks = ticks(0, xMax, Math.max(2, Math.floor(plot.width / 70))).filter((v) => v <= xMax);
     for (const value of yTicks) {
         grid.append(element('line', { x1: plot.left, x2: plot.left + plot.width, y1: y(value), y2: y(value) }));
         grid.append(element('text', { x: plot.left - 6, y: y(value), class: 'tick-y' }, write(value)));
     }
-    const xTicks = ticks(0, xMax, Math.max(2, Math.floor(plot.width / 70))).filter((v) => v <= xMax);
     for (const value of xTicks) {
         grid.append(element('line', { x1: x(value), x2: x(value), y1: plot.top, y2: plot.top + plot.height }));
         grid.append(element('text', { x: x(value), y: plot.top + plot.height + 16, class: 'tick-x' }, write(value)));
@@ -65,16 +73,18 @@ export function renderSpeedChart(svg, { width, lines, xMax, marker, write }) {
     // Previous lines first, so that the current ones are drawn over them.
     for (const setup of ['previous', 'current']) {
         for (const line of lines.filter((l) => l.setup === setup)) {
-            let path = '';
+            const parts = [];
             let drawing = false;
-            for (const point of line.points) {
-                if (point === null) {
+            for (let i = 0; i < line.speeds.length; ++i) {
+                const rpm = line.rpms[i];
+                if (Number.isNaN(rpm)) {
                     drawing = false;
                     continue;
                 }
-                path += `${drawing ? 'L' : 'M'}${x(point[0]).toFixed(2)} ${y(point[1]).toFixed(2)}`;
+                parts.push(`${drawing ? 'L' : 'M'}${x(line.speeds[i]).toFixed(2)} ${y(rpm).toFixed(2)}`);
                 drawing = true;
             }
+            const path = parts.join('');
             svg.append(element('path', { d: path, class: `line gear-${line.gear} ${setup}`,
                 'data-gear': line.gear, 'data-setup': setup }));
         }
