@@ -2,21 +2,32 @@
 // language, and the ways a person works the page (find a field by its label, type, press).
 import { launchBrowser } from '../../tools/lib/browsers.mjs';
 
-// CTest runs each browser test file once per engine.
+// CTest runs each browser test file once per engine: chromium, firefox or webkit.
 export const engine = process.env.OTACKY_BROWSER ?? 'chromium';
 
 export { launchBrowser };
 
-// Opens `url` in a new page and waits until the calculation module is loaded. Every request
-// the page makes is kept in page.requests.
-export async function openPage(browser, url, viewport = { width: 1280, height: 800 }) {
+// Opens `url` in a new page and, unless told otherwise, waits until the calculation module is
+// loaded (otherwise only until the document is parsed and the page's scripts have run). Every
+// request the page makes is kept in page.requests where the engine's driver can watch them.
+export async function openPage(browser, url, viewport = { width: 1280, height: 800 },
+    { waitForModule = true } = {}) {
     const page = await browser.newPage();
-    page.requests = [];
-    page.on('request', (request) => page.requests.push(request.url()));
+    if (page.on) {
+        page.requests = [];
+        page.on('request', (request) => page.requests.push(request.url()));
+    }
     await page.setViewport(viewport);
-    await page.goto(url);
-    await page.waitForSelector('html[data-ready]');
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    if (waitForModule) await page.waitForSelector('html[data-ready]');
     return page;
+}
+
+// The addresses the page fetched: as the driver saw them, or, where it cannot watch (WebDriver),
+// as the page's own resource timing lists them.
+export async function requestsOf(page) {
+    return page.requests ?? page.evaluate(() => [location.href,
+        ...performance.getEntriesByType('resource').map((entry) => entry.name)]);
 }
 
 // The id of the control whose <label> reads `text` exactly.

@@ -149,20 +149,39 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         await page.close();
 
         const odd = { v: 'žluťoučký kůň', g: ' 3 & 4 ', c: '#1,7#', z1: '100 %', z2: 'a=b&c', p: 'ř'.repeat(1000) };
+        // A link written by another program, a space as "+" and a comma unescaped.
+        const written = 'v=+65+&g=3&c=1,7&z1=13&z2=55&p=2%2C43';
         const cases = [
             [odd, odd],
+            [written, { ...START, v: ' 65 ' }],
             [{ c: '2' }, { ...START, c: '2' }],
             [{ v: '<img src=x onerror="window.pwned=1">', g: '<script>window.pwned=2</script>' },
                 { ...START, v: '<img src=x onerror="window.pwned=1">', g: '<script>window.pwned=2</script>' }],
         ];
         for (const [linked, shown] of cases) {
-            const fragment = Object.entries(linked).map(([key, text]) => `${key}=${encodeURIComponent(text)}`).join('&');
+            const fragment = typeof linked === 'string' ? linked
+                : Object.entries(linked).map(([key, text]) => `${key}=${encodeURIComponent(text)}`).join('&');
             const opened = await openPage(browser, `${url}#${fragment}`);
             assert.deepEqual(await currentTexts(opened), shown);
             const markup = await opened.evaluate(() => [typeof window.pwned, document.querySelectorAll('img, main script').length]);
             assert.deepEqual(markup, ['undefined', 0]);
             await opened.close();
         }
+    });
+
+    it('writes a link that brings back exactly the texts that computed, "+" and blanks included', async () => {
+        const page = await openPage(browser, url);
+        const typed = { v: ' +65 ', g: '+3', c: ' 1,7', z1: '13 ', z2: '+55', p: '2,43 ' };
+        const labels = { v: 'Rychlost [km{h]:', g: 'Zařazená rychlost:', c: 'Obvod kola [m]:',
+            z1: 'Počet zubů pastorku sekundárního převodu [z]:', z2: 'Počet zubů rozety [z]:', p: 'Primární převod:' };
+        for (const [key, text] of Object.entries(typed)) await typeInto(page, labels[key], text);
+        await pressCalculate(page);
+        const link = await page.evaluate(() => location.href);
+        await page.close();
+        const opened = await openPage(browser, link);
+        assert.deepEqual(await currentTexts(opened), typed);
+        assert.equal(await opened.$eval('#Label7', (output) => output.value), '6551,5');
+        await opened.close();
     });
 
     it('copies the address and says so', async () => {

@@ -67,3 +67,31 @@ test('texts cross as UTF-8 both ways, at any length, and the separator follows t
     }
     assert.deepEqual(['.', ',', ',,', '٫', ''].map((s) => otacky.decimalSeparator(s)), ['.', ',', '.', '.', '.']);
 });
+
+// The golden file's cases again, each as a series of one road speed (its number as the module
+// reads it) beside a few more: the series' outcome names, values and kinds across the binding.
+test('the series gives every golden case as the single command does', async () => {
+    const otacky = await loadModule();
+    const lines = readFileSync(goldenFile, 'utf8').split('\n').filter((line) => line !== '');
+    const mismatches = [];
+    for (const [index, line] of lines.entries()) {
+        const [separator, ...rest] = line.split('\t');
+        const [gear, speed, circumference, pinion, sprocket, primary] = rest.slice(0, 6).map(unescape);
+        const entered = otacky.fieldValue(speed, separator);
+        if (Number.isNaN(entered)) continue;  // a speed text that does not convert is no point
+        const speeds = [entered, 0, 65, -1.5];
+        const series = otacky.engineSpeedSeries(gear, speeds, circumference, pinion, sprocket, primary, separator);
+        for (const [i, at] of speeds.entries()) {
+            const atText = i === 0 ? speed : otacky.numberToText(at, separator);
+            const single = otacky.calculateEngineSpeed(gear, atText, circumference, pinion, sprocket, primary, separator);
+            const kind = otacky.outcomeName(series.outcomes[i]);
+            const text = kind === 'OK' ? otacky.numberToText(series.values[i], separator) : null;
+            if (kind !== single.kind || (kind === 'OK' && text !== single.text) ||
+                (kind !== 'OK' && !Number.isNaN(series.values[i]))) {
+                mismatches.push(`line ${index + 1}, speed ${atText}: series ${kind} ${text}, single ${single.kind} ${single.text}`);
+            }
+        }
+    }
+    assert.deepEqual(mismatches.slice(0, 10), []);
+    assert.equal(otacky.engineSpeedSeries('3', [], '1,7', '13', '55', '2,43', ',').values.length, 0);
+});

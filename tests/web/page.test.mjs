@@ -8,7 +8,7 @@ import { after, before, describe, it } from 'node:test';
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 import {
     controlByLabel, engine, fieldTexts, launchBrowser, openFailure, openPage, pressCalculate,
-    resultText, sleep, typeInto,
+    requestsOf, resultText, sleep, typeInto,
 } from './browser.mjs';
 import { siteDir } from './site.mjs';
 
@@ -56,8 +56,33 @@ describe(`the calculator page in ${engine}`, () => {
         const fields = await page.$$eval('input', (all) => all.map((f) => [f.type, f.inputMode,
             f.maxLength, f.pattern, f.required]));
         for (const field of fields) assert.deepEqual(field, ['text', 'decimal', -1, '', false]);
-        assert.deepEqual(page.requests.filter((request) => !request.startsWith(url)), []);
+        assert.deepEqual((await requestsOf(page)).filter((request) => !request.startsWith(url)), []);
         await page.close();
+    });
+
+    it('shows the page before the module arrives and computes a press made meanwhile', async () => {
+        let release;
+        const arrived = new Promise((resolve) => { release = resolve; });
+        const slow = await startServer(siteDir, 0, () => {}, (path) => path === '/otacky.wasm' && arrived);
+        try {
+            const page = await openPage(browser, slow.url, undefined, { waitForModule: false });
+            const shown = await page.evaluate(() => ({
+                ready: document.documentElement.dataset.ready ?? null,
+                button: document.getElementById('Button1').getBoundingClientRect().height > 0,
+                labels: [...document.querySelectorAll('label')].filter((l) => l.offsetHeight > 0).length,
+            }));
+            assert.deepEqual(shown, { ready: null, button: true, labels: 7 });
+            await pressCalculate(page);
+            await sleep(300);
+            assert.equal(await resultText(page), '', 'nothing to compute with yet');
+            release();
+            await page.waitForFunction(() => document.getElementById('Label7').value !== '');
+            assert.equal(await resultText(page), '6551,5');
+            await page.close();
+        } finally {
+            release();
+            await stopServer(slow.server);
+        }
     });
 
     it('computes with the six texts and shows the result between its labels', async () => {
@@ -200,7 +225,9 @@ describe(`the calculator page in ${engine}`, () => {
         await page.close();
     });
 
-    it('fits a phone: no sideways scrolling, nothing overlaps, large touch targets', async () => {
+    it('fits a phone: no sideways scrolling, nothing overlaps, large touch targets', {
+        skip: engine === 'webkit' && 'MiniBrowser windows are at least 447 px wide and have no touch emulation',
+    }, async () => {
         const page = await openPage(browser, url, { width: 360, height: 740, hasTouch: true, isMobile: true });
         await pressCalculate(page);
         const layout = await page.evaluate(() => {

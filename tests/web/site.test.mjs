@@ -8,7 +8,9 @@ import { pathToFileURL } from 'node:url';
 import { after, describe, it } from 'node:test';
 
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
-import { engine, fieldTexts, launchBrowser, openPage, pressCalculate, resultText, sleep } from './browser.mjs';
+import {
+    engine, fieldTexts, launchBrowser, openPage, pressCalculate, requestsOf, resultText, sleep,
+} from './browser.mjs';
 import { singleFile, siteDir } from './site.mjs';
 
 const browsers = [];
@@ -77,7 +79,7 @@ describe(`the site in ${engine}`, () => {
         const page = await openPage(await browserIn('cs'), pathToFileURL(singleFile).href);
         await pressCalculate(page);
         assert.equal(await resultText(page), '6551,5');
-        assert.deepEqual(page.requests.filter((request) => !/^(file|data):/.test(request)), []);
+        assert.deepEqual((await requestsOf(page)).filter((request) => !/^(file|data):/.test(request)), []);
         assert.deepEqual(await page.$$eval('script[src], link[href]:not([href^="data:"])',
             (external) => external.length), 0);
     });

@@ -1,7 +1,9 @@
-// Starts Debian's Chromium or Firefox ESR, headless, through puppeteer-core, with a given page
-// language (what navigator.languages reports). Used by the browser tests, the web benchmark and
-// tools/web-screenshots.
+// Starts Debian's Chromium or Firefox ESR, headless, through puppeteer-core, or WebKitGTK through
+// WebKitWebDriver (tools/lib/webkit.mjs), with a given page language (what navigator.languages
+// reports). Used by the browser tests, the web benchmark and tools/web-screenshots.
 import puppeteer from 'puppeteer-core';
+
+import { launchWebKit } from './webkit.mjs';
 
 export const ENGINES = {
     chromium: { browser: 'chrome', executablePath: '/usr/bin/chromium' },
@@ -10,6 +12,7 @@ export const ENGINES = {
 
 // `language` is an Accept-Language list such as "cs" or "en-US,en".
 export function launchBrowser(engine, language = 'cs') {
+    if (engine === 'webkit') return launchWebKit(language);
     const { browser, executablePath } = ENGINES[engine];
     if (browser === 'chrome') {
         return puppeteer.launch({

@@ -17,10 +17,12 @@ const TYPES = {
 };
 
 // Serves `root` on 127.0.0.1:`port` (0: any free port). Resolves to the server and its base URL.
-// `onServed(path, bytes)`, when given, hears of every file sent.
-export function startServer(root, port = 0, onServed = () => {}) {
-    const server = createServer((request, response) => {
+// `onServed(path, bytes)`, when given, hears of every file sent; `hold(path)`, when it returns a
+// promise, keeps that request waiting until the promise settles (a slow network, for the tests).
+export function startServer(root, port = 0, onServed = () => {}, hold = () => null) {
+    const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        await hold(path);
         let file = normalize(join(root, path));
         // Only files inside the site, whatever the path says.
         if (file !== normalize(root) && !file.startsWith(normalize(root) + sep)) {

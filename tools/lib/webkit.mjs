@@ -1,0 +1,246 @@
+// WebKit, the engine of every iPhone browser, as WebKitGTK's MiniBrowser driven by Debian's
+// WebKitWebDriver over W3C WebDriver, under an Xvfb of its own. It offers the part of
+// puppeteer's browser and page that the browser tests use, so that the same tests run here too.
+// The page's language is what navigator.languages reports, which WebKitGTK takes from the locale
+// of the driver's process (that locale must be generated on the machine).
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { createServer } from 'node:net';
+
+const MINIBROWSER = `/usr/lib/${process.arch === 'arm64' ? 'aarch64' : 'x86_64'}-linux-gnu/webkit2gtk-4.1/MiniBrowser`;
+
+// The locale whose language the browser reports first, for an Accept-Language list.
+const LOCALES = { cs: 'cs_CZ.UTF-8', en: 'en_US.UTF-8' };
+
+// W3C WebDriver key codes of the keys the tests press by name.
+const KEYS = {
+    Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Escape: '\uE00C',
+    Space: ' ', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
+};
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function freePort() {
+    return new Promise((resolve, reject) => {
+        const server = createServer();
+        server.once('error', reject);
+        server.listen(0, '127.0.0.1', () => {
+            const { port } = server.address();
+            server.close(() => resolve(port));
+        });
+    });
+}
+
+// Starts Xvfb on a free display; resolves to the process and its display name.
+async function startXvfb() {
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
+        { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    let number = '';
+    for await (const chunk of xvfb.stdio[3]) {
+        number += chunk;
+        if (number.includes('\n')) break;
+    }
+    return { xvfb, display: `:${number.trim()}` };
+}
+
+// A function (called with the script's arguments) or a script's text, as a WebDriver script.
+const scriptOf = (fn) => (typeof fn === 'string' ? fn : `return (${fn}).apply(null, arguments);`);
+
+class WebDriverPage {
+    constructor(browser, handle) {
+        this.browser = browser;
+        this.handle = handle;
+        this.keyboard = {
+            press: (key) => this.keys([key]),
+            type: (text) => this.keys([...text]),
+        };
+        this.mouse = {
+            move: (x, y) => this.actions([{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' }]),
+            down: () => this.actions([{ type: 'pointerDown', button: 0 }]),
+            up: () => this.actions([{ type: 'pointerUp', button: 0 }]),
+        };
+    }
+
+    // Every command goes to this page's window.
+    async command(method, path, body) {
+        await this.browser.switchTo(this.handle);
+        return this.browser.command(method, path, body);
+    }
+
+    async setViewport({ width, height }) {
+        // The window's frame and toolbar come on top of the page's size.
+        const [outerWidth, outerHeight, innerWidth, innerHeight] = await this.evaluate(() =>
+            [window.outerWidth, window.outerHeight, window.innerWidth, window.innerHeight]);
+        await this.command('POST', '/window/rect', {
+            width: width + outerWidth - innerWidth, height: height + outerHeight - innerHeight,
+        });
+    }
+
+    goto(url) {
+        return this.command('POST', '/url', { url });
+    }
+
+    reload() {
+        return this.command('POST', '/refresh', {});
+    }
+
+    title() {
+        return this.command('GET', '/title');
+    }
+
+    bringToFront() {
+        return this.browser.switchTo(this.handle, true);
+    }
+
+    // WebDriver then needs a window to be current: the browser's first one.
+    async close() {
+        await this.command('DELETE', '/window');
+        await this.browser.switchTo(this.browser.first, true);
+    }
+
+    evaluate(fn, ...args) {
+        return this.command('POST', '/execute/sync', { script: scriptOf(fn), args });
+    }
+
+    $eval(selector, fn, ...args) {
+        return this.command('POST', '/execute/sync', {
+            script: `const element = document.querySelector(arguments[0]);
+                if (!element) throw new Error('no element matches ' + arguments[0]);
+                return (${fn})(element, ...[...arguments].slice(1));`,
+            args: [selector, ...args],
+        });
+    }
+
+    $$eval(selector, fn, ...args) {
+        return this.command('POST', '/execute/sync', {
+            script: `return (${fn})([...document.querySelectorAll(arguments[0])], ...[...arguments].slice(1));`,
+            args: [selector, ...args],
+        });
+    }
+
+    // A handle to the first element matching `selector`, or null.
+    async $(selector) {
+        if (!(await this.evaluate((s) => document.querySelector(s) !== null, selector))) return null;
+        return {
+            click: () => this.click(selector),
+            boundingBox: () => this.$eval(selector, (element) => {
+                const { x, y, width, height } = element.getBoundingClientRect();
+                return { x, y, width, height };
+            }),
+        };
+    }
+
+    async waitForFunction(fn, ...args) {
+        for (let waited = 0; waited < 30000; waited += 50) {
+            if (await this.evaluate(fn, ...args)) return;
+            await sleep(50);
+        }
+        throw new Error(`timed out waiting for ${fn}`);
+    }
+
+    waitForSelector(selector) {
+        return this.waitForFunction((s) => document.querySelector(s) !== null, selector);
+    }
+
+    async focus(selector) {
+        await this.$eval(selector, (element) => element.focus());
+    }
+
+    // A real click at the element's centre, as a person makes it.
+    async click(selector) {
+        const box = await this.$eval(selector, (element) => {
+            element.scrollIntoView({ block: 'nearest' });
+            const { x, y, width, height } = element.getBoundingClientRect();
+            return { x: x + width / 2, y: y + height / 2 };
+        });
+        await this.actions([{ type: 'pointerMove', x: Math.round(box.x), y: Math.round(box.y), origin: 'viewport' },
+            { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]);
+    }
+
+    actions(pointerActions) {
+        return this.command('POST', '/actions', {
+            actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: pointerActions }],
+        });
+    }
+
+    // Presses and releases each key in turn (a key name of KEYS, or a character).
+    keys(keys) {
+        const actions = [];
+        for (const key of keys) {
+            const value = KEYS[key] ?? key;
+            actions.push({ type: 'keyDown', value }, { type: 'keyUp', value });
+        }
+        return this.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+    }
+}
+
+class WebDriverBrowser {
+    constructor(driver, xvfb, base, session) {
+        Object.assign(this, { driver, xvfb, base, session, first: null, current: null });
+    }
+
+    async command(method, path, body) {
+        const response = await fetch(`${this.base}/session/${this.session}${path}`, {
+            method, headers: { 'content-type': 'application/json; charset=utf-8' },
+            body: body === undefined ? undefined : JSON.stringify(body),
+        });
+        const { value } = await response.json();
+        if (!response.ok) throw new Error(`WebDriver ${method} ${path}: ${value.error}: ${value.message}`);
+        return value;
+    }
+
+    async switchTo(handle, always = false) {
+        if (this.current === handle && !always) return;
+        await this.command('POST', '/window', { handle });
+        this.current = handle;
+    }
+
+    // A new window; the first one stays open but unused, so that closing a page never ends the
+    // session.
+    async newPage() {
+        const { handle } = await this.command('POST', '/window/new', { type: 'window' });
+        const page = new WebDriverPage(this, handle);
+        await page.bringToFront();
+        return page;
+    }
+
+    async close() {
+        await fetch(`${this.base}/session/${this.session}`, { method: 'DELETE' }).catch(() => {});
+        this.driver.kill();
+        this.xvfb.kill();
+        await Promise.all([once(this.driver, 'exit'), once(this.xvfb, 'exit')]);
+    }
+}
+
+// `language` is an Accept-Language list such as "cs" or "en-US,en"; its first language decides.
+export async function launchWebKit(language = 'cs') {
+    const locale = LOCALES[language.split(/[-,]/)[0]];
+    if (!locale) throw new Error(`no locale for the language ${language}`);
+    const { xvfb, display } = await startXvfb();
+    const port = await freePort();
+    const environment = { ...process.env, DISPLAY: display, LANG: locale, LC_ALL: locale };
+    delete environment.LANGUAGE;
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env: environment, stdio: 'ignore' });
+    const base = `http://127.0.0.1:${port}`;
+    for (let tries = 0; ; ++tries) {
+        try {
+            if ((await (await fetch(`${base}/status`)).json()).value.ready) break;
+        } catch (error) {
+            if (tries > 100) throw error;
+        }
+        await sleep(50);
+    }
+    const response = await fetch(`${base}/session`, {
+        method: 'POST', headers: { 'content-type': 'application/json' },
+        body: JSON.stringify({ capabilities: { alwaysMatch: {
+            // A page is ready for the tests once its document is parsed: they wait for the rest.
+            pageLoadStrategy: 'eager',
+            'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
+        } } }),
+    });
+    const { value } = await response.json();
+    if (!response.ok) throw new Error(`WebKitWebDriver: ${value.message}`);
+    const browser = new WebDriverBrowser(driver, xvfb, base, value.sessionId);
+    browser.first = browser.current = await browser.command('GET', '/window');
+    return browser;
+}
