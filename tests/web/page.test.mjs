@@ -60,7 +60,9 @@ describe(`the calculator page in ${engine}`, () => {
         await page.close();
     });
 
-    it('shows the page before the module arrives and computes a press made meanwhile', async () => {
+    it('shows the page before the module arrives and computes a press made meanwhile', {
+        skip: engine === 'webkit' && 'WebKitWebDriver runs no command while the page is still loading',
+    }, async () => {
         let release;
         const arrived = new Promise((resolve) => { release = resolve; });
         const slow = await startServer(siteDir, 0, () => {}, (path) => path === '/otacky.wasm' && arrived);
