@@ -7,6 +7,8 @@ otacky_link_host_headers(${CMAKE_CURRENT_LIST_DIR}/../build/web-host-headers)
 list(APPEND CMAKE_FIND_ROOT_PATH ${OTACKY_HOST_HEADERS})
 
 # The calculation reports its failures as C++ exceptions, which the binding catches; emscripten
-# leaves catching off unless asked.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+# leaves catching off unless asked. At -Os emscripten also forbids inlining (INLINING_LIMIT), which
+# leaves Boost's small arithmetic functions as calls: allowed again, the module is both smaller and
+# about three times faster.
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions -sINLINING_LIMIT=0")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")

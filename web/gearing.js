@@ -5,8 +5,9 @@ import { renderGearTable } from './gear-table.js';
 import { renderSpeedChart } from './speed-chart.js';
 
 const GEARS = [1, 2, 3];
-// More points than this would only slow the chart down; beyond it they are spread evenly.
-const MAX_POINTS = 2000;
+// A line of straight pieces needs no more points than this even on a wide screen (more would
+// only slow a press down); up to it there is one a km/h, beyond it they are spread evenly.
+const MAX_POINTS = 200;
 
 // The drivetrain a press computed with, as typed; a different one becomes "the previous setup".
 const setupOf = (texts) => [texts.c, texts.z1, texts.z2, texts.p];
@@ -15,10 +16,10 @@ const sameSetup = (a, b) => setupOf(a).every((text, i) => text === setupOf(b)[i]
 export function createGearing(section) {
     let current = null;
     let previous = null;
-    // The module and separator of the last update, and the width drawn at, for redrawing at
-    // another width.
+    // The module and separator of the last update, for redrawing at another width; the width the
+    // chart is drawn to, as the page last laid it out (0 before it was ever shown).
     let drawnWith = null;
-    let drawnWidth = 0;
+    let chartWidth = 0;
 
     // Speeds to draw: 0 to the larger of 100 km/h and the entered speed, one a km/h or, for a far
     // larger range, MAX_POINTS evenly; plus the entered speed itself.
@@ -57,6 +58,9 @@ export function createGearing(section) {
     }
 
     function render(otacky, texts, separator) {
+        const chart = section.querySelector('#speed-chart');
+        // Known from the last layout, except when the section has just been shown.
+        if (chartWidth === 0) chartWidth = Math.floor(chart.parentElement.getBoundingClientRect().width);
         const outcomes = (setup) => GEARS.map((gear) => otacky.calculateEngineSpeed(String(gear), texts.v,
             setup.c, setup.z1, setup.z2, setup.p, separator));
         const now = outcomes(current);
@@ -69,10 +73,8 @@ export function createGearing(section) {
         const entered = otacky.fieldValue(texts.v, separator);
         const xMax = Math.max(100, Number.isFinite(entered) ? entered : 0);
         const speeds = chartSpeeds(entered, xMax);
-        const chart = section.querySelector('#speed-chart');
-        drawnWidth = chart.parentElement.clientWidth;
         renderSpeedChart(chart, {
-            width: Math.max(280, drawnWidth),
+            width: Math.max(280, chartWidth),
             lines: [...(previous ? lines(otacky, previous, 'previous', speeds, separator) : []),
                 ...lines(otacky, current, 'current', speeds, separator)],
             xMax,
@@ -92,11 +94,12 @@ export function createGearing(section) {
             section.hidden = false;
             render(otacky, current, separator);
         },
-        // The chart follows the page's width (and only the width: showing the section after the
-        // first press is no reason to draw it twice).
-        redraw() {
-            const width = section.querySelector('#speed-chart').parentElement.clientWidth;
-            if (current && width !== drawnWidth) render(drawnWith.otacky, current, drawnWith.separator);
+        // The chart follows the width of its place on the page (the content width the browser
+        // reports after a layout).
+        resize(width) {
+            if (Math.floor(width) === chartWidth) return;
+            chartWidth = Math.floor(width);
+            if (current && chartWidth > 0) render(drawnWith.otacky, current, drawnWith.separator);
         },
     };
 }

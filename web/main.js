@@ -26,7 +26,11 @@ for (const stepper of document.querySelectorAll('.stepper')) {
 const FIELDS = { v: 'Edit1', g: 'Edit2', c: 'Edit3', z1: 'Edit4', z2: 'Edit5', p: 'Edit6' };
 const gearing = createGearing(field('gearing'));
 attachShareButtons(field('copy-link'), field('share-link'), field('share-status'));
-new ResizeObserver(() => gearing.redraw()).observe(field('gearing'));
+new ResizeObserver(([entry]) => gearing.resize(entry.contentRect.width))
+    .observe(field('speed-chart').parentElement);
+
+// Work the screen does not show (the address) waits until the next frame has been painted.
+const afterPaint = (work) => (document.hidden ? work() : requestAnimationFrame(() => setTimeout(work)));
 
 // The calculate command: the six field texts to the module; a result replaces the shown one, no
 // result changes nothing, a failure is shown in the error box. Unless it failed, the gears, the
@@ -37,7 +41,7 @@ function calculate(otacky) {
         separator);
     if (outcome.kind === 'OK') {
         field('Label7').value = outcome.text;
-        writeShareLink(texts);
+        afterPaint(() => writeShareLink(texts));
     } else if (outcome.kind !== 'NONE') {
         showFailure(field('failure'), outcome.text);
         return;
@@ -63,7 +67,24 @@ calculation.then((otacky) => {
     // From here a press computes; the tests and the start-up benchmark wait for this.
     performance.mark('otacky-ready');
     document.documentElement.dataset.ready = 'true';
+    // The browser compiles the module's functions on their first call: make those calls while the
+    // page is idle, so that the first press is as quick as the ones after it.
+    const whenIdle = window.requestIdleCallback ?? ((work) => setTimeout(work, 50));
+    whenIdle(() => warmUp(otacky));
 });
+
+// Every kind of call a press makes, on the initial texts, their answers unused.
+function warmUp(otacky) {
+    const texts = { v: '65', g: '3', c: '1,7', z1: '13', z2: '55', p: '2,43' };
+    for (const gear of ['1', '2', '3']) {
+        otacky.calculateEngineSpeed(gear, texts.v, texts.c, texts.z1, texts.z2, texts.p, ',');
+        otacky.engineSpeedSeries(gear, [0, 65, 100], texts.c, texts.z1, texts.z2, texts.p, ',');
+    }
+    otacky.calculateEngineSpeed('3', 'x', texts.c, texts.z1, texts.z2, texts.p, ',');
+    otacky.selectedGear(texts.g, ',');
+    otacky.numberToText(otacky.fieldValue(texts.v, ','), ',');
+    otacky.decimalSeparator(separator);
+}
 
 // Offline use after the first visit; a page opened from a file cannot have a service worker. Its
 // filling the cache waits until the page has loaded, so as not to compete with the first visit.

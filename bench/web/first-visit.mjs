@@ -1,8 +1,9 @@
 // The web edition's first visit in headless Chromium: the bytes it transfers (page, module and
 // everything the service worker caches) against the 200 KB budget, and the time from navigation
-// to the first result being computable, as a ratio to loading a blank page in the same browser.
+// to the first result being computable, as a ratio to the same page with its scripts removed
+// (navigation to its load event: the page as it would be if it computed nothing).
 //   node bench/web/first-visit.mjs [runs]     (default 15; needs the site built: build/web/site)
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -13,29 +14,40 @@ const runs = Number(process.argv[2] ?? 15);
 const siteDir = new URL('../../build/web/site', import.meta.url).pathname;
 const BUDGET = 200 * 1024;
 
-const blankDir = mkdtempSync(join(tmpdir(), 'otacky-blank-'));
-writeFileSync(join(blankDir, 'index.html'), '<!DOCTYPE html><title>blank</title>');
+// The site without its scripts and the wasm they would fetch: styles, icons and texts only.
+const blankDir = mkdtempSync(join(tmpdir(), 'otacky-no-scripts-'));
+cpSync(siteDir, blankDir, { recursive: true });
+const page = readFileSync(join(siteDir, 'index.html'), 'utf8');
+const scriptless = page.replace(/<script[^>]*><\/script>\n/g, '').replace(/<link rel="preload"[^>]*>\n/, '');
+if (scriptless === page || scriptless.includes('<script')) throw new Error('index.html: scripts not found or not all removed');
+writeFileSync(join(blankDir, 'index.html'), scriptless);
 
 const served = new Map();
 const site = await startServer(siteDir, 0, (path, bytes) => served.set(path, (served.get(path) ?? 0) + bytes));
 const blank = await startServer(blankDir);
 const browser = await launchBrowser('chromium', 'cs');
 
-// Milliseconds from navigation start until `mark` (a performance mark) or, without one, the load event.
+// One tab for every visit: a new browser context would open browser windows of its own, whose
+// start-up (Chromium's own WebUI pages) would be measured with the page on a small machine.
+const tab = await browser.newPage();
+const devtools = await tab.createCDPSession();
+
+// Milliseconds from navigation start until `mark` (a performance mark) or, without one, the load
+// event; each visit with an empty cache and no service worker or stored data for the site.
 async function firstVisit(url, mark) {
-    const context = await browser.createBrowserContext();  // empty cache and no service worker
-    const page = await context.newPage();
-    await page.goto(url, { waitUntil: 'load' });
+    await tab.goto('about:blank');
+    await devtools.send('Network.clearBrowserCache');
+    await devtools.send('Storage.clearDataForOrigin', { origin: new URL(url).origin, storageTypes: 'all' });
+    await tab.goto(url, { waitUntil: 'load' });
     let time;
     if (mark) {
-        await page.waitForSelector('html[data-ready]');
-        time = await page.evaluate((name) => performance.getEntriesByName(name)[0].startTime, mark);
+        await tab.waitForSelector('html[data-ready]');
+        time = await tab.evaluate((name) => performance.getEntriesByName(name)[0].startTime, mark);
         // The visit is complete once the service worker has cached the site.
-        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        await tab.waitForFunction(() => navigator.serviceWorker.controller !== null);
     } else {
-        time = await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd);
+        time = await tab.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd);
     }
-    await context.close();
     return time;
 }
 
@@ -62,4 +74,4 @@ console.log(`  ${String(bytesPerVisit).padStart(8)}  in all: ${(bytesPerVisit / 
 const siteMedian = median(siteTimes);
 const blankMedian = median(blankTimes);
 console.log(`Navigation to first result computable: median ${siteMedian.toFixed(1)} ms over ${runs} runs; ` +
-    `blank page loaded: ${blankMedian.toFixed(1)} ms; ratio ${(siteMedian / blankMedian).toFixed(2)}`);
+    `the page without scripts loaded: ${blankMedian.toFixed(1)} ms; ratio ${(siteMedian / blankMedian).toFixed(2)}`);

@@ -144,7 +144,8 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         await typeInto(page, 'Rychlost [km{h]:', '70');
         await pressCalculate(page);
         await pressCalculate(page);
-        assert.equal(await page.evaluate(() => location.hash), '#v=70&g=3&c=1%2C7&z1=13&z2=55&p=2%2C43');
+        // The address is written after the result has been painted.
+        await page.waitForFunction(() => location.hash === '#v=70&g=3&c=1%2C7&z1=13&z2=55&p=2%2C43');
         assert.equal(await page.evaluate(() => history.length), entries, 'the history entry is replaced');
         await page.close();
 
@@ -176,6 +177,7 @@ describe(`the gearing under the calculator in ${engine}`, () => {
             z1: 'Počet zubů pastorku sekundárního převodu [z]:', z2: 'Počet zubů rozety [z]:', p: 'Primární převod:' };
         for (const [key, text] of Object.entries(typed)) await typeInto(page, labels[key], text);
         await pressCalculate(page);
+        await page.waitForFunction(() => location.hash !== '');
         const link = await page.evaluate(() => location.href);
         await page.close();
         const opened = await openPage(browser, link);
@@ -190,6 +192,7 @@ describe(`the gearing under the calculator in ${engine}`, () => {
             await browser.defaultBrowserContext().overridePermissions(new URL(url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
         }
         await pressCalculate(page);
+        await page.waitForFunction(() => location.hash !== '');
         // The clipboard is only for the page in front.
         await page.bringToFront();
         await page.click('#copy-link');

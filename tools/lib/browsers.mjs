@@ -10,8 +10,8 @@ export const ENGINES = {
     firefox: { browser: 'firefox', executablePath: '/usr/bin/firefox-esr' },
 };
 
-// `language` is an Accept-Language list such as "cs" or "en-US,en".
-export function launchBrowser(engine, language = 'cs') {
+// `language` is an Accept-Language list such as "cs" or "en-US,en"; `extraArgs` go to Chromium.
+export function launchBrowser(engine, language = 'cs', extraArgs = []) {
     if (engine === 'webkit') return launchWebKit(language);
     const { browser, executablePath } = ENGINES[engine];
     if (browser === 'chrome') {
@@ -20,7 +20,7 @@ export function launchBrowser(engine, language = 'cs') {
             // This machine has no network beyond localhost: no background connections.
             args: [`--accept-lang=${language}`, '--no-sandbox', '--disable-gpu', '--disable-quic',
                 '--no-first-run', '--disable-background-networking', '--disable-component-update',
-                '--disable-sync'],
+                '--disable-sync', ...extraArgs],
         });
     }
     return puppeteer.launch({

@@ -1,0 +1,31 @@
+// Lighthouse's mobile preset (its default: a mid-range phone on a slow 4G network, simulated)
+// against the served site, in Debian's Chromium: the four category scores and the paint and
+// blocking-time figures behind the performance score.
+//   node bench/web/lighthouse.mjs        (needs the site built, build/web/site, and `npm ci`)
+import lighthouse from 'lighthouse';
+
+import { launchBrowser } from '../../tools/lib/browsers.mjs';
+import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
+
+const siteDir = new URL('../../build/web/site', import.meta.url).pathname;
+const site = await startServer(siteDir);
+const browser = await launchBrowser('chromium', 'cs', ['--remote-debugging-port=0']);
+const port = Number(new URL(browser.wsEndpoint()).port);
+
+const { lhr } = await lighthouse(site.url, { port, output: 'json', logLevel: 'error' });
+await browser.close();
+await stopServer(site.server);
+
+for (const category of Object.values(lhr.categories)) {
+    console.log(`${category.title.padEnd(16)} ${Math.round(category.score * 100)}`);
+    for (const ref of category.auditRefs) {
+        const audit = lhr.audits[ref.id];
+        if (ref.weight > 0 && audit.score !== null && audit.score < 1) {
+            console.log(`    below full marks: ${audit.id} (${audit.score}) ${audit.displayValue ?? ''}`);
+        }
+    }
+}
+for (const id of ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'speed-index',
+    'cumulative-layout-shift']) {
+    console.log(`${lhr.audits[id].title}: ${lhr.audits[id].displayValue}`);
+}

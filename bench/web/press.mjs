@@ -1,0 +1,56 @@
+// From a press of "Vypočítej otáčky motoru" to the next frame painted, in headless Chromium on a
+// phone-sized page: the first press (a second after the page is ready) and the median of the
+// presses after it, at normal speed
+// and with the CPU slowed 4× (DevTools throttling), for a road speed of 65 and of 500 km/h. The
+// presses alternate the sprocket between two counts, so that each draws the previous setup too.
+//   node bench/web/press.mjs [presses]     (default 21; needs the site built: build/web/site)
+import { launchBrowser } from '../../tools/lib/browsers.mjs';
+import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
+
+const presses = Number(process.argv[2] ?? 21);
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const siteDir = new URL('../../build/web/site', import.meta.url).pathname;
+const site = await startServer(siteDir);
+const browser = await launchBrowser('chromium', 'cs');
+
+// Milliseconds from each press (the click event's time stamp) to the frame after it: a task
+// queued from that frame's animation callback runs once the frame has been produced.
+async function measure(speed, slowdown) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 412, height: 915, deviceScaleFactor: 1 });
+    await page.goto(site.url);
+    await page.waitForSelector('html[data-ready]');
+    await page.emulateCPUThrottling(slowdown);
+    await page.$eval('#Edit1', (field, text) => { field.value = text; }, speed);
+    await page.evaluate(() => {
+        window.pressTimes = [];
+        window.addEventListener('click', (event) => {
+            const start = event.timeStamp;
+            requestAnimationFrame(() => setTimeout(() => window.pressTimes.push(performance.now() - start)));
+        }, { capture: true });
+    });
+    // A person reaches the button no sooner than this after the page is ready.
+    await sleep(1000);
+    for (let i = 0; i < presses; ++i) {
+        await page.$eval('#Edit5', (field, text) => { field.value = text; }, i % 2 ? '56' : '55');
+        await page.click('#Button1');
+        // Waiting by polling from inside the page would take frames of its own.
+        await sleep(150 * slowdown);
+    }
+    const times = await page.evaluate(() => window.pressTimes);
+    await context.close();
+    return times;
+}
+
+const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+console.log(`Press to next frame, ms (first press; median and slowest of the ${presses - 1} after it):`);
+for (const slowdown of [1, 4]) {
+    for (const speed of ['65', '500']) {
+        const [first, ...rest] = await measure(speed, slowdown);
+        console.log(`  CPU ${slowdown}x, ${speed.padStart(3)} km/h: first ${first.toFixed(1)}; ` +
+            `then median ${median(rest).toFixed(1)}, slowest ${Math.max(...rest).toFixed(1)}`);
+    }
+}
+await browser.close();
+await stopServer(site.server);
