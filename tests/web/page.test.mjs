@@ -1,4 +1,4 @@
-// The calculator page in a real browser (OTACKY_BROWSER: chromium or firefox), driven as a person
+// The calculator page in a real browser (OTACKY_BROWSER: chromium, firefox or webkit), driven as a person
 // would: fields found by their labels, typed into, the button pressed, what is shown read back.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';

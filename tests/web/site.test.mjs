@@ -1,4 +1,4 @@
-// The site as a whole, in a real browser (OTACKY_BROWSER: chromium or firefox): a browser in
+// The site as a whole, in a real browser (OTACKY_BROWSER: chromium, firefox or webkit): a browser in
 // English, working offline through the service worker, and the single file opened from disk.
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
