@@ -1,6 +1,6 @@
 // Under the calculator: all three gears, the chart, the previous setup and the shared link, in a
-// real browser (OTACKY_BROWSER: chromium, firefox or webkit). Expected engine speeds come from the same
-// module, loaded here under Node.js.
+// real browser (OTACKY_BROWSER: chromium, firefox or webkit). Expected engine speeds come from the
+// same module, loaded here under Node.js.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
