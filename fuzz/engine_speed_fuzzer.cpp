@@ -1,16 +1,22 @@
 // Fuzzes the engine speed command over six texts and either decimal separator. Every input must
 // end in a result, no result, or one of the four failures with its exact message. A result text
 // read back must lie within half a unit of its last written digit of the tenths it came from
-// (plus the Double rounding of those tenths, which the text is written from).
+// (plus the Double rounding of those tenths, which the text is written from). The series form at
+// the speed the speed text converts to must give the command's outcome and result.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
 #include <string>
+#include <typeinfo>
 
 #include "calculation/engine_speed.h"
+#include "calculation/engine_speed_series.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -35,6 +41,31 @@ void CheckResultText(const std::string& text, std::int64_t tenths, char separato
     if (abs(shown - exact) > bound) otacky::fuzzing::Fail("result text too far from its tenths");
 }
 
+otacky::PointOutcome OutcomeOf(const otacky::Exception& failure) {
+    if (typeid(failure) == typeid(otacky::EConvertError))
+        return otacky::PointOutcome::kConvertError;
+    if (typeid(failure) == typeid(otacky::EZeroDivide)) return otacky::PointOutcome::kZeroDivide;
+    if (typeid(failure) == typeid(otacky::EInvalidOp)) return otacky::PointOutcome::kInvalidOp;
+    return otacky::PointOutcome::kOverflow;
+}
+
+void CheckSeriesPoint(const std::array<std::string, 6>& texts, otacky::PointOutcome expected,
+                      const std::optional<std::string>& result) {
+    double speed = 0;
+    try {
+        speed = otacky::detail::ReadInput(texts[1]);
+    } catch (const otacky::EOverflow&) {
+        speed = std::numeric_limits<double>::infinity();
+    } catch (const otacky::Exception&) {
+        return;  // a speed text that does not convert has no number to put in a series
+    }
+    const otacky::EngineSpeedPoint point = otacky::EngineSpeedSeries(
+        texts[0], std::span(&speed, 1), texts[2], texts[3], texts[4], texts[5])[0];
+    if (point.outcome != expected) otacky::fuzzing::Fail("series and command disagree");
+    if (result && otacky::NumberToText(point.value) != *result)
+        otacky::fuzzing::Fail("series and command give different results");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -53,9 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (text.has_value() != tenths.has_value())
             otacky::fuzzing::Fail("result and tenths disagree");
         if (text) CheckResultText(*text, *tenths, separator);
+        CheckSeriesPoint(
+            texts, text ? otacky::PointOutcome::kResult : otacky::PointOutcome::kNoResult, text);
     } catch (const otacky::Exception& failure) {
         otacky::fuzzing::CheckFailure(failure,
                                       {gear, speed, circumference, pinion, sprocket, primary});
+        CheckSeriesPoint(texts, OutcomeOf(failure), std::nullopt);
     }
     return 0;
 }
