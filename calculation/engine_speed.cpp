@@ -15,11 +15,6 @@ Extended DecimalConstant(std::string_view digits, int power_of_ten) {
     return *detail::DecimalToExtended(false, digits, power_of_ten);
 }
 
-const Extended& KilometresPerHourPerMetrePerSecond() {
-    static const Extended value = DecimalConstant("36", -1);
-    return value;
-}
-
 // Gear ratios of the Jawa 20, 21 and 23 gearbox, as published (not derived from tooth counts).
 const Extended& FirstGearRatio() {
     static const Extended value = DecimalConstant("26989", -4);
@@ -29,15 +24,6 @@ const Extended& FirstGearRatio() {
 const Extended& SecondGearRatio() {
     static const Extended value = DecimalConstant("1478571", -6);
     return value;
-}
-
-// Extended division with the faults a division can raise.
-Extended Divide(const Extended& dividend, const Extended& divisor) {
-    if (divisor == 0) {
-        if (dividend == 0) throw EInvalidOp();
-        throw EZeroDivide();
-    }
-    return dividend / divisor;
 }
 
 }  // namespace
@@ -59,6 +45,19 @@ std::optional<int> SelectedGear(std::string_view gear) {
 
 namespace detail {
 
+const Extended& KilometresPerHourPerMetrePerSecond() {
+    static const Extended value = DecimalConstant("36", -1);
+    return value;
+}
+
+Extended Divide(const Extended& dividend, const Extended& divisor) {
+    if (divisor == 0) {
+        if (dividend == 0) throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    return dividend / divisor;
+}
+
 // Every input is stored as a Double, rounded from the Extended the text converts to.
 double ReadInput(std::string_view text) {
     const std::optional<double> value = RoundToDouble(TextToNumber(text));
@@ -76,16 +75,19 @@ std::int64_t EngineSpeedTenths(const Extended& ratio, double v, double c, double
     a *= ratio;
     a *= FromDouble(p);
     a *= 60;  // crankshaft turns per minute
+    return Tenths(a);
+}
 
-    const std::optional<double> rpm = RoundToDouble(a);
-    if (!rpm) throw EOverflow();
-    // rpm × 10 is exact in Extended (53 + 4 bits); only the rounding to an integer can fail.
-    const std::optional<std::int64_t> tenths = RoundToInt64(FromDouble(*rpm) * 10);
+std::int64_t Tenths(const Extended& value) {
+    const std::optional<double> stored = RoundToDouble(value);
+    if (!stored) throw EOverflow();
+    // stored × 10 is exact in Extended (53 + 4 bits); only the rounding to an integer can fail.
+    const std::optional<std::int64_t> tenths = RoundToInt64(FromDouble(*stored) * 10);
     if (!tenths) throw EInvalidOp();
     return *tenths;
 }
 
-double ShownEngineSpeed(std::int64_t tenths) {
+double ShownTenths(std::int64_t tenths) {
     // |tenths| < 2^63, so tenths ÷ 10 is far inside the Double range.
     return *RoundToDouble(Extended(tenths) / 10);
 }
@@ -115,7 +117,7 @@ std::optional<std::string> CalculateEngineSpeed(std::string_view gear, std::stri
     const std::optional<std::int64_t> tenths =
         detail::EngineSpeedTenths(gear, speed, circumference, pinion, sprocket, primary);
     if (!tenths) return std::nullopt;
-    return NumberToText(detail::ShownEngineSpeed(*tenths));
+    return NumberToText(detail::ShownTenths(*tenths));
 }
 
 }  // namespace otacky

@@ -32,13 +32,24 @@ namespace detail {
 // A field text's number stored as a Double, as every input is; EOverflow beyond the Double range.
 double ReadInput(std::string_view text);
 
+// km/h per m/s: the Extended nearest to 3.6.
+const Extended& KilometresPerHourPerMetrePerSecond();
+
+// Extended division with the faults a division can raise: EZeroDivide for a nonzero number ÷ 0,
+// EInvalidOp for 0 ÷ 0.
+Extended Divide(const Extended& dividend, const Extended& divisor);
+
+// A result in tenths: `value` stored as a Double (EOverflow beyond its range), times 10 (exact),
+// rounded to the nearest integer, halves to even (EInvalidOp outside the signed 64-bit range).
+std::int64_t Tenths(const Extended& value);
+
 // Steps after the conversions: the engine speed in tenths of a revolution per minute from the
 // gear's ratio and the five stored inputs. Throws EZeroDivide, EInvalidOp or EOverflow.
 std::int64_t EngineSpeedTenths(const Extended& ratio, double speed, double circumference,
                                double pinion, double sprocket, double primary);
 
 // The result a count of tenths is shown as: tenths ÷ 10 in Extended, stored as a Double.
-double ShownEngineSpeed(std::int64_t tenths);
+double ShownTenths(std::int64_t tenths);
 
 // The engine speed in tenths of a revolution per minute, the integer CalculateEngineSpeed writes
 // as text; no value and the same failures as CalculateEngineSpeed. For tests and fuzzing.

@@ -66,7 +66,7 @@ std::vector<EngineSpeedPoint> EngineSpeedSeries(std::string_view gear,
             point.outcome = *drivetrain_failure;
         } else {
             try {
-                point = {PointOutcome::kResult, detail::ShownEngineSpeed(detail::EngineSpeedTenths(
+                point = {PointOutcome::kResult, detail::ShownTenths(detail::EngineSpeedTenths(
                                                     *ratio, speeds[i], c, z1, z2, p))};
             } catch (const Exception&) {
                 point.outcome = CaughtFailure();

@@ -1,8 +1,8 @@
-// The calculation as JavaScript sees it: the engine speed command over six field texts and the
-// decimal separator, its outcome as a plain object; for charts, the same command over many road
-// speeds in one call, as typed arrays (one call rather than one a point: each call costs
-// microseconds of its own). The only file of the web edition that knows the core;
-// failures become values here so that no C++ exception reaches JavaScript.
+// The calculation as JavaScript sees it: the engine speed command (and the road speed at an engine
+// speed) over six field texts and the decimal separator, its outcome as a plain object; for charts,
+// the same command over many road speeds in one call, as typed arrays (one call rather than one a
+// point: each call costs microseconds of its own). The only file of the web edition that knows the
+// core; failures become values here so that no C++ exception reaches JavaScript.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -13,6 +13,7 @@
 
 #include "calculation/engine_speed.h"
 #include "calculation/engine_speed_series.h"
+#include "calculation/road_speed.h"
 
 namespace {
 
@@ -31,14 +32,15 @@ val Outcome(const char* kind, const std::string& text) {
     return outcome;
 }
 
-val CalculateEngineSpeed(const std::string& gear, const std::string& speed,
-                         const std::string& circumference, const std::string& pinion,
-                         const std::string& sprocket, const std::string& primary,
-                         const std::string& separator) {
+// A command over six field texts (CalculateEngineSpeed, RoadSpeed) as { kind, text }.
+template <typename Command>
+val Run(Command command, const std::string& gear, const std::string& first,
+        const std::string& circumference, const std::string& pinion, const std::string& sprocket,
+        const std::string& primary, const std::string& separator) {
     LoadSeparator(separator);
     try {
         const std::optional<std::string> result =
-            otacky::CalculateEngineSpeed(gear, speed, circumference, pinion, sprocket, primary);
+            command(gear, first, circumference, pinion, sprocket, primary);
         return result ? Outcome("OK", *result) : Outcome("NONE", "");
     } catch (const otacky::EConvertError& failure) {
         return Outcome("EConvertError", failure.what());
@@ -49,6 +51,23 @@ val CalculateEngineSpeed(const std::string& gear, const std::string& speed,
     } catch (const otacky::EOverflow& failure) {
         return Outcome("EOverflow", failure.what());
     }
+}
+
+val CalculateEngineSpeed(const std::string& gear, const std::string& speed,
+                         const std::string& circumference, const std::string& pinion,
+                         const std::string& sprocket, const std::string& primary,
+                         const std::string& separator) {
+    return Run(otacky::CalculateEngineSpeed, gear, speed, circumference, pinion, sprocket, primary,
+               separator);
+}
+
+// The road speed at an engine speed, as { kind, text } like calculateEngineSpeed.
+val RoadSpeed(const std::string& gear, const std::string& engine_speed,
+              const std::string& circumference, const std::string& pinion,
+              const std::string& sprocket, const std::string& primary,
+              const std::string& separator) {
+    return Run(otacky::RoadSpeed, gear, engine_speed, circumference, pinion, sprocket, primary,
+               separator);
 }
 
 // A copy of `values` as a new JavaScript typed array (`type`: "Float64Array", "Uint8Array").
@@ -137,6 +156,7 @@ std::string NumberToText(double value, const std::string& separator) {
 
 EMSCRIPTEN_BINDINGS(otacky) {
     emscripten::function("calculateEngineSpeed", &CalculateEngineSpeed);
+    emscripten::function("roadSpeed", &RoadSpeed);
     emscripten::function("decimalSeparator", &DecimalSeparator);
     emscripten::function("selectedGear", &SelectedGear);
     emscripten::function("fieldValue", &FieldValue);

@@ -65,41 +65,88 @@ long double Multiply(long double x, long double y) {
     return x * y;
 }
 
-Outcome Compute(std::string_view gear, std::string_view speed, std::string_view circumference,
-                std::string_view pinion, std::string_view sprocket, std::string_view primary,
-                char separator) {
-    const double g = StoreAsDouble(CheckedInput(gear, separator));
-    long double ratio;
-    if (g == 1) {
-        ratio = 2.6989L;
-    } else if (g == 2) {
-        ratio = 1.478571L;
-    } else if (g == 3) {
-        ratio = 1;
-    } else {
-        return {Kind::kNoResult, ""};
-    }
-    const double v = StoreAsDouble(CheckedInput(speed, separator));
-    const double c = StoreAsDouble(CheckedInput(circumference, separator));
-    const double z1 = StoreAsDouble(CheckedInput(pinion, separator));
-    const double z2 = StoreAsDouble(CheckedInput(sprocket, separator));
-    const double p = StoreAsDouble(CheckedInput(primary, separator));
+// The gearbox ratio of gear g, or none.
+std::optional<long double> GearRatio(double g) {
+    if (g == 1) return 2.6989L;
+    if (g == 2) return 1.478571L;
+    if (g == 3) return 1;
+    return std::nullopt;
+}
 
-    long double a = Checked(Divide, v, 3.6L);
-    a = Checked(Divide, a, c);
-    const long double b = Checked(Divide, z2, z1);
-    a = Checked(Multiply, a, b);
-    a = Checked(Multiply, a, ratio);
-    a = Checked(Multiply, a, p);
-    a = Checked(Multiply, a, 60);
-    const double rpm = StoreAsDouble(a);
-
-    const long double t = Checked(Multiply, rpm, 10);
+// A result: stored as double, in tenths halved to even, and written as the double of those
+// tenths ÷ 10.
+Outcome Shown(long double a, char separator) {
+    const double stored = StoreAsDouble(a);
+    const long double t = Checked(Multiply, stored, 10);
     std::feclearexcept(FE_ALL_EXCEPT);
     volatile long long k = std::llrintl(t);
     if (std::fetestexcept(FE_INVALID)) throw Failed{Fault(FE_INVALID)};
     const double r = StoreAsDouble(Checked(Divide, static_cast<long double>(k), 10));
     return {Kind::kResult, DoubleToText(r, separator)};
+}
+
+// The six texts as the command reads them: the gear's ratio, then the five others stored as
+// double in their order (the first that fails decides).
+struct Inputs {
+    long double ratio;
+    double first, c, z1, z2, p;
+};
+
+std::optional<Inputs> Read(std::string_view gear, std::string_view first,
+                           std::string_view circumference, std::string_view pinion,
+                           std::string_view sprocket, std::string_view primary, char separator) {
+    const std::optional<long double> ratio =
+        GearRatio(StoreAsDouble(CheckedInput(gear, separator)));
+    if (!ratio) return std::nullopt;
+    Inputs in{*ratio, 0, 0, 0, 0, 0};
+    in.first = StoreAsDouble(CheckedInput(first, separator));
+    in.c = StoreAsDouble(CheckedInput(circumference, separator));
+    in.z1 = StoreAsDouble(CheckedInput(pinion, separator));
+    in.z2 = StoreAsDouble(CheckedInput(sprocket, separator));
+    in.p = StoreAsDouble(CheckedInput(primary, separator));
+    return in;
+}
+
+Outcome ComputeEngineSpeed(const Inputs& in, char separator) {
+    long double a = Checked(Divide, in.first, 3.6L);
+    a = Checked(Divide, a, in.c);
+    const long double b = Checked(Divide, in.z2, in.z1);
+    a = Checked(Multiply, a, b);
+    a = Checked(Multiply, a, in.ratio);
+    a = Checked(Multiply, a, in.p);
+    a = Checked(Multiply, a, 60);
+    return Shown(a, separator);
+}
+
+Outcome ComputeRoadSpeed(const Inputs& in, char separator) {
+    long double a = Checked(Divide, in.first, 60);
+    a = Checked(Divide, a, in.p);
+    a = Checked(Divide, a, in.ratio);
+    const long double b = Checked(Divide, in.z2, in.z1);
+    a = Checked(Divide, a, b);
+    a = Checked(Multiply, a, in.c);
+    a = Checked(Multiply, a, 3.6L);
+    return Shown(a, separator);
+}
+
+// Reads the texts and computes with them under round-to-nearest, leaving the caller's
+// floating-point environment as it was.
+Outcome Run(Outcome (*compute)(const Inputs&, char), std::string_view gear, std::string_view first,
+            std::string_view circumference, std::string_view pinion, std::string_view sprocket,
+            std::string_view primary, char separator) {
+    fenv_t saved;
+    std::feholdexcept(&saved);
+    std::fesetround(FE_TONEAREST);
+    Outcome outcome;
+    try {
+        const std::optional<Inputs> in =
+            Read(gear, first, circumference, pinion, sprocket, primary, separator);
+        outcome = in ? compute(*in, separator) : Outcome{Kind::kNoResult, ""};
+    } catch (const Failed& failed) {
+        outcome = failed.outcome;
+    }
+    std::fesetenv(&saved);
+    return outcome;
 }
 
 bool IsDigit(char c) {
@@ -205,17 +252,15 @@ std::string DoubleToText(double value, char separator) {
 Outcome EngineSpeed(std::string_view gear, std::string_view speed, std::string_view circumference,
                     std::string_view pinion, std::string_view sprocket, std::string_view primary,
                     char separator) {
-    fenv_t saved;
-    std::feholdexcept(&saved);
-    std::fesetround(FE_TONEAREST);
-    Outcome outcome;
-    try {
-        outcome = Compute(gear, speed, circumference, pinion, sprocket, primary, separator);
-    } catch (const Failed& failed) {
-        outcome = failed.outcome;
-    }
-    std::fesetenv(&saved);
-    return outcome;
+    return Run(ComputeEngineSpeed, gear, speed, circumference, pinion, sprocket, primary,
+               separator);
+}
+
+Outcome RoadSpeed(std::string_view gear, std::string_view engine_speed,
+                  std::string_view circumference, std::string_view pinion,
+                  std::string_view sprocket, std::string_view primary, char separator) {
+    return Run(ComputeRoadSpeed, gear, engine_speed, circumference, pinion, sprocket, primary,
+               separator);
 }
 
 }  // namespace otacky::reference

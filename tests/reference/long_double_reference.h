@@ -1,6 +1,7 @@
-// The engine speed command computed a second, independent way: with the compiler's long double
-// and the C library (strtold, printf, the <cfenv> status flags). Where long double is the x87
-// 80-bit format this must agree with the calculation bit for bit, which the tests check.
+// The engine speed command, and the road speed at an engine speed, computed a second, independent
+// way: with the compiler's long double and the C library (strtold, printf, the <cfenv> status
+// flags). Where long double is the x87 80-bit format this must agree with the calculation bit for
+// bit, which the tests check.
 #pragma once
 
 #include <optional>
@@ -30,5 +31,10 @@ std::string DoubleToText(double value, char separator);
 Outcome EngineSpeed(std::string_view gear, std::string_view speed, std::string_view circumference,
                     std::string_view pinion, std::string_view sprocket, std::string_view primary,
                     char separator);
+
+// The road speed at an engine speed: the same reading of the texts, the formula undone.
+Outcome RoadSpeed(std::string_view gear, std::string_view engine_speed,
+                  std::string_view circumference, std::string_view pinion,
+                  std::string_view sprocket, std::string_view primary, char separator);
 
 }  // namespace otacky::reference

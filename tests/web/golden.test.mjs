@@ -95,3 +95,22 @@ test('the series gives every golden case as the single command does', async () =
     assert.deepEqual(mismatches.slice(0, 10), []);
     assert.equal(otacky.engineSpeedSeries('3', [], '1,7', '13', '55', '2,43', ',').values.length, 0);
 });
+
+test('the road speed at an engine speed crosses the binding as the engine speed does', async () => {
+    const otacky = await loadModule();
+    const drivetrain = ['1,7', '13', '55', '2,43'];
+    const cases = [
+        // name, gear, engine speed, separator, expected outcome
+        ['the initial result back to 65 km/h', '3', '6551,5', ',', ['OK', '65']],
+        ['first gear', '1', '6000', ',', ['OK', '22,1']],
+        ['the English separator', '2', '6000.5', '.', ['EConvertError', "'1,7' is not a valid floating point value"]],
+        ['no result for gear 4', '4', 'abc', ',', ['NONE', '']],
+        ['a text that does not convert', '3', 'žluťoučký', ',', ['EConvertError', "'žluťoučký' is not a valid floating point value"]],
+        ['an engine speed beyond the Double range', '3', '1E400', ',', ['EOverflow', 'Floating point overflow']],
+    ];
+    for (const [name, gear, engineSpeed, separator, [kind, text]] of cases) {
+        assert.deepEqual(otacky.roadSpeed(gear, engineSpeed, ...drivetrain, separator), { kind, text }, name);
+    }
+    assert.deepEqual(otacky.roadSpeed('3', '6000', '1,7', '13', '55', '0', ','),
+        { kind: 'EZeroDivide', text: 'Floating point division by zero' });
+});

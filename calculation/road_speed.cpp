@@ -1,0 +1,42 @@
+// The road speed at an engine speed (see road_speed.h): the engine speed command's conversions,
+// fault rules and rounding, with its formula undone step by step in the reverse order.
+#include "calculation/road_speed.h"
+
+#include "calculation/engine_speed.h"
+#include "calculation/extended_bits.h"
+
+namespace otacky {
+
+namespace detail {
+
+std::int64_t RoadSpeedTenths(const Extended& ratio, double n, double c, double z1, double z2,
+                             double p) {
+    // Each step rounds to Extended; the order is part of the result.
+    Extended a = Divide(FromDouble(n), Extended(60));           // crankshaft turns per second
+    a = Divide(a, FromDouble(p));                               // gearbox input turns
+    a = Divide(a, ratio);                                       // pinion turns
+    const Extended b = Divide(FromDouble(z2), FromDouble(z1));  // secondary ratio
+    a = Divide(a, b);                                           // wheel turns per second
+    a *= FromDouble(c);                                         // metres per second
+    a *= KilometresPerHourPerMetrePerSecond();                  // km/h
+    return Tenths(a);
+}
+
+}  // namespace detail
+
+std::optional<std::string> RoadSpeed(std::string_view gear, std::string_view engine_speed,
+                                     std::string_view circumference, std::string_view pinion,
+                                     std::string_view sprocket, std::string_view primary) {
+    const std::optional<Extended> ratio = GearRatio(detail::ReadInput(gear));
+    if (!ratio) return std::nullopt;
+
+    // Converted in this order, so the first bad text is the one reported.
+    const double n = detail::ReadInput(engine_speed);
+    const double c = detail::ReadInput(circumference);
+    const double z1 = detail::ReadInput(pinion);
+    const double z2 = detail::ReadInput(sprocket);
+    const double p = detail::ReadInput(primary);
+    return NumberToText(detail::ShownTenths(detail::RoadSpeedTenths(*ratio, n, c, z1, z2, p)));
+}
+
+}  // namespace otacky
