@@ -46,50 +46,37 @@ export function renderSpeedChart(svg, { width, lines, xMax, marker, write }) {
     const x = (speed) => plot.left + (speed / xMax) * plot.width;
     const y = (rpm) => plot.top + plot.height - ((rpm - yMin) / (yMax - yMin)) * plot.height;
 
-    svg.replaceChildren();
     svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
     svg.setAttribute('width', width);
     svg.setAttribute('height', height);
     // The scale, for anyone reading values back from the coordinates.
     Object.assign(svg.dataset, { xMax, yMin, yMax, plot: [plot.left, plot.top, plot.width, plot.height].join(' ') });
-    svg.append(element('title', { id: 'chart-title' }, 'Otáčky motoru podle rychlosti jízdy pro 1. až 3. rychlost'));
 
-    const grid = element('g', { class: 'grid' });
+    // The axes change far less often than the lines: kept while the scale stays the same, so that
+    // a press mostly changes the lines' paths and the browser lays out no text again.
     const xTicks = ticks(0, xMax, Math.max(2, Math.floor(plot.width / 70))).filter((v) => v <= xMax);
-    for (const value of yTicks) {
-        grid.append(element('line', { x1: plot.left, x2: plot.left + plot.width, y1: y(value), y2: y(value) }));
-        grid.append(element('text', { x: plot.left - 6, y: y(value), class: 'tick-y' }, write(value)));
-    }
-    for (const value of xTicks) {
-        grid.append(element('line', { x1: x(value), x2: x(value), y1: plot.top, y2: plot.top + plot.height }));
-        grid.append(element('text', { x: x(value), y: plot.top + plot.height + 16, class: 'tick-x' }, write(value)));
-    }
-    grid.append(element('text', { x: plot.left + plot.width / 2, y: height - 6, class: 'axis-title' },
-        'Rychlost jízdy [km/h]'));
-    grid.append(element('text', { class: 'axis-title', transform: `translate(14 ${plot.top + plot.height / 2}) rotate(-90)` },
-        'Otáčky motoru [ot/min]'));
-    svg.append(grid);
-
-    // Previous lines first, so that the current ones are drawn over them.
-    for (const setup of ['previous', 'current']) {
-        for (const line of lines.filter((l) => l.setup === setup)) {
-            const parts = [];
-            let drawing = false;
-            for (let i = 0; i < line.speeds.length; ++i) {
-                const rpm = line.rpms[i];
-                if (Number.isNaN(rpm)) {
-                    drawing = false;
-                    continue;
-                }
-                parts.push(`${drawing ? 'L' : 'M'}${x(line.speeds[i]).toFixed(2)} ${y(rpm).toFixed(2)}`);
-                drawing = true;
-            }
-            const path = parts.join('');
-            svg.append(element('path', { d: path, class: `line gear-${line.gear} ${setup}`,
-                'data-gear': line.gear, 'data-setup': setup }));
-        }
+    const scale = [width, height, xMax, ...yTicks, '|', ...xTicks].join(' ');
+    if (svg.dataset.scale !== scale) {
+        svg.dataset.scale = scale;
+        svg.replaceChildren(element('title', { id: 'chart-title' }, 'Otáčky motoru podle rychlosti jízdy pro 1. až 3. rychlost'),
+            grid({ plot, height, x, y, xTicks, yTicks, write }), element('g', { class: 'lines' }));
     }
 
+    // Previous lines first, so that the current ones are drawn over them; the path elements are
+    // reused.
+    const group = svg.querySelector('g.lines');
+    const ordered = [...lines.filter((l) => l.setup === 'previous'), ...lines.filter((l) => l.setup === 'current')];
+    while (group.children.length > ordered.length) group.lastElementChild.remove();
+    while (group.children.length < ordered.length) group.append(element('path'));
+    for (const [i, line] of ordered.entries()) {
+        const path = group.children[i];
+        path.setAttribute('d', pathData(line, x, y));
+        path.setAttribute('class', `line gear-${line.gear} ${line.setup}`);
+        path.dataset.gear = line.gear;
+        path.dataset.setup = line.setup;
+    }
+
+    svg.querySelector('g.marker')?.remove();
     if (marker && marker.speed >= 0 && marker.speed <= xMax) {
         const at = element('g', { class: 'marker' });
         at.append(element('line', { x1: x(marker.speed), x2: x(marker.speed), y1: plot.top, y2: plot.top + plot.height }));
@@ -101,4 +88,38 @@ export function renderSpeedChart(svg, { width, lines, xMax, marker, write }) {
         }
         svg.append(at);
     }
+}
+
+// The grid lines, tick values and axis titles.
+function grid({ plot, height, x, y, xTicks, yTicks, write }) {
+    const group = element('g', { class: 'grid' });
+    for (const value of yTicks) {
+        group.append(element('line', { x1: plot.left, x2: plot.left + plot.width, y1: y(value), y2: y(value) }));
+        group.append(element('text', { x: plot.left - 6, y: y(value), class: 'tick-y' }, write(value)));
+    }
+    for (const value of xTicks) {
+        group.append(element('line', { x1: x(value), x2: x(value), y1: plot.top, y2: plot.top + plot.height }));
+        group.append(element('text', { x: x(value), y: plot.top + plot.height + 16, class: 'tick-x' }, write(value)));
+    }
+    group.append(element('text', { x: plot.left + plot.width / 2, y: height - 6, class: 'axis-title' },
+        'Rychlost jízdy [km/h]'));
+    group.append(element('text', { class: 'axis-title', transform: `translate(14 ${plot.top + plot.height / 2}) rotate(-90)` },
+        'Otáčky motoru [ot/min]'));
+    return group;
+}
+
+// One path for a line: a move to each piece's first point, a line to each further one; an rpm of
+// NaN ends a piece.
+function pathData({ speeds, rpms }, x, y) {
+    const parts = [];
+    let drawing = false;
+    for (let i = 0; i < speeds.length; ++i) {
+        if (Number.isNaN(rpms[i])) {
+            drawing = false;
+            continue;
+        }
+        parts.push(`${drawing ? 'L' : 'M'}${x(speeds[i]).toFixed(2)} ${y(rpms[i]).toFixed(2)}`);
+        drawing = true;
+    }
+    return parts.join('');
 }

@@ -2,7 +2,7 @@
 // everything the service worker caches) against the 200 KB budget, and the time from navigation
 // to the first result being computable, as a ratio to the same page with its scripts removed
 // (navigation to its load event: the page as it would be if it computed nothing).
-//   node bench/web/first-visit.mjs [runs]     (default 15; needs the site built: build/web/site)
+//   node bench/web/first-visit.mjs [runs] [site folder]     (default 15 runs of build/web/site)
 import { cpSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -11,7 +11,7 @@ import { launchBrowser } from '../../tools/lib/browsers.mjs';
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 
 const runs = Number(process.argv[2] ?? 15);
-const siteDir = new URL('../../build/web/site', import.meta.url).pathname;
+const siteDir = process.argv[3] ?? new URL('../../build/web/site', import.meta.url).pathname;
 const BUDGET = 200 * 1024;
 
 // The site without its scripts and the wasm they would fetch: styles, icons and texts only.

@@ -3,19 +3,22 @@
 // presses after it, at normal speed
 // and with the CPU slowed 4× (DevTools throttling), for a road speed of 65 and of 500 km/h. The
 // presses alternate the sprocket between two counts, so that each draws the previous setup too.
-//   node bench/web/press.mjs [presses]     (default 21; needs the site built: build/web/site)
+//   node bench/web/press.mjs [presses] [site folder...]
+// (default 21 presses on build/web/site; several folders, say an older build's beside this one,
+// are measured in the same run, one after the other for each setting)
 import { launchBrowser } from '../../tools/lib/browsers.mjs';
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 
 const presses = Number(process.argv[2] ?? 21);
+const siteDirs = process.argv.length > 3 ? process.argv.slice(3)
+    : [new URL('../../build/web/site', import.meta.url).pathname];
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const siteDir = new URL('../../build/web/site', import.meta.url).pathname;
-const site = await startServer(siteDir);
+const sites = await Promise.all(siteDirs.map((dir) => startServer(dir)));
 const browser = await launchBrowser('chromium', 'cs');
 
 // Milliseconds from each press (the click event's time stamp) to the frame after it: a task
 // queued from that frame's animation callback runs once the frame has been produced.
-async function measure(speed, slowdown) {
+async function measure(site, speed, slowdown) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({ width: 412, height: 915, deviceScaleFactor: 1 });
@@ -47,10 +50,13 @@ const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length 
 console.log(`Press to next frame, ms (first press; median and slowest of the ${presses - 1} after it):`);
 for (const slowdown of [1, 4]) {
     for (const speed of ['65', '500']) {
-        const [first, ...rest] = await measure(speed, slowdown);
-        console.log(`  CPU ${slowdown}x, ${speed.padStart(3)} km/h: first ${first.toFixed(1)}; ` +
-            `then median ${median(rest).toFixed(1)}, slowest ${Math.max(...rest).toFixed(1)}`);
+        for (const [i, site] of sites.entries()) {
+            const [first, ...rest] = await measure(site, speed, slowdown);
+            console.log(`  CPU ${slowdown}x, ${speed.padStart(3)} km/h: first ${first.toFixed(1)}; ` +
+                `then median ${median(rest).toFixed(1)}, slowest ${Math.max(...rest).toFixed(1)}` +
+                (sites.length > 1 ? `   (${siteDirs[i]})` : ''));
+        }
     }
 }
 await browser.close();
-await stopServer(site.server);
+await Promise.all(sites.map((site) => stopServer(site.server)));
