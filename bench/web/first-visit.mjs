@@ -1,7 +1,7 @@
 // The web edition's first visit in headless Chromium: the bytes it transfers (page, module and
 // everything the service worker caches) against the 200 KB budget, and the time from navigation
 // to the first result being computable, as a ratio to the same page with its scripts removed
-// (navigation to its load event: the page as it would be if it computed nothing).
+// (navigation to that page loaded and painted: the page as it would be if it computed nothing).
 //   node bench/web/first-visit.mjs [runs] [site folder]     (default 15 runs of build/web/site)
 import { cpSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -33,7 +33,7 @@ const tab = await browser.newPage();
 const devtools = await tab.createCDPSession();
 
 // Milliseconds from navigation start until `mark` (a performance mark) or, without one, the load
-// event; each visit with an empty cache and no service worker or stored data for the site.
+// event and the first paint, whichever is later; each visit with an empty cache and no service worker or stored data for the site.
 async function firstVisit(url, mark) {
     await tab.goto('about:blank');
     await devtools.send('Network.clearBrowserCache');
@@ -46,7 +46,12 @@ async function firstVisit(url, mark) {
         // The visit is complete once the service worker has cached the site.
         await tab.waitForFunction(() => navigator.serviceWorker.controller !== null);
     } else {
-        time = await tab.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd);
+        // A page without scripts is done once it has loaded and been painted (in Chromium its load
+        // event comes well before its first paint).
+        await tab.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0,
+            { polling: 10 });
+        time = await tab.evaluate(() => Math.max(performance.getEntriesByType('navigation')[0].loadEventEnd,
+            performance.getEntriesByName('first-contentful-paint')[0].startTime));
     }
     return time;
 }
@@ -74,4 +79,4 @@ console.log(`  ${String(bytesPerVisit).padStart(8)}  in all: ${(bytesPerVisit / 
 const siteMedian = median(siteTimes);
 const blankMedian = median(blankTimes);
 console.log(`Navigation to first result computable: median ${siteMedian.toFixed(1)} ms over ${runs} runs; ` +
-    `the page without scripts loaded: ${blankMedian.toFixed(1)} ms; ratio ${(siteMedian / blankMedian).toFixed(2)}`);
+    `the page without scripts loaded and painted: ${blankMedian.toFixed(1)} ms; ratio ${(siteMedian / blankMedian).toFixed(2)}`);
