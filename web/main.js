@@ -68,26 +68,26 @@ calculation.then((otacky) => {
     performance.mark('otacky-ready');
     document.documentElement.dataset.ready = 'true';
     // The browser compiles the module's functions on their first call: make those calls while the
-    // page is idle, so that the first press is as quick as the ones after it.
-    const whenIdle = window.requestIdleCallback ?? ((work) => setTimeout(work, 50));
-    whenIdle(() => warmUp(otacky));
+    // page is idle, a few at a time, so that the first press is as quick as the ones after it.
+    warmUp(otacky);
 });
 
-// Every kind of call a press makes, on the initial texts, their answers unused.
+// Every kind of call a press makes, on the initial texts, their answers unused; one kind in each
+// idle moment, so that none of them holds up anything else.
 function warmUp(otacky) {
-    const texts = { v: '65', g: '3', c: '1,7', z1: '13', z2: '55', p: '2,43' };
-    for (const gear of ['1', '2', '3']) {
-        otacky.calculateEngineSpeed(gear, texts.v, texts.c, texts.z1, texts.z2, texts.p, ',');
-        otacky.engineSpeedSeries(gear, [0, 65, 100], texts.c, texts.z1, texts.z2, texts.p, ',');
-    }
-    otacky.calculateEngineSpeed('3', 'x', texts.c, texts.z1, texts.z2, texts.p, ',');
-    otacky.selectedGear(texts.g, ',');
-    otacky.numberToText(otacky.fieldValue(texts.v, ','), ',');
-    otacky.decimalSeparator(separator);
-}
-
-// Offline use after the first visit; a page opened from a file cannot have a service worker. Its
-// filling the cache waits until the page has loaded, so as not to compete with the first visit.
-if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
+    const texts = ['65', '1,7', '13', '55', '2,43'];
+    const calls = [
+        () => otacky.calculateEngineSpeed('3', ...texts, ','),
+        () => otacky.calculateEngineSpeed('3', 'x', ...texts.slice(1), ','),
+        () => otacky.engineSpeedSeries('1', [0, 65, 100], ...texts.slice(1), ','),
+        () => otacky.selectedGear('2', ','),
+        () => otacky.numberToText(otacky.fieldValue('6551,5', ','), ','),
+        () => otacky.decimalSeparator(separator),
+    ];
+    const whenIdle = window.requestIdleCallback ?? ((work) => setTimeout(work, 50));
+    const next = () => {
+        calls.shift()();
+        if (calls.length > 0) whenIdle(next);
+    };
+    whenIdle(next);
 }

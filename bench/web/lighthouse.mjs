@@ -25,6 +25,8 @@ for (const category of Object.values(lhr.categories)) {
         }
     }
 }
+const lcp = lhr.audits['largest-contentful-paint-element']?.details?.items?.[0]?.items?.[0]?.node;
+if (lcp) console.log(`Largest contentful paint element: ${lcp.snippet}`);
 for (const id of ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'speed-index',
     'cumulative-layout-shift']) {
     console.log(`${lhr.audits[id].title}: ${lhr.audits[id].displayValue}`);
