@@ -91,3 +91,9 @@ function warmUp(otacky) {
     };
     whenIdle(next);
 }
+
+// Offline use after the first visit; a page opened from a file cannot have a service worker. Its
+// filling the cache waits until the page has loaded, so as not to compete with the first visit.
+if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
+}
