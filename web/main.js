@@ -70,6 +70,7 @@ calculation.then((otacky) => {
     // The browser compiles the module's functions on their first call: make those calls while the
     // page is idle, a few at a time, so that the first press is as quick as the ones after it.
     warmUp(otacky);
+    registerServiceWorker();
 });
 
 // Every kind of call a press makes, on the initial texts, their answers unused; one kind in each
@@ -93,7 +94,11 @@ function warmUp(otacky) {
 }
 
 // Offline use after the first visit; a page opened from a file cannot have a service worker. Its
-// filling the cache waits until the page has loaded, so as not to compete with the first visit.
-if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
+// filling the cache waits until the page has loaded and can compute, so as not to compete with
+// the first visit.
+function registerServiceWorker() {
+    if (!('serviceWorker' in navigator) || !location.protocol.startsWith('http')) return;
+    const register = () => navigator.serviceWorker.register('sw.js');
+    if (document.readyState === 'complete') register();
+    else window.addEventListener('load', register);
 }
