@@ -14,6 +14,14 @@ const VIEWPORTS = {
     desktop: { width: 1280, height: 800 },
 };
 
+// Presses the button and waits until all the press shows is drawn (the page counts presses).
+async function press(page) {
+    const before = await page.evaluate(() => Number(document.documentElement.dataset.presses ?? 0));
+    await page.click('#Button1');
+    await page.waitForFunction((count) => Number(document.documentElement.dataset.presses ?? 0) > count,
+        {}, before);
+}
+
 mkdirSync(outputDir, { recursive: true });
 const { server, url } = await startServer(siteDir);
 const browser = await launchBrowser('chromium', 'cs');
@@ -26,13 +34,13 @@ try {
             await page.goto(url);
             await page.waitForSelector('html[data-ready]');
             await page.screenshot({ path: `${outputDir}/${name}-${scheme}-start.png`, fullPage: true });
-            await page.click('#Button1');
+            await press(page);
             await page.screenshot({ path: `${outputDir}/${name}-${scheme}-result.png`, fullPage: true });
             await page.$eval('#Edit5', (field) => { field.value = '54'; });
-            await page.click('#Button1');
+            await press(page);
             await page.screenshot({ path: `${outputDir}/${name}-${scheme}-compare.png`, fullPage: true });
             await page.$eval('#Edit3', (field) => { field.value = 'abc'; });
-            await page.click('#Button1');
+            await press(page);
             await page.waitForSelector('dialog[open]');
             await page.screenshot({ path: `${outputDir}/${name}-${scheme}-error.png` });
             await page.close();

@@ -1,6 +1,7 @@
 // Under the calculator, after each press: the engine speed in all three gears, the chart of
 // engine speed against road speed, and the previous setup beside the current one. Every engine
 // speed comes from the calculation module; this only chooses what to ask it and lays it out.
+import { afterPaint } from './after-paint.js';
 import { renderGearTable } from './gear-table.js';
 import { renderSpeedChart } from './speed-chart.js';
 
@@ -16,8 +17,9 @@ const sameSetup = (a, b) => setupOf(a).every((text, i) => text === setupOf(b)[i]
 export function createGearing(section) {
     let current = null;
     let previous = null;
-    // The module and separator of the last update, for redrawing at another width; the width the
-    // chart is drawn to, as the page last laid it out (0 before it was ever shown).
+    // The module, separator and engine speeds of the last update, for drawing the chart after it
+    // and at another width; the width the chart is drawn to, as the page last laid it out (0
+    // before it was ever shown).
     let drawnWith = null;
     let chartWidth = 0;
 
@@ -57,10 +59,8 @@ export function createGearing(section) {
         return `${rpmText} (${percent > 0 ? '+' : ''}${percentText} %)`;
     }
 
-    function render(otacky, texts, separator) {
-        const chart = section.querySelector('#speed-chart');
-        // Known from the last layout, except when the section has just been shown.
-        if (chartWidth === 0) chartWidth = Math.floor(chart.parentElement.getBoundingClientRect().width);
+    // The gears table: part of the answer to a press, drawn with it.
+    function renderTable(otacky, texts, separator) {
         const outcomes = (setup) => GEARS.map((gear) => otacky.calculateEngineSpeed(String(gear), texts.v,
             setup.c, setup.z1, setup.z2, setup.p, separator));
         const now = outcomes(current);
@@ -69,7 +69,14 @@ export function createGearing(section) {
             gear, text: now[i].kind === 'OK' ? now[i].text : '—',
             difference: before && difference(otacky, now[i], before[i], separator),
         })), otacky.selectedGear(texts.g, separator), before !== null);
+        return now;
+    }
 
+    // The chart, at the entered speed marked with the engine speeds of the table (`now`).
+    function renderChart(otacky, texts, separator, now) {
+        const chart = section.querySelector('#speed-chart');
+        // Known from the last layout, except when the section has only just been shown.
+        if (chartWidth === 0) chartWidth = Math.floor(chart.parentElement.getBoundingClientRect().width);
         const entered = otacky.fieldValue(texts.v, separator);
         const xMax = Math.max(100, Number.isFinite(entered) ? entered : 0);
         const speeds = chartSpeeds(entered, xMax);
@@ -82,24 +89,45 @@ export function createGearing(section) {
                 .map((o) => [otacky.fieldValue(o.text, separator), o.text]) },
             write: (value) => otacky.numberToText(value, separator),
         });
-        section.querySelector('#previous-legend').hidden = !before;
+        section.querySelector('#previous-legend').hidden = previous === null;
+    }
+
+    // The chart of the latest update, drawn once the frame with the press's result has been
+    // painted (a slow phone shows the answer at once, the chart a frame later); updates in between
+    // are drawn once. The section first appears then, table and chart together.
+    let drawing = null;
+    function drawChartSoon() {
+        drawing ??= new Promise((resolve) => afterPaint(() => {
+            drawing = null;
+            const { otacky, separator } = drawnWith;
+            if (section.hidden) {
+                section.hidden = false;
+                drawnWith.now = renderTable(otacky, current, separator);
+            }
+            renderChart(otacky, current, separator, drawnWith.now);
+            resolve();
+        }));
+        return drawing;
     }
 
     return {
         // After a press that did not fail: texts are the six field texts ({ v, g, c, z1, z2, p }).
+        // A shown table is drawn at once; resolves when the chart is drawn too.
         update(otacky, texts, separator) {
             if (current && !sameSetup(current, texts)) previous = current;
             current = { ...texts };
-            drawnWith = { otacky, separator };
-            section.hidden = false;
-            render(otacky, current, separator);
+            const now = section.hidden ? null : renderTable(otacky, current, separator);
+            drawnWith = { otacky, separator, now };
+            return drawChartSoon();
         },
         // The chart follows the width of its place on the page (the content width the browser
         // reports after a layout).
         resize(width) {
             if (Math.floor(width) === chartWidth) return;
             chartWidth = Math.floor(width);
-            if (current && chartWidth > 0) render(drawnWith.otacky, current, drawnWith.separator);
+            if (drawnWith?.now && chartWidth > 0) {
+                renderChart(drawnWith.otacky, current, drawnWith.separator, drawnWith.now);
+            }
         },
     };
 }

@@ -5,6 +5,7 @@
 import { browserDecimalSeparator } from './separator.js';
 import { attachStepper } from './stepper.js';
 import { showFailure } from './failure-dialog.js';
+import { afterPaint } from './after-paint.js';
 import { createGearing } from './gearing.js';
 import { attachShareButtons, readShareLink, writeShareLink } from './share-link.js';
 
@@ -29,9 +30,6 @@ attachShareButtons(field('copy-link'), field('share-link'), field('share-status'
 new ResizeObserver(([entry]) => gearing.resize(entry.contentRect.width))
     .observe(field('speed-chart').parentElement);
 
-// Work the screen does not show (the address) waits until the next frame has been painted.
-const afterPaint = (work) => (document.hidden ? work() : requestAnimationFrame(() => setTimeout(work)));
-
 // The calculate command: the six field texts to the module; a result replaces the shown one, no
 // result changes nothing, a failure is shown in the error box. Unless it failed, the gears, the
 // chart and the link follow.
@@ -41,15 +39,22 @@ function calculate(otacky) {
         separator);
     if (outcome.kind === 'OK') {
         field('Label7').value = outcome.text;
+        // The address is not on the screen: it is written once the result is.
         afterPaint(() => writeShareLink(texts));
     } else if (outcome.kind !== 'NONE') {
         showFailure(field('failure'), outcome.text);
-        return;
+        return Promise.resolve();
     }
-    gearing.update(otacky, texts, separator);
+    return gearing.update(otacky, texts, separator);
 }
-// A press before the module is ready waits for it and is computed then.
-field('Button1').addEventListener('click', async () => calculate(await calculation));
+
+// A press before the module is ready waits for it and is computed then. Once all a press shows
+// is drawn, the count of presses on the page's root element goes up (the tests wait for it).
+let pressesDone = 0;
+field('Button1').addEventListener('click', async () => {
+    await calculate(await calculation);
+    document.documentElement.dataset.presses = String(++pressesDone);
+});
 
 // The initial texts with a fraction are written with the page's separator, so that the first press
 // works in any language; a field already edited is left alone.

@@ -1,6 +1,6 @@
-// From a press of "Vypočítej otáčky motoru" to the next frame painted, in headless Chromium on a
-// phone-sized page: the first press (a second after the page is ready) and the median of the
-// presses after it, at normal speed
+// From a press of "Vypočítej otáčky motoru" to the next frame painted (the one with the result),
+// and to the frame with all the press shows, in headless Chromium on a phone-sized page: the first
+// press (a second after the page is ready) and the median of the presses after it, at normal speed
 // and with the CPU slowed 4× (DevTools throttling), for a road speed of 65 and of 500 km/h. The
 // presses alternate the sprocket between two counts, so that each draws the previous setup too.
 //   node bench/web/press.mjs [presses] [site folder...]
@@ -27,11 +27,21 @@ async function measure(site, speed, slowdown) {
     await page.emulateCPUThrottling(slowdown);
     await page.$eval('#Edit1', (field, text) => { field.value = text; }, speed);
     await page.evaluate(() => {
+        // For each press: the frame with the result and the gears table, and the frame with all
+        // of it (the chart comes a frame later; the page counts a press done once it is drawn).
         window.pressTimes = [];
+        const afterFrame = (record) => requestAnimationFrame(() => setTimeout(record));
+        let start = 0;
         window.addEventListener('click', (event) => {
-            const start = event.timeStamp;
-            requestAnimationFrame(() => setTimeout(() => window.pressTimes.push(performance.now() - start)));
+            start = event.timeStamp;
+            const times = [];
+            window.pressTimes.push(times);
+            afterFrame(() => { times[0] = performance.now() - start; });
         }, { capture: true });
+        new MutationObserver(() => {
+            const times = window.pressTimes.at(-1);
+            afterFrame(() => { times[1] = performance.now() - start; });
+        }).observe(document.documentElement, { attributeFilter: ['data-presses'] });
     });
     // A person reaches the button no sooner than this after the page is ready.
     await sleep(1000);
@@ -47,14 +57,20 @@ async function measure(site, speed, slowdown) {
 }
 
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
-console.log(`Press to next frame, ms (first press; median and slowest of the ${presses - 1} after it):`);
+const summary = (list) => `first ${list[0].toFixed(1)}; then median ${median(list.slice(1)).toFixed(1)}, ` +
+    `slowest ${Math.max(...list.slice(1)).toFixed(1)}`;
+console.log(`Press to next frame, ms (first press; median and slowest of the ${presses - 1} after it),`);
+console.log('for the frame with the result and gears table, and for the frame with the chart too:');
 for (const slowdown of [1, 4]) {
     for (const speed of ['65', '500']) {
         for (const [i, site] of sites.entries()) {
-            const [first, ...rest] = await measure(site, speed, slowdown);
-            console.log(`  CPU ${slowdown}x, ${speed.padStart(3)} km/h: first ${first.toFixed(1)}; ` +
-                `then median ${median(rest).toFixed(1)}, slowest ${Math.max(...rest).toFixed(1)}` +
+            const times = await measure(site, speed, slowdown);
+            console.log(`  CPU ${slowdown}x, ${speed.padStart(3)} km/h: result ${summary(times.map((t) => t[0]))}` +
                 (sites.length > 1 ? `   (${siteDirs[i]})` : ''));
+            // A build that draws everything in one frame counts no presses: both frames are one.
+            if (times.every((t) => t[1] !== undefined)) {
+                console.log(`                   all of it ${summary(times.map((t) => t[1]))}`);
+            }
         }
     }
 }

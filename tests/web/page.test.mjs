@@ -74,7 +74,7 @@ describe(`the calculator page in ${engine}`, () => {
                 labels: [...document.querySelectorAll('label')].filter((l) => l.offsetHeight > 0).length,
             }));
             assert.deepEqual(shown, { ready: null, button: true, labels: 7 });
-            await pressCalculate(page);
+            await page.click('#Button1');
             await sleep(300);
             assert.equal(await resultText(page), '', 'nothing to compute with yet');
             release();

@@ -130,7 +130,8 @@ class WebDriverPage {
         };
     }
 
-    async waitForFunction(fn, ...args) {
+    // As puppeteer's: the options (polling, timeout) are not used here.
+    async waitForFunction(fn, options = {}, ...args) {
         for (let waited = 0; waited < 30000; waited += 50) {
             if (await this.evaluate(fn, ...args)) return;
             await sleep(50);
@@ -139,7 +140,7 @@ class WebDriverPage {
     }
 
     waitForSelector(selector) {
-        return this.waitForFunction((s) => document.querySelector(s) !== null, selector);
+        return this.waitForFunction((s) => document.querySelector(s) !== null, {}, selector);
     }
 
     async focus(selector) {
