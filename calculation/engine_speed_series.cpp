@@ -11,24 +11,16 @@
 namespace otacky {
 namespace {
 
-// The outcome of the failure being handled; called only inside a catch block.
-PointOutcome CaughtFailure() {
-    try {
-        throw;
-    } catch (const EConvertError&) {
-        return PointOutcome::kConvertError;
-    } catch (const EZeroDivide&) {
-        return PointOutcome::kZeroDivide;
-    } catch (const EInvalidOp&) {
-        return PointOutcome::kInvalidOp;
-    } catch (const EOverflow&) {
-        return PointOutcome::kOverflow;
-    }
-}
-
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
+
+PointOutcome OutcomeOf(const Exception& failure) {
+    if (dynamic_cast<const EConvertError*>(&failure)) return PointOutcome::kConvertError;
+    if (dynamic_cast<const EZeroDivide*>(&failure)) return PointOutcome::kZeroDivide;
+    if (dynamic_cast<const EInvalidOp*>(&failure)) return PointOutcome::kInvalidOp;
+    return PointOutcome::kOverflow;
+}
 
 std::vector<EngineSpeedPoint> EngineSpeedSeries(std::string_view gear,
                                                 std::span<const double> speeds,
@@ -39,8 +31,8 @@ std::vector<EngineSpeedPoint> EngineSpeedSeries(std::string_view gear,
     std::optional<Extended> ratio;
     try {
         ratio = GearRatio(detail::ReadInput(gear));
-    } catch (const Exception&) {
-        points.assign(speeds.size(), {CaughtFailure(), kNoValue});
+    } catch (const Exception& failure) {
+        points.assign(speeds.size(), {OutcomeOf(failure), kNoValue});
         return points;
     }
     if (!ratio) return points;
@@ -54,8 +46,8 @@ std::vector<EngineSpeedPoint> EngineSpeedSeries(std::string_view gear,
         z1 = detail::ReadInput(pinion);
         z2 = detail::ReadInput(sprocket);
         p = detail::ReadInput(primary);
-    } catch (const Exception&) {
-        drivetrain_failure = CaughtFailure();
+    } catch (const Exception& failure) {
+        drivetrain_failure = OutcomeOf(failure);
     }
 
     for (std::size_t i = 0; i < speeds.size(); ++i) {
@@ -68,8 +60,8 @@ std::vector<EngineSpeedPoint> EngineSpeedSeries(std::string_view gear,
             try {
                 point = {PointOutcome::kResult, detail::ShownTenths(detail::EngineSpeedTenths(
                                                     *ratio, speeds[i], c, z1, z2, p))};
-            } catch (const Exception&) {
-                point.outcome = CaughtFailure();
+            } catch (const Exception& failure) {
+                point.outcome = OutcomeOf(failure);
             }
         }
     }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calculation/failures.h"
+
 namespace otacky {
 
 // What CalculateEngineSpeed does for one point: a result, no result, or the failure it raises.
@@ -19,6 +21,9 @@ enum class PointOutcome : std::uint8_t {
     kInvalidOp,
     kOverflow,
 };
+
+// The outcome a failure of the calculation stands for.
+PointOutcome OutcomeOf(const Exception& failure);
 
 struct EngineSpeedPoint {
     PointOutcome outcome;

@@ -13,7 +13,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <typeinfo>
 
 #include "calculation/engine_speed.h"
 #include "calculation/engine_speed_series.h"
@@ -39,14 +38,6 @@ void CheckResultText(const std::string& text, std::int64_t tenths, char separato
     const Exact exact = Exact(tenths) / 10;
     const Exact bound = LastDigitUnit(text, separator) / 2 + abs(exact) * Exact(0x1p-52);
     if (abs(shown - exact) > bound) otacky::fuzzing::Fail("result text too far from its tenths");
-}
-
-otacky::PointOutcome OutcomeOf(const otacky::Exception& failure) {
-    if (typeid(failure) == typeid(otacky::EConvertError))
-        return otacky::PointOutcome::kConvertError;
-    if (typeid(failure) == typeid(otacky::EZeroDivide)) return otacky::PointOutcome::kZeroDivide;
-    if (typeid(failure) == typeid(otacky::EInvalidOp)) return otacky::PointOutcome::kInvalidOp;
-    return otacky::PointOutcome::kOverflow;
 }
 
 void CheckSeriesPoint(const std::array<std::string, 6>& texts, otacky::PointOutcome expected,
@@ -89,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const otacky::Exception& failure) {
         otacky::fuzzing::CheckFailure(failure,
                                       {gear, speed, circumference, pinion, sprocket, primary});
-        CheckSeriesPoint(texts, OutcomeOf(failure), std::nullopt);
+        CheckSeriesPoint(texts, otacky::OutcomeOf(failure), std::nullopt);
     }
     return 0;
 }

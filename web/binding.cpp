@@ -32,6 +32,25 @@ val Outcome(const char* kind, const std::string& text) {
     return outcome;
 }
 
+// The kind of an outcome as JavaScript sees it.
+const char* OutcomeName(otacky::PointOutcome outcome) {
+    switch (outcome) {
+        case otacky::PointOutcome::kResult:
+            return "OK";
+        case otacky::PointOutcome::kNoResult:
+            return "NONE";
+        case otacky::PointOutcome::kConvertError:
+            return "EConvertError";
+        case otacky::PointOutcome::kZeroDivide:
+            return "EZeroDivide";
+        case otacky::PointOutcome::kInvalidOp:
+            return "EInvalidOp";
+        case otacky::PointOutcome::kOverflow:
+            return "EOverflow";
+    }
+    return "";
+}
+
 // A command over six field texts (CalculateEngineSpeed, RoadSpeed) as { kind, text }.
 template <typename Command>
 val Run(Command command, const std::string& gear, const std::string& first,
@@ -41,15 +60,10 @@ val Run(Command command, const std::string& gear, const std::string& first,
     try {
         const std::optional<std::string> result =
             command(gear, first, circumference, pinion, sprocket, primary);
-        return result ? Outcome("OK", *result) : Outcome("NONE", "");
-    } catch (const otacky::EConvertError& failure) {
-        return Outcome("EConvertError", failure.what());
-    } catch (const otacky::EZeroDivide& failure) {
-        return Outcome("EZeroDivide", failure.what());
-    } catch (const otacky::EInvalidOp& failure) {
-        return Outcome("EInvalidOp", failure.what());
-    } catch (const otacky::EOverflow& failure) {
-        return Outcome("EOverflow", failure.what());
+        return result ? Outcome(OutcomeName(otacky::PointOutcome::kResult), *result)
+                      : Outcome(OutcomeName(otacky::PointOutcome::kNoResult), "");
+    } catch (const otacky::Exception& failure) {
+        return Outcome(OutcomeName(otacky::OutcomeOf(failure)), failure.what());
     }
 }
 
@@ -79,7 +93,7 @@ val TypedArray(const char* type, const std::vector<T>& values) {
 // The engine speed in one gear at each road speed of `speeds` (an array or typed array of
 // numbers), as calculateEngineSpeed gives it point by point, in one call: { values, outcomes },
 // values a Float64Array of shown results (NaN where there is none), outcomes a Uint8Array of
-// outcome numbers (see OutcomeName).
+// outcome numbers (named by outcomeName).
 val EngineSpeedSeries(const std::string& gear, const val& speeds, const std::string& circumference,
                       const std::string& pinion, const std::string& sprocket,
                       const std::string& primary, const std::string& separator) {
@@ -101,22 +115,8 @@ val EngineSpeedSeries(const std::string& gear, const val& speeds, const std::str
 }
 
 // An outcome number of engineSpeedSeries as calculateEngineSpeed names the kind.
-std::string OutcomeName(int outcome) {
-    switch (static_cast<otacky::PointOutcome>(outcome)) {
-        case otacky::PointOutcome::kResult:
-            return "OK";
-        case otacky::PointOutcome::kNoResult:
-            return "NONE";
-        case otacky::PointOutcome::kConvertError:
-            return "EConvertError";
-        case otacky::PointOutcome::kZeroDivide:
-            return "EZeroDivide";
-        case otacky::PointOutcome::kInvalidOp:
-            return "EInvalidOp";
-        case otacky::PointOutcome::kOverflow:
-            return "EOverflow";
-    }
-    return "";
+std::string OutcomeNumberName(int outcome) {
+    return OutcomeName(static_cast<otacky::PointOutcome>(outcome));
 }
 
 // The separator the module reads and writes numbers with, given the browser's.
@@ -162,5 +162,5 @@ EMSCRIPTEN_BINDINGS(otacky) {
     emscripten::function("fieldValue", &FieldValue);
     emscripten::function("numberToText", &NumberToText);
     emscripten::function("engineSpeedSeries", &EngineSpeedSeries);
-    emscripten::function("outcomeName", &OutcomeName);
+    emscripten::function("outcomeName", &OutcomeNumberName);
 }

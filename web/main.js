@@ -32,7 +32,7 @@ new ResizeObserver(([entry]) => gearing.resize(entry.contentRect.width))
 
 // The calculate command: the six field texts to the module; a result replaces the shown one, no
 // result changes nothing, a failure is shown in the error box. Unless it failed, the gears, the
-// chart and the link follow.
+// chart and the link follow; the returned promise settles once the chart is drawn.
 function calculate(otacky) {
     const texts = Object.fromEntries(Object.entries(FIELDS).map(([key, id]) => [key, field(id).value]));
     const outcome = otacky.calculateEngineSpeed(texts.g, texts.v, texts.c, texts.z1, texts.z2, texts.p,
@@ -43,7 +43,7 @@ function calculate(otacky) {
         afterPaint(() => writeShareLink(texts));
     } else if (outcome.kind !== 'NONE') {
         showFailure(field('failure'), outcome.text);
-        return Promise.resolve();
+        return;
     }
     return gearing.update(otacky, texts, separator);
 }
