@@ -15,7 +15,7 @@
 #include <string>
 
 #include "calculation/engine_speed.h"
-#include "calculation/engine_speed_series.h"
+#include "calculation/series.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -50,7 +50,7 @@ void CheckSeriesPoint(const std::array<std::string, 6>& texts, otacky::PointOutc
     } catch (const otacky::Exception&) {
         return;  // a speed text that does not convert has no number to put in a series
     }
-    const otacky::EngineSpeedPoint point = otacky::EngineSpeedSeries(
+    const otacky::SeriesPoint point = otacky::EngineSpeedSeries(
         texts[0], std::span(&speed, 1), texts[2], texts[3], texts[4], texts[5])[0];
     if (point.outcome != expected) otacky::fuzzing::Fail("series and command disagree");
     if (result && otacky::NumberToText(point.value) != *result)

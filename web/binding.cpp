@@ -1,7 +1,7 @@
 // The calculation as JavaScript sees it: the engine speed command (and the road speed at an engine
-// speed) over six field texts and the decimal separator, its outcome as a plain object; for charts,
-// the same command over many road speeds in one call, as typed arrays (one call rather than one a
-// point: each call costs microseconds of its own). The only file of the web edition that knows the
+// speed) over six field texts and the decimal separator, its outcome as a plain object; for charts
+// and tables, the same commands over many speeds or tooth counts in one call, as typed arrays (one
+// call rather than one a point: each call costs microseconds of its own). The only file of the web edition that knows the
 // core; failures become values here so that no C++ exception reaches JavaScript.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "calculation/engine_speed.h"
-#include "calculation/engine_speed_series.h"
 #include "calculation/road_speed.h"
+#include "calculation/series.h"
 
 namespace {
 
@@ -90,21 +90,15 @@ val TypedArray(const char* type, const std::vector<T>& values) {
     return val::global(type).new_(emscripten::typed_memory_view(values.size(), values.data()));
 }
 
-// The engine speed in one gear at each road speed of `speeds` (an array or typed array of
-// numbers), as calculateEngineSpeed gives it point by point, in one call: { values, outcomes },
-// values a Float64Array of shown results (NaN where there is none), outcomes a Uint8Array of
-// outcome numbers (named by outcomeName).
-val EngineSpeedSeries(const std::string& gear, const val& speeds, const std::string& circumference,
-                      const std::string& pinion, const std::string& sprocket,
-                      const std::string& primary, const std::string& separator) {
-    LoadSeparator(separator);
-    const std::vector<double> at = emscripten::convertJSArrayToNumberVector<double>(speeds);
+// Points of a series as JavaScript gets them: { values, outcomes }, values a Float64Array of shown
+// results (NaN where there is none), outcomes a Uint8Array of outcome numbers (named by
+// outcomeName).
+val SeriesObject(const std::vector<otacky::SeriesPoint>& points) {
     std::vector<double> values;
     std::vector<std::uint8_t> outcomes;
-    values.reserve(at.size());
-    outcomes.reserve(at.size());
-    for (const otacky::EngineSpeedPoint& point :
-         otacky::EngineSpeedSeries(gear, at, circumference, pinion, sprocket, primary)) {
+    values.reserve(points.size());
+    outcomes.reserve(points.size());
+    for (const otacky::SeriesPoint& point : points) {
         values.push_back(point.value);
         outcomes.push_back(static_cast<std::uint8_t>(point.outcome));
     }
@@ -114,7 +108,43 @@ val EngineSpeedSeries(const std::string& gear, const val& speeds, const std::str
     return series;
 }
 
-// An outcome number of engineSpeedSeries as calculateEngineSpeed names the kind.
+// An array or typed array of numbers.
+std::vector<double> Numbers(const val& array) {
+    return emscripten::convertJSArrayToNumberVector<double>(array);
+}
+
+// The engine speed in one gear at each road speed of `speeds`, as calculateEngineSpeed gives it
+// point by point, in one call.
+val EngineSpeedSeries(const std::string& gear, const val& speeds, const std::string& circumference,
+                      const std::string& pinion, const std::string& sprocket,
+                      const std::string& primary, const std::string& separator) {
+    LoadSeparator(separator);
+    return SeriesObject(
+        otacky::EngineSpeedSeries(gear, Numbers(speeds), circumference, pinion, sprocket, primary));
+}
+
+// The road speed in one gear at each engine speed of `engineSpeeds`, as roadSpeed gives it point
+// by point, in one call.
+val RoadSpeedSeries(const std::string& gear, const val& engine_speeds,
+                    const std::string& circumference, const std::string& pinion,
+                    const std::string& sprocket, const std::string& primary,
+                    const std::string& separator) {
+    LoadSeparator(separator);
+    return SeriesObject(otacky::RoadSpeedSeries(gear, Numbers(engine_speeds), circumference, pinion,
+                                                sprocket, primary));
+}
+
+// The engine speed for every pair of a sprocket of `sprockets` and a pinion of `pinions`, as
+// calculateEngineSpeed gives it, in one call: a row for each sprocket, in it one for each pinion.
+val EngineSpeedMatrix(const std::string& gear, const std::string& speed,
+                      const std::string& circumference, const val& pinions, const val& sprockets,
+                      const std::string& primary, const std::string& separator) {
+    LoadSeparator(separator);
+    return SeriesObject(otacky::EngineSpeedMatrix(gear, speed, circumference, Numbers(pinions),
+                                                  Numbers(sprockets), primary));
+}
+
+// An outcome number of a series as calculateEngineSpeed names the kind.
 std::string OutcomeNumberName(int outcome) {
     return OutcomeName(static_cast<otacky::PointOutcome>(outcome));
 }
@@ -162,5 +192,7 @@ EMSCRIPTEN_BINDINGS(otacky) {
     emscripten::function("fieldValue", &FieldValue);
     emscripten::function("numberToText", &NumberToText);
     emscripten::function("engineSpeedSeries", &EngineSpeedSeries);
+    emscripten::function("roadSpeedSeries", &RoadSpeedSeries);
+    emscripten::function("engineSpeedMatrix", &EngineSpeedMatrix);
     emscripten::function("outcomeName", &OutcomeNumberName);
 }
