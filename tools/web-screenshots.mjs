@@ -1,6 +1,6 @@
 // Screenshots of the web edition in Chromium, to look at after changing the page: phone (360 × 740,
 // touch) and desktop (1280 × 800) widths, light and dark: the start, a result, a changed sprocket
-// beside the previous one, and the error box.
+// beside the previous one, the same with an engine's limit (the shift diagram), and the error box.
 //   node tools/web-screenshots.mjs [output folder]     (default: web-screenshots; needs the site built)
 import { mkdirSync } from 'node:fs';
 
@@ -39,6 +39,9 @@ try {
             await page.$eval('#Edit5', (field) => { field.value = '54'; });
             await press(page);
             await page.screenshot({ path: `${outputDir}/${name}-${scheme}-compare.png`, fullPage: true });
+            await page.$eval('#engine-limit', (field) => { field.value = '6500'; });
+            await press(page);
+            await page.screenshot({ path: `${outputDir}/${name}-${scheme}-limit.png`, fullPage: true });
             await page.$eval('#Edit3', (field) => { field.value = 'abc'; });
             await press(page);
             await page.waitForSelector('dialog[open]');

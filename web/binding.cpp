@@ -1,8 +1,9 @@
 // The calculation as JavaScript sees it: the engine speed command (and the road speed at an engine
 // speed) over six field texts and the decimal separator, its outcome as a plain object; for charts
 // and tables, the same commands over many speeds or tooth counts in one call, as typed arrays (one
-// call rather than one a point: each call costs microseconds of its own). The only file of the web edition that knows the
-// core; failures become values here so that no C++ exception reaches JavaScript.
+// call rather than one a point: each call costs microseconds of its own). The only file of the web
+// edition that knows the core; failures become values here so that no C++ exception reaches
+// JavaScript.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -93,7 +94,9 @@ val TypedArray(const char* type, const std::vector<T>& values) {
 // Points of a series as JavaScript gets them: { values, outcomes }, values a Float64Array of shown
 // results (NaN where there is none), outcomes a Uint8Array of outcome numbers (named by
 // outcomeName).
-val SeriesObject(const std::vector<otacky::SeriesPoint>& points) {
+// With `with_texts`, also texts: the points' shown texts, as the single command writes them,
+// joined by "\n" ("" where there is no result), for a table that shows every point.
+val SeriesObject(const std::vector<otacky::SeriesPoint>& points, bool with_texts = false) {
     std::vector<double> values;
     std::vector<std::uint8_t> outcomes;
     values.reserve(points.size());
@@ -105,6 +108,16 @@ val SeriesObject(const std::vector<otacky::SeriesPoint>& points) {
     val series = val::object();
     series.set("values", TypedArray("Float64Array", values));
     series.set("outcomes", TypedArray("Uint8Array", outcomes));
+    if (with_texts) {
+        std::string texts;
+        for (const otacky::SeriesPoint& point : points) {
+            if (&point != points.data()) texts += '\n';
+            if (point.outcome == otacky::PointOutcome::kResult) {
+                texts += otacky::NumberToText(point.value);
+            }
+        }
+        series.set("texts", texts);
+    }
     return series;
 }
 
@@ -135,18 +148,35 @@ val RoadSpeedSeries(const std::string& gear, const val& engine_speeds,
 }
 
 // The engine speed for every pair of a sprocket of `sprockets` and a pinion of `pinions`, as
-// calculateEngineSpeed gives it, in one call: a row for each sprocket, in it one for each pinion.
+// calculateEngineSpeed gives it, in one call: a row for each sprocket, in it one for each pinion;
+// with the texts of the points.
 val EngineSpeedMatrix(const std::string& gear, const std::string& speed,
                       const std::string& circumference, const val& pinions, const val& sprockets,
                       const std::string& primary, const std::string& separator) {
     LoadSeparator(separator);
     return SeriesObject(otacky::EngineSpeedMatrix(gear, speed, circumference, Numbers(pinions),
-                                                  Numbers(sprockets), primary));
+                                                  Numbers(sprockets), primary),
+                        true);
 }
 
 // An outcome number of a series as calculateEngineSpeed names the kind.
 std::string OutcomeNumberName(int outcome) {
     return OutcomeName(static_cast<otacky::PointOutcome>(outcome));
+}
+
+// A field text's number as every command reads and stores it, as { kind, text, value }: kind "OK"
+// and the number, or the failure's kind and message (value NaN).
+val ReadNumber(const std::string& text, const std::string& separator) {
+    LoadSeparator(separator);
+    try {
+        val outcome = Outcome(OutcomeName(otacky::PointOutcome::kResult), "");
+        outcome.set("value", otacky::detail::ReadInput(text));
+        return outcome;
+    } catch (const otacky::Exception& failure) {
+        val outcome = Outcome(OutcomeName(otacky::OutcomeOf(failure)), failure.what());
+        outcome.set("value", std::numeric_limits<double>::quiet_NaN());
+        return outcome;
+    }
 }
 
 // The separator the module reads and writes numbers with, given the browser's.
@@ -190,6 +220,7 @@ EMSCRIPTEN_BINDINGS(otacky) {
     emscripten::function("decimalSeparator", &DecimalSeparator);
     emscripten::function("selectedGear", &SelectedGear);
     emscripten::function("fieldValue", &FieldValue);
+    emscripten::function("readNumber", &ReadNumber);
     emscripten::function("numberToText", &NumberToText);
     emscripten::function("engineSpeedSeries", &EngineSpeedSeries);
     emscripten::function("roadSpeedSeries", &RoadSpeedSeries);

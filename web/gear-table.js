@@ -1,13 +1,18 @@
 // The table "Otáčky při této rychlosti": one row for each gear with its engine speed, the gear in
-// the gear field highlighted, and, beside a previous setup, the difference for each gear.
+// the gear field highlighted; with an engine's limit, the road speed each gear reaches at it; and,
+// beside a previous setup, the difference for each gear.
 
-// rows: [{ gear, text, difference }] (difference: text or null); selectedGear: 1 to 3, or 0.
-export function renderGearTable(table, rows, selectedGear, comparing) {
+// rows: [{ gear, text, atLimit, difference }] (atLimit, difference: text, or null when the column
+// is not shown); selectedGear: 1 to 3, or 0.
+export function renderGearTable(table, rows, selectedGear) {
+    const limited = rows.some((row) => row.atLimit !== null);
+    const comparing = rows.some((row) => row.difference !== null);
     const head = table.tHead.rows[0];
-    head.cells[2].hidden = !comparing;
+    head.cells[2].hidden = !limited;
+    head.cells[3].hidden = !comparing;
     const body = table.tBodies[0];
     body.replaceChildren();
-    for (const { gear, text, difference } of rows) {
+    for (const { gear, text, atLimit, difference } of rows) {
         const row = body.insertRow();
         row.dataset.gear = String(gear);
         if (gear === selectedGear) row.setAttribute('aria-current', 'true');
@@ -16,8 +21,10 @@ export function renderGearTable(table, rows, selectedGear, comparing) {
         name.textContent = `${gear}. rychlost`;
         row.append(name);
         row.insertCell().textContent = text;
-        const change = row.insertCell();
-        change.hidden = !comparing;
-        change.textContent = difference ?? '';
+        for (const [value, shown] of [[atLimit, limited], [difference, comparing]]) {
+            const cell = row.insertCell();
+            cell.hidden = !shown;
+            cell.textContent = value ?? '';
+        }
     }
 }

@@ -1,11 +1,14 @@
-// Under the calculator, after each press: the engine speed in all three gears, the chart of
-// engine speed against road speed, and the previous setup beside the current one. Every engine
-// speed comes from the calculation module; this only chooses what to ask it and lays it out.
+// Under the calculator, after each press: the engine speed in all three gears (and, with the
+// engine's limit, the road speed each reaches at it), the chart of engine speed against road speed
+// (with a limit, the shift diagram), the previous setup beside the current one, and the engine
+// speed for every pinion and sprocket. Every number comes from the calculation module; this only
+// chooses what to ask it and lays it out.
 import { afterPaint } from './after-paint.js';
+import { GEARS, gearLines, speedsAtLimit } from './gear-lines.js';
 import { renderGearTable } from './gear-table.js';
 import { renderSpeedChart } from './speed-chart.js';
+import { createSprocketMatrix } from './sprocket-matrix.js';
 
-const GEARS = [1, 2, 3];
 // A line of straight pieces needs no more points than this even on a wide screen (more would
 // only slow a press down); up to it there is one a km/h, beyond it they are spread evenly.
 const MAX_POINTS = 200;
@@ -14,37 +17,30 @@ const MAX_POINTS = 200;
 const setupOf = (texts) => [texts.c, texts.z1, texts.z2, texts.p];
 const sameSetup = (a, b) => setupOf(a).every((text, i) => text === setupOf(b)[i]);
 
-export function createGearing(section) {
+// Speeds to draw: 0 to xMax, one a km/h or, for a far larger range, MAX_POINTS evenly; plus the
+// entered speed itself.
+function chartSpeeds(entered, xMax) {
+    const step = xMax <= MAX_POINTS ? 1 : xMax / MAX_POINTS;
+    const speeds = [];
+    for (let i = 0; i * step <= xMax; ++i) speeds.push(i * step);
+    if (entered >= 0 && entered <= xMax && !speeds.includes(entered)) {
+        speeds.push(entered);
+        speeds.sort((a, b) => a - b);
+    }
+    return Float64Array.from(speeds);
+}
+
+// section: the gearing section; ranges: { pinions, sprockets } as [lowest, highest] each;
+// choosePair(pinion, sprocket): a matrix cell was chosen.
+export function createGearing(section, ranges, choosePair) {
     let current = null;
     let previous = null;
-    // The module, separator and engine speeds of the last update, for drawing the chart after it
-    // and at another width; the width the chart is drawn to, as the page last laid it out (0
-    // before it was ever shown).
+    // The module, separator, limit and engine speeds of the last update, for drawing the chart
+    // after it and at another width; the width the chart is drawn to, as the page last laid it out
+    // (0 before it was ever shown).
     let drawnWith = null;
     let chartWidth = 0;
-
-    // Speeds to draw: 0 to the larger of 100 km/h and the entered speed, one a km/h or, for a far
-    // larger range, MAX_POINTS evenly; plus the entered speed itself.
-    function chartSpeeds(entered, xMax) {
-        const step = xMax <= MAX_POINTS ? 1 : xMax / MAX_POINTS;
-        const speeds = [];
-        for (let i = 0; i * step <= xMax; ++i) speeds.push(i * step);
-        if (entered >= 0 && entered <= xMax && !speeds.includes(entered)) {
-            speeds.push(entered);
-            speeds.sort((a, b) => a - b);
-        }
-        return Float64Array.from(speeds);
-    }
-
-    // The three gears' lines for a setup, one call to the module each; NaN (no result, or a
-    // failure at that speed) is a gap.
-    function lines(otacky, setup, setupName, speeds, separator) {
-        return GEARS.map((gear) => ({
-            gear, setup: setupName, speeds,
-            rpms: otacky.engineSpeedSeries(String(gear), speeds, setup.c, setup.z1, setup.z2, setup.p,
-                separator).values,
-        }));
-    }
+    const matrix = createSprocketMatrix(section.querySelector('#sprocket-matrix'), ranges, choosePair);
 
     // "+136,2 ot/min (+2,1 %)": the change from the previous setup's engine speed.
     function difference(otacky, now, before, separator) {
@@ -65,25 +61,38 @@ export function createGearing(section) {
             setup.c, setup.z1, setup.z2, setup.p, separator));
         const now = outcomes(current);
         const before = previous && outcomes(previous);
+        const shown = (outcome) => (outcome.kind === 'OK' ? outcome.text : '—');
         renderGearTable(section.querySelector('#gear-table'), GEARS.map((gear, i) => ({
-            gear, text: now[i].kind === 'OK' ? now[i].text : '—',
-            difference: before && difference(otacky, now[i], before[i], separator),
-        })), otacky.selectedGear(texts.g, separator), before !== null);
+            gear, text: shown(now[i]),
+            atLimit: texts.n === '' ? null : shown(otacky.roadSpeed(String(gear), texts.n, texts.c,
+                texts.z1, texts.z2, texts.p, separator)),
+            difference: before ? difference(otacky, now[i], before[i], separator) : null,
+        })), otacky.selectedGear(texts.g, separator));
         return now;
     }
 
-    // The chart, at the entered speed marked with the engine speeds of the table (`now`).
-    function renderChart(otacky, texts, separator, now) {
+    // The chart, at the entered speed marked with the engine speeds of the table (`now`). With a
+    // limit that every gear of the current setup reaches, the shift diagram: the speed axis then
+    // reaches the 3rd gear's speed at it (the previous setup's too) and the entered speed.
+    function renderChart(otacky, texts, separator, limit, now) {
         const chart = section.querySelector('#speed-chart');
         // Known from the last layout, except when the section has only just been shown.
         if (chartWidth === 0) chartWidth = Math.floor(chart.parentElement.getBoundingClientRect().width);
         const entered = otacky.fieldValue(texts.v, separator);
-        const xMax = Math.max(100, Number.isFinite(entered) ? entered : 0);
+        const ends = speedsAtLimit(otacky, current, limit, separator);
+        const previousEnds = ends && previous && speedsAtLimit(otacky, previous, limit, separator);
+        const reach = Math.max(Number.isFinite(entered) ? entered : 0, ends?.[2] ?? 0, previousEnds?.[2] ?? 0);
+        const xMax = ends ? Math.ceil(reach / 10) * 10 : Math.max(100, reach);
         const speeds = chartSpeeds(entered, xMax);
+        const setups = [...(previous ? [gearLines(otacky, previous, 'previous', speeds, previousEnds, separator)] : []),
+            gearLines(otacky, current, 'current', speeds, ends, separator)];
+        const drops = setups.flatMap((setup) => setup.drops).map((drop) => ({ ...drop,
+            label: drop.setup === 'current' ? otacky.numberToText(drop.rpm, separator) : null }));
         renderSpeedChart(chart, {
             width: Math.max(280, chartWidth),
-            lines: [...(previous ? lines(otacky, previous, 'previous', speeds, separator) : []),
-                ...lines(otacky, current, 'current', speeds, separator)],
+            lines: setups.flatMap((setup) => setup.lines),
+            drops,
+            limit: ends ? limit : null,
             xMax,
             marker: { speed: entered, labels: now.filter((o) => o.kind === 'OK')
                 .map((o) => [otacky.fieldValue(o.text, separator), o.text]) },
@@ -92,32 +101,46 @@ export function createGearing(section) {
         section.querySelector('#previous-legend').hidden = previous === null;
     }
 
-    // The chart of the latest update, drawn once the frame with the press's result has been
-    // painted (a slow phone shows the answer at once, the chart a frame later); updates in between
-    // are drawn once. The section first appears then, table and chart together.
+    // The matrix at the entered speed and gear, the pair in the fields highlighted when both are
+    // whole numbers in the ranges.
+    function renderMatrix(otacky, texts, separator, limit) {
+        const { values, texts: shown } = otacky.engineSpeedMatrix(texts.g, texts.v, texts.c, matrix.pinions,
+            matrix.sprockets, texts.p, separator);
+        const pinion = otacky.fieldValue(texts.z1, separator);
+        const sprocket = otacky.fieldValue(texts.z2, separator);
+        const named = matrix.pinions.includes(pinion) && matrix.sprockets.includes(sprocket);
+        matrix.render({ values, texts: shown.split('\n'), limit, pair: named ? [pinion, sprocket] : null });
+        section.querySelector('#matrix-limit-note').hidden = limit === null;
+    }
+
+    // The chart and matrix of the latest update, drawn once the frame with the press's result has
+    // been painted (a slow phone shows the answer at once, the rest a frame later); updates in
+    // between are drawn once. The section first appears then, table and chart together.
     let drawing = null;
     function drawChartSoon() {
         drawing ??= new Promise((resolve) => afterPaint(() => {
             drawing = null;
-            const { otacky, separator } = drawnWith;
+            const { otacky, separator, limit } = drawnWith;
             if (section.hidden) {
                 section.hidden = false;
                 drawnWith.now = renderTable(otacky, current, separator);
             }
-            renderChart(otacky, current, separator, drawnWith.now);
+            renderChart(otacky, current, separator, limit, drawnWith.now);
+            renderMatrix(otacky, current, separator, limit);
             resolve();
         }));
         return drawing;
     }
 
     return {
-        // After a press that did not fail: texts are the six field texts ({ v, g, c, z1, z2, p }).
-        // A shown table is drawn at once; resolves when the chart is drawn too.
-        update(otacky, texts, separator) {
+        // After a press that did not fail: texts are the field texts ({ v, g, c, z1, z2, p, n }),
+        // limit the engine's limit as the module reads texts.n (null when it is empty). A shown
+        // table is drawn at once; resolves when the rest is drawn too.
+        update(otacky, texts, separator, limit) {
             if (current && !sameSetup(current, texts)) previous = current;
             current = { ...texts };
             const now = section.hidden ? null : renderTable(otacky, current, separator);
-            drawnWith = { otacky, separator, now };
+            drawnWith = { otacky, separator, limit, now };
             return drawChartSoon();
         },
         // The chart follows the width of its place on the page (the content width the browser
@@ -126,7 +149,7 @@ export function createGearing(section) {
             if (Math.floor(width) === chartWidth) return;
             chartWidth = Math.floor(width);
             if (drawnWith?.now && chartWidth > 0) {
-                renderChart(drawnWith.otacky, current, drawnWith.separator, drawnWith.now);
+                renderChart(drawnWith.otacky, current, drawnWith.separator, drawnWith.limit, drawnWith.now);
             }
         },
     };

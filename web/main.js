@@ -23,29 +23,42 @@ for (const stepper of document.querySelectorAll('.stepper')) {
     attachStepper(stepper, field(stepper.dataset.field));
 }
 
-// The six field texts by their keys in a shared link.
-const FIELDS = { v: 'Edit1', g: 'Edit2', c: 'Edit3', z1: 'Edit4', z2: 'Edit5', p: 'Edit6' };
-const gearing = createGearing(field('gearing'));
+// The field texts by their keys in a shared link: the calculator's six and the engine's limit.
+const FIELDS = { v: 'Edit1', g: 'Edit2', c: 'Edit3', z1: 'Edit4', z2: 'Edit5', p: 'Edit6', n: 'engine-limit' };
+// The matrix's pinions and sprockets are the spin buttons' ranges; choosing a pair in it puts it
+// into the fields and computes, as a press does.
+const stepRange = (id) => [Number(field(id).dataset.lowest), Number(field(id).dataset.highest)];
+const gearing = createGearing(field('gearing'), { pinions: stepRange('UpDown2'), sprockets: stepRange('UpDown3') },
+    (pinion, sprocket) => {
+        field(FIELDS.z1).value = String(pinion);
+        field(FIELDS.z2).value = String(sprocket);
+        field('Button1').click();
+    });
 attachShareButtons(field('copy-link'), field('share-link'), field('share-status'));
 new ResizeObserver(([entry]) => gearing.resize(entry.contentRect.width))
     .observe(field('speed-chart').parentElement);
 
 // The calculate command: the six field texts to the module; a result replaces the shown one, no
-// result changes nothing, a failure is shown in the error box. Unless it failed, the gears, the
-// chart and the link follow; the returned promise settles once the chart is drawn.
+// result changes nothing, a failure is shown in the error box. The engine's limit is read next
+// (empty: no limit); a text that does not convert is a failure too, and then nothing changes.
+// Unless it failed, the gears, the chart, the matrix and the link follow; the returned promise
+// settles once they are drawn.
 function calculate(otacky) {
     const texts = Object.fromEntries(Object.entries(FIELDS).map(([key, id]) => [key, field(id).value]));
     const outcome = otacky.calculateEngineSpeed(texts.g, texts.v, texts.c, texts.z1, texts.z2, texts.p,
         separator);
+    const limit = texts.n === '' ? null : otacky.readNumber(texts.n, separator);
+    const failure = [outcome, limit].find((read) => read && read.kind !== 'OK' && read.kind !== 'NONE');
+    if (failure) {
+        showFailure(field('failure'), failure.text);
+        return;
+    }
     if (outcome.kind === 'OK') {
         field('Label7').value = outcome.text;
         // The address is not on the screen: it is written once the result is.
         afterPaint(() => writeShareLink(texts));
-    } else if (outcome.kind !== 'NONE') {
-        showFailure(field('failure'), outcome.text);
-        return;
     }
-    return gearing.update(otacky, texts, separator);
+    return gearing.update(otacky, texts, separator, limit && limit.value);
 }
 
 // A press before the module is ready waits for it and is computed then. Once all a press shows
@@ -86,6 +99,10 @@ function warmUp(otacky) {
         () => otacky.calculateEngineSpeed('3', ...texts, ','),
         () => otacky.calculateEngineSpeed('3', 'x', ...texts.slice(1), ','),
         () => otacky.engineSpeedSeries('1', [0, 65, 100], ...texts.slice(1), ','),
+        () => otacky.roadSpeedSeries('1', [6000], ...texts.slice(1), ','),
+        () => otacky.roadSpeed('1', '6000', ...texts.slice(1), ','),
+        () => otacky.engineSpeedMatrix('3', '65', '1,7', [13], [55], '2,43', ','),
+        () => otacky.readNumber('6000', ','),
         () => otacky.selectedGear('2', ','),
         () => otacky.numberToText(otacky.fieldValue('6551,5', ','), ','),
         () => otacky.decimalSeparator(separator),

@@ -1,14 +1,15 @@
-// A link to a setup: the six field texts in the page address's fragment
-// (#v=…&g=…&c=…&z1=…&z2=…&p=…, form-encoded as URLSearchParams writes and reads it, so that a
+// A link to a setup: the six field texts, and the engine's limit when one is typed, in the page
+// address's fragment (#v=…&g=…&c=…&z1=…&z2=…&p=…&n=…, form-encoded as URLSearchParams writes and reads it, so that a
 // link written by another program, a space as "+", reads as meant), written after each successful
 // press and read when the page opens. The texts are data only: they go into the fields as text,
 // never as markup.
 
-export const LINK_KEYS = ['v', 'g', 'c', 'z1', 'z2', 'p'];
+export const LINK_KEYS = ['v', 'g', 'c', 'z1', 'z2', 'p', 'n'];
 
 // Replaces the current history entry's fragment rather than adding an entry.
 export function writeShareLink(texts) {
-    const parameters = new URLSearchParams(LINK_KEYS.map((key) => [key, texts[key]]));
+    const parameters = new URLSearchParams(LINK_KEYS.filter((key) => key !== 'n' || texts.n)
+        .map((key) => [key, texts[key]]));
     history.replaceState(history.state, '', `#${parameters}`);
 }
 

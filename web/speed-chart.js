@@ -1,6 +1,8 @@
 // The chart of engine speed against road speed: one line per gear, a previous setup's lines
-// dashed and fainter, the entered speed marked with its engine speeds. An SVG drawn to the width
-// it is given; numbers on it are written by the calculation module (`write`).
+// dashed and fainter, the entered speed marked with its engine speeds; with an engine's limit, the
+// rpm axis ends at it and the upshifts' drops are drawn, labelled with the engine speed after the
+// shift. An SVG drawn to the width it is given; numbers on it are written by the calculation
+// module (`write`).
 
 const SVG = 'http://www.w3.org/2000/svg';
 const MARGIN = { left: 64, right: 16, top: 16, bottom: 48 };
@@ -25,13 +27,9 @@ function ticks(low, high, count) {
     return values;
 }
 
-// lines: [{ gear, setup: 'current' | 'previous', speeds, rpms }] (two equally long arrays of
-// numbers; an rpm of NaN is a gap); marker: { speed, labels: [[rpm, text]] } or null;
-// write(number) gives its text.
-export function renderSpeedChart(svg, { width, lines, xMax, marker, write }) {
-    const height = Math.round(Math.min(420, Math.max(240, width * 0.6)));
-    const plot = { left: MARGIN.left, top: MARGIN.top, width: width - MARGIN.left - MARGIN.right,
-        height: height - MARGIN.top - MARGIN.bottom };
+// The rpm axis's values: round ones covering the lines, or, with a limit, round ones up to it (none
+// so close below it that their labels would touch) and the limit itself on top.
+function rpmTicks(lines, limit) {
     let lowest = 0;
     let highest = 1;
     for (const { rpms } of lines) {
@@ -40,7 +38,21 @@ export function renderSpeedChart(svg, { width, lines, xMax, marker, write }) {
             if (rpm > highest) highest = rpm;
         }
     }
-    const yTicks = ticks(lowest, highest, 5);
+    if (limit === null) return ticks(lowest, highest, 5);
+    const round = ticks(Math.min(lowest, 0), limit, 5);
+    const step = round[1] - round[0];
+    return [...round.filter((value) => value <= limit - 0.4 * step), limit];
+}
+
+// lines: [{ gear, setup: 'current' | 'previous', speeds, rpms }] (two equally long arrays of
+// numbers; an rpm of NaN is a gap); drops: [{ gear, setup, speed, rpm, label }] (label: text or
+// null); limit: the rpm axis's end, or null; marker: { speed, labels: [[rpm, text]] } or null;
+// write(number) gives its text.
+export function renderSpeedChart(svg, { width, lines, drops, limit, xMax, marker, write }) {
+    const height = Math.round(Math.min(420, Math.max(240, width * 0.6)));
+    const plot = { left: MARGIN.left, top: MARGIN.top, width: width - MARGIN.left - MARGIN.right,
+        height: height - MARGIN.top - MARGIN.bottom };
+    const yTicks = rpmTicks(lines, limit);
     const yMin = yTicks[0];
     const yMax = yTicks.at(-1);
     const x = (speed) => plot.left + (speed / xMax) * plot.width;
@@ -55,46 +67,67 @@ export function renderSpeedChart(svg, { width, lines, xMax, marker, write }) {
     // The axes change far less often than the lines: kept while the scale stays the same, so that
     // a press mostly changes the lines' paths and the browser lays out no text again.
     const xTicks = ticks(0, xMax, Math.max(2, Math.floor(plot.width / 70))).filter((v) => v <= xMax);
-    const scale = [width, height, xMax, ...yTicks, '|', ...xTicks].join(' ');
+    const scale = [width, height, xMax, limit, ...yTicks, '|', ...xTicks].join(' ');
     if (svg.dataset.scale !== scale) {
         svg.dataset.scale = scale;
         svg.replaceChildren(element('title', { id: 'chart-title' }, 'Otáčky motoru podle rychlosti jízdy pro 1. až 3. rychlost'),
-            grid({ plot, height, x, y, xTicks, yTicks, write }), element('g', { class: 'lines' }));
+            grid({ plot, height, x, y, xTicks, yTicks, limit, write }),
+            element('g', { class: 'lines', 'clip-path': 'url(#chart-plot)' }));
     }
 
     // Previous lines first, so that the current ones are drawn over them; the path elements are
     // reused.
+    const shapes = [];
+    for (const setup of ['previous', 'current']) {
+        for (const line of lines.filter((l) => l.setup === setup)) {
+            shapes.push({ kind: 'line', ...line, d: pathData(line, x, y) });
+        }
+        for (const drop of drops.filter((d) => d.setup === setup)) {
+            const at = x(drop.speed).toFixed(2);
+            shapes.push({ kind: 'drop', ...drop, d: `M${at} ${y(limit).toFixed(2)}L${at} ${y(drop.rpm).toFixed(2)}` });
+        }
+    }
     const group = svg.querySelector('g.lines');
-    const ordered = [...lines.filter((l) => l.setup === 'previous'), ...lines.filter((l) => l.setup === 'current')];
-    while (group.children.length > ordered.length) group.lastElementChild.remove();
-    while (group.children.length < ordered.length) group.append(element('path'));
-    for (const [i, line] of ordered.entries()) {
+    while (group.children.length > shapes.length) group.lastElementChild.remove();
+    while (group.children.length < shapes.length) group.append(element('path'));
+    for (const [i, shape] of shapes.entries()) {
         const path = group.children[i];
-        path.setAttribute('d', pathData(line, x, y));
-        path.setAttribute('class', `line gear-${line.gear} ${line.setup}`);
-        path.dataset.gear = line.gear;
-        path.dataset.setup = line.setup;
+        path.setAttribute('d', shape.d);
+        path.setAttribute('class', `${shape.kind} gear-${shape.gear} ${shape.setup}`);
+        path.dataset.gear = shape.gear;
+        path.dataset.setup = shape.setup;
     }
 
-    svg.querySelector('g.marker')?.remove();
+    svg.querySelector('g.labels')?.remove();
+    const labels = element('g', { class: 'labels' });
+    for (const drop of drops.filter((d) => d.label !== null)) {
+        labels.append(element('text', { x: x(drop.speed) + 5, y: y(drop.rpm) + 14, class: 'drop-label' }, drop.label));
+    }
     if (marker && marker.speed >= 0 && marker.speed <= xMax) {
         const at = element('g', { class: 'marker' });
         at.append(element('line', { x1: x(marker.speed), x2: x(marker.speed), y1: plot.top, y2: plot.top + plot.height }));
         const right = x(marker.speed) > plot.left + plot.width * 0.7;
-        for (const [rpm, text] of marker.labels) {
+        // Only engine speeds on the chart: above a limit a gear's line has ended.
+        for (const [rpm, text] of marker.labels.filter(([rpm]) => rpm >= yMin && rpm <= yMax)) {
             at.append(element('circle', { cx: x(marker.speed), cy: y(rpm), r: 3.5 }));
             at.append(element('text', { x: x(marker.speed) + (right ? -6 : 6), y: y(rpm) - 6,
                 'text-anchor': right ? 'end' : 'start' }, text));
         }
-        svg.append(at);
+        labels.append(at);
     }
+    svg.append(labels);
 }
 
-// The grid lines, tick values and axis titles.
-function grid({ plot, height, x, y, xTicks, yTicks, write }) {
+// The grid lines, tick values, axis titles and the plot's outline the lines are clipped to (with
+// room for a line's width at the edges).
+function grid({ plot, height, x, y, xTicks, yTicks, limit, write }) {
     const group = element('g', { class: 'grid' });
+    const clip = element('clipPath', { id: 'chart-plot' });
+    clip.append(element('rect', { x: plot.left - 3, y: plot.top - 3, width: plot.width + 6, height: plot.height + 6 }));
+    group.append(clip);
     for (const value of yTicks) {
-        group.append(element('line', { x1: plot.left, x2: plot.left + plot.width, y1: y(value), y2: y(value) }));
+        group.append(element('line', { x1: plot.left, x2: plot.left + plot.width, y1: y(value), y2: y(value),
+            class: value === limit ? 'limit' : '' }));
         group.append(element('text', { x: plot.left - 6, y: y(value), class: 'tick-y' }, write(value)));
     }
     for (const value of xTicks) {

@@ -40,7 +40,8 @@ async function currentTexts(page) {
 function tableRows(page) {
     return page.$$eval('#gear-table tbody tr', (rows) => rows.map((row) => ({
         gear: row.cells[0].textContent, text: row.cells[1].textContent,
-        difference: row.cells[2].hidden ? null : row.cells[2].textContent,
+        atLimit: row.cells[2].hidden ? null : row.cells[2].textContent,
+        difference: row.cells[3].hidden ? null : row.cells[3].textContent,
         current: row.getAttribute('aria-current') === 'true',
     })));
 }

@@ -1,0 +1,107 @@
+// The table "Otáčky podle pastorku a rozety": the engine speed for every pinion (a column each) and
+// sprocket (a row each) in the spin buttons' ranges, the pair in the fields highlighted, cells
+// over the engine's limit marked. Choosing a cell (a click, or Enter or Space on it) hands its pair
+// to `choose`. One cell is in the tab order; the arrow keys move between cells.
+
+// A whole number range lowest..highest, as an array.
+const range = (lowest, highest) => Array.from({ length: highest - lowest + 1 }, (_, i) => lowest + i);
+
+export function createSprocketMatrix(table, { pinions: [pinionLow, pinionHigh], sprockets: [sprocketLow, sprocketHigh] }, choose) {
+    const pinions = range(pinionLow, pinionHigh);
+    const sprockets = range(sprocketLow, sprocketHigh);
+    table.tHead.rows[0].cells[1].colSpan = pinions.length;
+    for (const pinion of pinions) {
+        const header = document.createElement('th');
+        header.scope = 'col';
+        header.textContent = String(pinion);
+        table.tHead.rows[1].append(header);
+    }
+    // cells[row][column]: the sprocket's row, the pinion's column.
+    const cells = sprockets.map((sprocket) => {
+        const row = table.tBodies[0].insertRow();
+        const header = document.createElement('th');
+        header.scope = 'row';
+        header.textContent = String(sprocket);
+        row.append(header);
+        return pinions.map((pinion) => {
+            const cell = row.insertCell();
+            cell.tabIndex = -1;
+            cell.dataset.pinion = String(pinion);
+            cell.dataset.sprocket = String(sprocket);
+            const value = document.createElement('span');
+            const over = document.createElement('span');
+            over.className = 'visually-hidden';
+            over.textContent = ' nad limitem';
+            over.hidden = true;
+            cell.append(value, over);
+            return cell;
+        });
+    });
+    let focusable = cells[0][0];
+    focusable.tabIndex = 0;
+
+    function makeFocusable(cell) {
+        focusable.tabIndex = -1;
+        focusable = cell;
+        cell.tabIndex = 0;
+    }
+
+    const cellOf = (target) => target.closest?.('td[data-pinion]');
+    const pick = (cell) => choose(Number(cell.dataset.pinion), Number(cell.dataset.sprocket));
+    table.addEventListener('click', (event) => {
+        const cell = cellOf(event.target);
+        if (!cell) return;
+        makeFocusable(cell);
+        pick(cell);
+    });
+    const MOVES = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
+    table.addEventListener('keydown', (event) => {
+        const cell = cellOf(event.target);
+        if (!cell) return;
+        if (event.key === 'Enter' || event.key === ' ') {
+            event.preventDefault();
+            pick(cell);
+            return;
+        }
+        const move = MOVES[event.key];
+        if (!move) return;
+        event.preventDefault();
+        const row = sprockets.indexOf(Number(cell.dataset.sprocket)) + move[0];
+        const column = pinions.indexOf(Number(cell.dataset.pinion)) + move[1];
+        const next = cells[row]?.[column];
+        if (next) {
+            makeFocusable(next);
+            next.focus();
+        }
+    });
+
+    return {
+        pinions: Float64Array.from(pinions),
+        sprockets: Float64Array.from(sprockets),
+        // values, texts: a point a cell, row by row (a text of "" where there is no result);
+        // limit: rpm, or null; pair: [pinion, sprocket] of the fields, or null when they name no
+        // cell.
+        render({ values, texts, limit, pair }) {
+            for (const [r, row] of cells.entries()) {
+                for (const [c, cell] of row.entries()) {
+                    const i = r * pinions.length + c;
+                    // Unchanged cells are left alone: a press then lays out only what changed.
+                    const text = texts[i] || '—';
+                    if (cell.firstChild.textContent !== text) cell.firstChild.textContent = text;
+                    const over = limit !== null && values[i] > limit;
+                    cell.classList.toggle('over', over);
+                    cell.lastChild.hidden = !over;
+                    const current = pair !== null && pinions[c] === pair[0] && sprockets[r] === pair[1];
+                    if (current) {
+                        cell.setAttribute('aria-current', 'true');
+                        // Tabbing into the table lands on the pair in the fields, unless a cell
+                        // has the focus now.
+                        if (!table.contains(document.activeElement)) makeFocusable(cell);
+                    } else {
+                        cell.removeAttribute('aria-current');
+                    }
+                }
+            }
+        },
+    };
+}
