@@ -1,8 +1,9 @@
 // From a press of "Vypočítej otáčky motoru" to the next frame painted (the one with the result),
 // and to the frame with all the press shows, in headless Chromium on a phone-sized page: the first
 // press (a second after the page is ready) and the median of the presses after it, at normal speed
-// and with the CPU slowed 4× (DevTools throttling), for a road speed of 65 and of 500 km/h. The
-// presses alternate the sprocket between two counts, so that each draws the previous setup too.
+// and with the CPU slowed 4× (DevTools throttling), for a road speed of 65 and of 500 km/h, without
+// an engine's limit and with one of 6500 rpm (the shift diagram). The presses alternate the
+// sprocket between two counts, so that each draws the previous setup too.
 //   node bench/web/press.mjs [presses] [site folder...]
 // (default 21 presses on build/web/site; several folders, say an older build's beside this one,
 // are measured in the same run, one after the other for each setting)
@@ -18,7 +19,7 @@ const browser = await launchBrowser('chromium', 'cs');
 
 // Milliseconds from each press (the click event's time stamp) to the frame after it: a task
 // queued from that frame's animation callback runs once the frame has been produced.
-async function measure(site, speed, slowdown) {
+async function measure(site, speed, limit, slowdown) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({ width: 412, height: 915, deviceScaleFactor: 1 });
@@ -26,6 +27,11 @@ async function measure(site, speed, slowdown) {
     await page.waitForSelector('html[data-ready]');
     await page.emulateCPUThrottling(slowdown);
     await page.$eval('#Edit1', (field, text) => { field.value = text; }, speed);
+    // An older build without the field measures as without a limit.
+    await page.evaluate((text) => {
+        const field = document.getElementById('engine-limit');
+        if (field) field.value = text;
+    }, limit);
     await page.evaluate(() => {
         // For each press: the frame with the result and the gears table, and the frame with all
         // of it (the chart comes a frame later; the page counts a press done once it is drawn).
@@ -60,16 +66,19 @@ const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length 
 const summary = (list) => `first ${list[0].toFixed(1)}; then median ${median(list.slice(1)).toFixed(1)}, ` +
     `slowest ${Math.max(...list.slice(1)).toFixed(1)}`;
 console.log(`Press to next frame, ms (first press; median and slowest of the ${presses - 1} after it),`);
-console.log('for the frame with the result and gears table, and for the frame with the chart too:');
+console.log('for the frame with the result and gears table, and for the frame with the chart and matrix too:');
 for (const slowdown of [1, 4]) {
     for (const speed of ['65', '500']) {
-        for (const [i, site] of sites.entries()) {
-            const times = await measure(site, speed, slowdown);
-            console.log(`  CPU ${slowdown}x, ${speed.padStart(3)} km/h: result ${summary(times.map((t) => t[0]))}` +
-                (sites.length > 1 ? `   (${siteDirs[i]})` : ''));
-            // A build that draws everything in one frame counts no presses: both frames are one.
-            if (times.every((t) => t[1] !== undefined)) {
-                console.log(`                   all of it ${summary(times.map((t) => t[1]))}`);
+        for (const limit of ['', '6500']) {
+            for (const [i, site] of sites.entries()) {
+                const times = await measure(site, speed, limit, slowdown);
+                const setting = `CPU ${slowdown}x, ${speed.padStart(3)} km/h, ${limit ? `limit ${limit}` : 'no limit  '}`;
+                console.log(`  ${setting}: result ${summary(times.map((t) => t[0]))}` +
+                    (sites.length > 1 ? `   (${siteDirs[i]})` : ''));
+                // A build that draws everything in one frame counts no presses: both frames are one.
+                if (times.every((t) => t[1] !== undefined)) {
+                    console.log(`  ${' '.repeat(setting.length)}  all of it ${summary(times.map((t) => t[1]))}`);
+                }
             }
         }
     }

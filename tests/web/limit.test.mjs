@@ -246,7 +246,7 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
         assert.equal(await resultText(page), otacky.calculateEngineSpeed('3', '65', '1,7', '15', '61', '2,43', ',').text);
         await page.keyboard.press('ArrowRight');
         await page.keyboard.press('ArrowUp');
-        await afterPressFrom(page, () => page.keyboard.press('Space'));
+        await afterPressFrom(page, () => page.keyboard.press(' '));
         t = await texts(page);
         assert.deepEqual([t.z1, t.z2], ['15', '60'], 'no move past the last column');
         assert.deepEqual(await page.evaluate(() => [document.activeElement.dataset.pinion, document.activeElement.dataset.sprocket,
@@ -278,7 +278,10 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
         await typeInto(page, LIMIT, '6500');
         await typeInto(page, SPROCKET, '54');
         await pressCalculate(page);
-        assert.deepEqual(await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]), [360, 360]);
+        // The document is no wider than the window less a scroll bar it may have.
+        const [width, shown] = await page.evaluate(() => [document.documentElement.scrollWidth,
+            document.documentElement.clientWidth]);
+        assert.ok(width <= shown && shown <= 360 && shown > 300, `${width} px in ${shown}`);
         await page.close();
     });
 });
