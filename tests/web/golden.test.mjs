@@ -68,32 +68,67 @@ test('texts cross as UTF-8 both ways, at any length, and the separator follows t
     assert.deepEqual(['.', ',', ',,', '٫', ''].map((s) => otacky.decimalSeparator(s)), ['.', ',', '.', '.', '.']);
 });
 
-// The golden file's cases again, each as a series of one road speed (its number as the module
-// reads it) beside a few more: the series' outcome names, values and kinds across the binding.
-test('the series gives every golden case as the single command does', async () => {
+// A point of a series against the single command's outcome for the texts it stands for; a text
+// describing the difference, or null.
+function pointMismatch(otacky, series, i, single, separator) {
+    const kind = otacky.outcomeName(series.outcomes[i]);
+    const text = kind === 'OK' ? otacky.numberToText(series.values[i], separator) : null;
+    if (kind === single.kind && (kind === 'OK' ? text === single.text : Number.isNaN(series.values[i]))) {
+        if (series.texts === undefined || series.texts.split('\n')[i] === (text ?? '')) return null;
+    }
+    return `series ${kind} ${text} "${series.texts?.split('\n')[i]}", single ${single.kind} ${single.text}`;
+}
+
+// The golden file's cases again, each as a series of one number (its text as the module reads it)
+// beside a few more, for every series of the module: the engine speed along road speeds, the road
+// speed along engine speeds (the speed text read as rpm), and the matrix of tooth counts around
+// the case's own; outcome names, values, kinds and texts across the binding. And the case's speed
+// text read as a number: as the commands read it, or failing as they fail.
+test('the series give every golden case as the single commands do', async () => {
     const otacky = await loadModule();
     const lines = readFileSync(goldenFile, 'utf8').split('\n').filter((line) => line !== '');
     const mismatches = [];
     for (const [index, line] of lines.entries()) {
         const [separator, ...rest] = line.split('\t');
         const [gear, speed, circumference, pinion, sprocket, primary] = rest.slice(0, 6).map(unescape);
-        const entered = otacky.fieldValue(speed, separator);
-        if (Number.isNaN(entered)) continue;  // a speed text that does not convert is no point
-        const speeds = [entered, 0, 65, -1.5];
-        const series = otacky.engineSpeedSeries(gear, speeds, circumference, pinion, sprocket, primary, separator);
-        for (const [i, at] of speeds.entries()) {
-            const atText = i === 0 ? speed : otacky.numberToText(at, separator);
-            const single = otacky.calculateEngineSpeed(gear, atText, circumference, pinion, sprocket, primary, separator);
-            const kind = otacky.outcomeName(series.outcomes[i]);
-            const text = kind === 'OK' ? otacky.numberToText(series.values[i], separator) : null;
-            if (kind !== single.kind || (kind === 'OK' && text !== single.text) ||
-                (kind !== 'OK' && !Number.isNaN(series.values[i]))) {
-                mismatches.push(`line ${index + 1}, speed ${atText}: series ${kind} ${text}, single ${single.kind} ${single.text}`);
+        // Each number of a series with the text it stands for: the case's own text for its own.
+        const around = (text, others) => {
+            const own = otacky.fieldValue(text, separator);
+            const numbers = [...(Number.isNaN(own) ? [] : [own]), ...others];
+            return { numbers, texts: numbers.map((n, i) => (i === 0 && !Number.isNaN(own) ? text : otacky.numberToText(n, separator))) };
+        };
+        const speeds = around(speed, [0, 65, -1.5]);
+        for (const [name, series, command] of [
+            ['engine speed', otacky.engineSpeedSeries, otacky.calculateEngineSpeed],
+            ['road speed', otacky.roadSpeedSeries, otacky.roadSpeed]]) {
+            const points = series(gear, speeds.numbers, circumference, pinion, sprocket, primary, separator);
+            for (const [i, atText] of speeds.texts.entries()) {
+                const single = command(gear, atText, circumference, pinion, sprocket, primary, separator);
+                const mismatch = pointMismatch(otacky, points, i, single, separator);
+                if (mismatch) mismatches.push(`line ${index + 1}, ${name} at ${atText}: ${mismatch}`);
             }
+        }
+        const pinions = around(pinion, [13]);
+        const sprockets = around(sprocket, [55, 0]);
+        const matrix = otacky.engineSpeedMatrix(gear, speed, circumference, pinions.numbers, sprockets.numbers, primary, separator);
+        for (const [row, sprocketText] of sprockets.texts.entries()) {
+            for (const [column, pinionText] of pinions.texts.entries()) {
+                const single = otacky.calculateEngineSpeed(gear, speed, circumference, pinionText, sprocketText, primary, separator);
+                const mismatch = pointMismatch(otacky, matrix, row * pinions.numbers.length + column, single, separator);
+                if (mismatch) mismatches.push(`line ${index + 1}, matrix at ${pinionText}/${sprocketText}: ${mismatch}`);
+            }
+        }
+        const read = otacky.readNumber(speed, separator);
+        const asSpeed = otacky.calculateEngineSpeed('3', speed, '1', '1', '1', '1', separator);
+        if (read.kind === 'OK' ? read.value !== otacky.fieldValue(speed, separator)
+            : read.kind !== asSpeed.kind || read.text !== asSpeed.text || !Number.isNaN(read.value)) {
+            mismatches.push(`line ${index + 1}, reading ${speed}: ${read.kind} ${read.text}, command ${asSpeed.kind} ${asSpeed.text}`);
         }
     }
     assert.deepEqual(mismatches.slice(0, 10), []);
     assert.equal(otacky.engineSpeedSeries('3', [], '1,7', '13', '55', '2,43', ',').values.length, 0);
+    assert.deepEqual(otacky.engineSpeedMatrix('3', '65', '1,7', [], [55], '2,43', ','),
+        { values: new Float64Array(0), outcomes: new Uint8Array(0), texts: '' });
 });
 
 test('the road speed at an engine speed crosses the binding as the engine speed does', async () => {
