@@ -1,8 +1,8 @@
 // Fuzzes the engine speed command over six texts and either decimal separator. Every input must
 // end in a result, no result, or one of the four failures with its exact message. A result text
 // read back must lie within half a unit of its last written digit of the tenths it came from
-// (plus the Double rounding of those tenths, which the text is written from). The series form at
-// the speed the speed text converts to must give the command's outcome and result.
+// (plus the Double rounding of those tenths, which the text is written from). The series forms at
+// the numbers the texts convert to must give the command's outcome and result.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -40,21 +40,42 @@ void CheckResultText(const std::string& text, std::int64_t tenths, char separato
     if (abs(shown - exact) > bound) otacky::fuzzing::Fail("result text too far from its tenths");
 }
 
-void CheckSeriesPoint(const std::array<std::string, 6>& texts, otacky::PointOutcome expected,
-                      const std::optional<std::string>& result) {
-    double speed = 0;
+// The number a series is given for a text: what it converts to, infinity beyond the Double range,
+// none when it does not convert.
+std::optional<double> SeriesNumber(const std::string& text) {
     try {
-        speed = otacky::detail::ReadInput(texts[1]);
+        return otacky::detail::ReadInput(text);
     } catch (const otacky::EOverflow&) {
-        speed = std::numeric_limits<double>::infinity();
+        return std::numeric_limits<double>::infinity();
     } catch (const otacky::Exception&) {
-        return;  // a speed text that does not convert has no number to put in a series
+        return std::nullopt;
     }
-    const otacky::SeriesPoint point = otacky::EngineSpeedSeries(
-        texts[0], std::span(&speed, 1), texts[2], texts[3], texts[4], texts[5])[0];
+}
+
+void CheckPoint(const otacky::SeriesPoint& point, otacky::PointOutcome expected,
+                const std::optional<std::string>& result) {
     if (point.outcome != expected) otacky::fuzzing::Fail("series and command disagree");
     if (result && otacky::NumberToText(point.value) != *result)
         otacky::fuzzing::Fail("series and command give different results");
+}
+
+// The series at the speed the speed text converts to, and the matrix at the pinion and sprocket
+// the tooth count texts convert to, must give the command's outcome.
+void CheckSeriesPoints(const std::array<std::string, 6>& texts, otacky::PointOutcome expected,
+                       const std::optional<std::string>& result) {
+    const auto& [gear, speed, circumference, pinion, sprocket, primary] = texts;
+    if (const std::optional<double> v = SeriesNumber(speed)) {
+        CheckPoint(otacky::EngineSpeedSeries(gear, std::span(&*v, 1), circumference, pinion,
+                                             sprocket, primary)[0],
+                   expected, result);
+    }
+    const std::optional<double> z1 = SeriesNumber(pinion);
+    const std::optional<double> z2 = SeriesNumber(sprocket);
+    if (z1 && z2) {
+        CheckPoint(otacky::EngineSpeedMatrix(gear, speed, circumference, std::span(&*z1, 1),
+                                             std::span(&*z2, 1), primary)[0],
+                   expected, result);
+    }
 }
 
 }  // namespace
@@ -75,12 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (text.has_value() != tenths.has_value())
             otacky::fuzzing::Fail("result and tenths disagree");
         if (text) CheckResultText(*text, *tenths, separator);
-        CheckSeriesPoint(
+        CheckSeriesPoints(
             texts, text ? otacky::PointOutcome::kResult : otacky::PointOutcome::kNoResult, text);
     } catch (const otacky::Exception& failure) {
         otacky::fuzzing::CheckFailure(failure,
                                       {gear, speed, circumference, pinion, sprocket, primary});
-        CheckSeriesPoint(texts, otacky::OutcomeOf(failure), std::nullopt);
+        CheckSeriesPoints(texts, otacky::OutcomeOf(failure), std::nullopt);
     }
     return 0;
 }

@@ -41,6 +41,7 @@ export function createSprocketMatrix(table, { pinions: [pinionLow, pinionHigh], 
     focusable.tabIndex = 0;
 
     function makeFocusable(cell) {
+        if (cell === focusable) return;
         focusable.tabIndex = -1;
         focusable = cell;
         cell.tabIndex = 0;
@@ -85,21 +86,23 @@ export function createSprocketMatrix(table, { pinions: [pinionLow, pinionHigh], 
             for (const [r, row] of cells.entries()) {
                 for (const [c, cell] of row.entries()) {
                     const i = r * pinions.length + c;
-                    // Unchanged cells are left alone: a press then lays out only what changed.
+                    // Only what changed is written: a press then restyles and lays out no more
+                    // than that (the matrix often stays as it was).
                     const text = texts[i] || '—';
                     if (cell.firstChild.textContent !== text) cell.firstChild.textContent = text;
                     const over = limit !== null && values[i] > limit;
-                    cell.classList.toggle('over', over);
-                    cell.lastChild.hidden = !over;
-                    const current = pair !== null && pinions[c] === pair[0] && sprockets[r] === pair[1];
-                    if (current) {
-                        cell.setAttribute('aria-current', 'true');
-                        // Tabbing into the table lands on the pair in the fields, unless a cell
-                        // has the focus now.
-                        if (!table.contains(document.activeElement)) makeFocusable(cell);
-                    } else {
-                        cell.removeAttribute('aria-current');
+                    if (cell.lastChild.hidden === over) {
+                        cell.classList.toggle('over', over);
+                        cell.lastChild.hidden = !over;
                     }
+                    const current = pair !== null && pinions[c] === pair[0] && sprockets[r] === pair[1];
+                    if (current !== cell.hasAttribute('aria-current')) {
+                        if (current) cell.setAttribute('aria-current', 'true');
+                        else cell.removeAttribute('aria-current');
+                    }
+                    // Tabbing into the table lands on the pair in the fields, unless a cell has
+                    // the focus now.
+                    if (current && !table.contains(document.activeElement)) makeFocusable(cell);
                 }
             }
         },
