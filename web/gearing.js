@@ -42,7 +42,8 @@ export function createGearing(section, ranges, choosePair) {
     let chartWidth = 0;
     const matrix = createSprocketMatrix(section.querySelector('#sprocket-matrix'), ranges, choosePair);
 
-    // "+136,2 ot/min (+2,1 %)": the change from the previous setup's engine speed.
+    // "+136,2 ot/min (+2,1 %)": the change from the previous setup's engine speed (a no-break
+    // space keeps the percentage whole on a narrow screen).
     function difference(otacky, now, before, separator) {
         if (now.kind !== 'OK' || before.kind !== 'OK') return '—';
         const a = otacky.fieldValue(now.text, separator);
@@ -52,7 +53,7 @@ export function createGearing(section, ranges, choosePair) {
         if (b === 0) return rpmText;
         const percent = Math.round(((a - b) / Math.abs(b)) * 1000) / 10;
         const percentText = percent.toFixed(1).replace('.', otacky.decimalSeparator(separator));
-        return `${rpmText} (${percent > 0 ? '+' : ''}${percentText} %)`;
+        return `${rpmText} (${percent > 0 ? '+' : ''}${percentText}\u00a0%)`;
     }
 
     // The gears table: part of the answer to a press, drawn with it.

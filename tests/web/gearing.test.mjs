@@ -131,7 +131,7 @@ describe(`the gearing under the calculator in ${engine}`, () => {
             for (const [i, row] of rows.entries()) {
                 const now = number(expected(texts, i + 1).text);
                 const before = number(expected({ ...texts, z2: previous }, i + 1).text);
-                const [, rpm, percent] = row.difference.match(/^([+-]?[0-9,]+) ot\/min \(([+-]?[0-9,]+) %\)$/);
+                const [, rpm, percent] = row.difference.match(/^([+-]?[0-9,]+) ot\/min \(([+-]?[0-9,]+)\u00a0%\)$/);
                 assert.equal(number(rpm), Math.round((now - before) * 10) / 10, row.difference);
                 assert.equal(number(percent), Math.round((now - before) / before * 1000) / 10, row.difference);
             }
