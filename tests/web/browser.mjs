@@ -1,11 +1,27 @@
 // What the browser tests share: the engine under test, a page on the served site in a given
 // language, and the ways a person works the page (find a field by its label, type, press).
 import { launchBrowser } from '../../tools/lib/browsers.mjs';
+import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
+import { siteDir } from './site.mjs';
 
 // CTest runs each browser test file once per engine: chromium, firefox or webkit.
 export const engine = process.env.OTACKY_BROWSER ?? 'chromium';
 
 export { launchBrowser };
+
+// The built site served and the engine's browser in Czech, for a test file's tests: { url,
+// browser, close() }.
+export async function openSite() {
+    const { server, url } = await startServer(siteDir);
+    const browser = await launchBrowser(engine, 'cs');
+    return {
+        url, browser,
+        async close() {
+            await browser.close();
+            await stopServer(server);
+        },
+    };
+}
 
 // Opens `url` in a new page and, unless told otherwise, waits until the calculation module is
 // loaded (otherwise only until the document is parsed and the page's scripts have run). Every

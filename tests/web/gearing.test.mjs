@@ -4,28 +4,24 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
-import { engine, fieldTexts, launchBrowser, openFailure, openPage, pressCalculate, typeInto } from './browser.mjs';
-import { loadModule, siteDir } from './site.mjs';
+import { engine, fieldTexts, openFailure, openPage, openSite, pressCalculate, typeInto } from './browser.mjs';
+import { loadModule } from './site.mjs';
 
 const KEYS = { Edit1: 'v', Edit2: 'g', Edit3: 'c', Edit4: 'z1', Edit5: 'z2', Edit6: 'p' };
 const START = { v: '65', g: '3', c: '1,7', z1: '13', z2: '55', p: '2,43' };
 
-let server;
+let site;
 let url;
 let browser;
 let otacky;
 
 before(async () => {
     otacky = await loadModule();
-    ({ server, url } = await startServer(siteDir));
-    browser = await launchBrowser(engine, 'cs');
+    site = await openSite();
+    ({ url, browser } = site);
 });
 
-after(async () => {
-    await browser?.close();
-    await stopServer(server);
-});
+after(() => site?.close());
 
 // The module's engine speed for `gear` with the other texts of `texts`.
 const expected = (texts, gear) => otacky.calculateEngineSpeed(String(gear), texts.v, texts.c, texts.z1,

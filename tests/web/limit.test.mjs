@@ -4,30 +4,26 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 import { failureText } from '../../web/failure-dialog.js';
-import { engine, launchBrowser, openFailure, openPage, pressCalculate, resultText, typeInto } from './browser.mjs';
-import { loadModule, siteDir } from './site.mjs';
+import { engine, openFailure, openPage, openSite, pressCalculate, resultText, typeInto } from './browser.mjs';
+import { loadModule } from './site.mjs';
 
 const LIMIT = 'Nejvyšší otáčky motoru [ot/min]:';
 const SPROCKET = 'Počet zubů rozety [z]:';
 const FIELDS = { v: 'Edit1', g: 'Edit2', c: 'Edit3', z1: 'Edit4', z2: 'Edit5', p: 'Edit6', n: 'engine-limit' };
 
-let server;
+let site;
 let url;
 let browser;
 let otacky;
 
 before(async () => {
     otacky = await loadModule();
-    ({ server, url } = await startServer(siteDir));
-    browser = await launchBrowser(engine, 'cs');
+    site = await openSite();
+    ({ url, browser } = site);
 });
 
-after(async () => {
-    await browser?.close();
-    await stopServer(server);
-});
+after(() => site?.close());
 
 const number = (text) => otacky.fieldValue(text, ',');
 

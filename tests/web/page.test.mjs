@@ -7,7 +7,7 @@ import { after, before, describe, it } from 'node:test';
 
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 import {
-    controlByLabel, engine, fieldTexts, launchBrowser, openFailure, openPage, pressCalculate,
+    controlByLabel, engine, fieldTexts, openFailure, openPage, openSite, pressCalculate,
     requestsOf, resultText, sleep, typeInto,
 } from './browser.mjs';
 import { siteDir } from './site.mjs';
@@ -21,19 +21,16 @@ const PRIMARY = 'Primární převod:';
 const CAPTION = 'Výpočet otáček motoru pro Jawa 20,21,23';
 const CZECH_START = { Edit1: '65', Edit6: '2,43', Edit2: '3', Edit3: '1,7', Edit4: '13', Edit5: '55' };
 
-let server;
+let site;
 let url;
 let browser;
 
 before(async () => {
-    ({ server, url } = await startServer(siteDir));
-    browser = await launchBrowser(engine, 'cs');
+    site = await openSite();
+    ({ url, browser } = site);
 });
 
-after(async () => {
-    await browser?.close();
-    await stopServer(server);
-});
+after(() => site?.close());
 
 describe(`the calculator page in ${engine}`, () => {
     it('starts with the window’s texts, in the window’s order, from its own site only', async () => {

@@ -130,10 +130,16 @@ class WebDriverPage {
         };
     }
 
-    // As puppeteer's: the options (polling, timeout) are not used here.
+    // As puppeteer's: the options (polling, timeout) are not used here. A check the browser does
+    // not answer within the session's script timeout counts as not yet true.
     async waitForFunction(fn, options = {}, ...args) {
-        for (let waited = 0; waited < 30000; waited += 50) {
-            if (await this.evaluate(fn, ...args)) return;
+        const end = Date.now() + 30000;
+        while (Date.now() < end) {
+            try {
+                if (await this.evaluate(fn, ...args)) return;
+            } catch (error) {
+                if (!/: (script )?timeout/.test(error.message)) throw error;
+            }
             await sleep(50);
         }
         throw new Error(`timed out waiting for ${fn}`);
@@ -236,6 +242,9 @@ export async function launchWebKit(language = 'cs') {
         body: JSON.stringify({ capabilities: { alwaysMatch: {
             // A page is ready for the tests once its document is parsed: they wait for the rest.
             pageLoadStrategy: 'eager',
+            // A script or page the browser does not finish fails in seconds, not the five minutes
+            // WebDriver allows.
+            timeouts: { script: 10000, pageLoad: 60000 },
             'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
         } } }),
     });
