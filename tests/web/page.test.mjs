@@ -255,7 +255,7 @@ describe(`the calculator page in ${engine}`, () => {
         await page.close();
     });
 
-    it('axe-core finds no accessibility violation at the start, after a result and in the error box', async () => {
+    it('axe-core finds no accessibility violation at the start, after a result, with a limit and in the error box', async () => {
         const require = createRequire(import.meta.url);
         const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
         const page = await openPage(browser, url);
@@ -266,6 +266,11 @@ describe(`the calculator page in ${engine}`, () => {
         assert.deepEqual(await violations(), [], 'start');
         await pressCalculate(page);
         assert.deepEqual(await violations(), [], 'after a result');
+        // The shift diagram, the column at the limit, cells over it, a previous setup.
+        await typeInto(page, 'Nejvyšší otáčky motoru [ot/min]:', '6500');
+        await typeInto(page, SPROCKET, '54');
+        await pressCalculate(page);
+        assert.deepEqual(await violations(), [], 'with a limit');
         await typeInto(page, CIRCUMFERENCE, 'abc');
         await pressCalculate(page);
         assert.deepEqual(await violations(), [], 'error box open');

@@ -43,6 +43,9 @@ async function startXvfb() {
     return { xvfb, display: `:${number.trim()}` };
 }
 
+// Whether a WebDriver command failed because the browser did not answer in time.
+const isTimeout = (error) => /: (script )?timeout/.test(error.message);
+
 // A function (called with the script's arguments) or a script's text, as a WebDriver script.
 const scriptOf = (fn) => (typeof fn === 'string' ? fn : `return (${fn}).apply(null, arguments);`);
 
@@ -68,6 +71,7 @@ class WebDriverPage {
     }
 
     async setViewport({ width, height }) {
+        this.viewport = { width, height };
         // The window's frame and toolbar come on top of the page's size.
         const [outerWidth, outerHeight, innerWidth, innerHeight] = await this.evaluate(() =>
             [window.outerWidth, window.outerHeight, window.innerWidth, window.innerHeight]);
@@ -76,8 +80,27 @@ class WebDriverPage {
         });
     }
 
-    goto(url) {
-        return this.command('POST', '/url', { url });
+    // Now and then (a few launches in a few dozen, on a busy machine) WebKitGTK never answers
+    // scripts in a page just opened, whatever the page: the address is then opened once more in
+    // a new window of the same size, the silent one left alone.
+    async goto(url) {
+        await this.command('POST', '/url', { url });
+        if (await this.answers()) return;
+        const { handle } = await this.browser.command('POST', '/window/new', { type: 'window' });
+        this.handle = handle;
+        await this.bringToFront();
+        if (this.viewport) await this.setViewport(this.viewport);
+        await this.command('POST', '/url', { url });
+    }
+
+    // Whether the page runs a script within the session's script timeout.
+    async answers() {
+        try {
+            return await this.evaluate(() => true);
+        } catch (error) {
+            if (isTimeout(error)) return false;
+            throw error;
+        }
     }
 
     reload() {
@@ -138,7 +161,7 @@ class WebDriverPage {
             try {
                 if (await this.evaluate(fn, ...args)) return;
             } catch (error) {
-                if (!/: (script )?timeout/.test(error.message)) throw error;
+                if (!isTimeout(error)) throw error;
             }
             await sleep(50);
         }
