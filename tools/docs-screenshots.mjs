@@ -3,6 +3,7 @@
 // and a desktop in dark mode (docs/web-desktop.png), each from the result down.
 //   node tools/docs-screenshots.mjs     (needs `npm ci` and a build of the site)
 import { launchBrowser } from './lib/browsers.mjs';
+import { pressCalculate as press } from './lib/press.mjs';
 import { startServer, stopServer } from './lib/static-server.mjs';
 
 const root = new URL('..', import.meta.url).pathname;
@@ -12,12 +13,6 @@ const SHOTS = [
     { file: 'docs/web-desktop.png', scheme: 'dark', viewport: { width: 1280, height: 800 },
         from: '#Label6', to: '#sprocket-matrix tbody tr:nth-child(6)' },
 ];
-
-async function press(page) {
-    const before = await page.evaluate(() => Number(document.documentElement.dataset.presses ?? 0));
-    await page.click('#Button1');
-    await page.waitForFunction((count) => Number(document.documentElement.dataset.presses ?? 0) > count, {}, before);
-}
 
 const { server, url } = await startServer(`${root}build/web/site`);
 const browser = await launchBrowser('chromium', 'cs');

@@ -5,6 +5,7 @@
 import { mkdirSync } from 'node:fs';
 
 import { launchBrowser } from './lib/browsers.mjs';
+import { pressCalculate as press } from './lib/press.mjs';
 import { startServer, stopServer } from './lib/static-server.mjs';
 
 const outputDir = process.argv[2] ?? 'web-screenshots';
@@ -13,14 +14,6 @@ const VIEWPORTS = {
     phone: { width: 360, height: 740, hasTouch: true, isMobile: true, deviceScaleFactor: 2 },
     desktop: { width: 1280, height: 800 },
 };
-
-// Presses the button and waits until all the press shows is drawn (the page counts presses).
-async function press(page) {
-    const before = await page.evaluate(() => Number(document.documentElement.dataset.presses ?? 0));
-    await page.click('#Button1');
-    await page.waitForFunction((count) => Number(document.documentElement.dataset.presses ?? 0) > count,
-        {}, before);
-}
 
 mkdirSync(outputDir, { recursive: true });
 const { server, url } = await startServer(siteDir);

@@ -168,15 +168,16 @@ std::string OutcomeNumberName(int outcome) {
 // and the number, or the failure's kind and message (value NaN).
 val ReadNumber(const std::string& text, const std::string& separator) {
     LoadSeparator(separator);
+    double value = std::numeric_limits<double>::quiet_NaN();
+    val outcome = val::null();
     try {
-        val outcome = Outcome(OutcomeName(otacky::PointOutcome::kResult), "");
-        outcome.set("value", otacky::detail::ReadInput(text));
-        return outcome;
+        value = otacky::detail::ReadInput(text);
+        outcome = Outcome(OutcomeName(otacky::PointOutcome::kResult), "");
     } catch (const otacky::Exception& failure) {
-        val outcome = Outcome(OutcomeName(otacky::OutcomeOf(failure)), failure.what());
-        outcome.set("value", std::numeric_limits<double>::quiet_NaN());
-        return outcome;
+        outcome = Outcome(OutcomeName(otacky::OutcomeOf(failure)), failure.what());
     }
+    outcome.set("value", value);
+    return outcome;
 }
 
 // The separator the module reads and writes numbers with, given the browser's.

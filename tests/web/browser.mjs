@@ -71,15 +71,7 @@ export function fieldTexts(page) {
 
 export const resultText = (page) => page.$eval('#Label7', (output) => output.value);
 
-// Presses "Vypočítej otáčky motoru" and waits until all the press shows is drawn: the page
-// counts the presses it has finished on its root element.
-export async function pressCalculate(page) {
-    const done = () => Number(document.documentElement.dataset.presses ?? 0);
-    const before = await page.evaluate(done);
-    await page.click('#Button1');
-    await page.waitForFunction((count) => Number(document.documentElement.dataset.presses ?? 0) > count,
-        {}, before);
-}
+export { afterPress, pressCalculate } from '../../tools/lib/press.mjs';
 
 // The open error box's message, or null when none is open.
 export function openFailure(page) {

@@ -5,7 +5,9 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
 import { failureText } from '../../web/failure-dialog.js';
-import { engine, openFailure, openPage, openSite, pressCalculate, resultText, typeInto } from './browser.mjs';
+import {
+    afterPress, engine, openFailure, openPage, openSite, pressCalculate, resultText, typeInto,
+} from './browser.mjs';
 import { loadModule } from './site.mjs';
 
 const LIMIT = 'Nejvyšší otáčky motoru [ot/min]:';
@@ -82,14 +84,6 @@ function matrixCells(page) {
 
 const currentPair = async (page) => (await matrixCells(page)).filter((cell) => cell.current)
     .map((cell) => `${cell.pinion}/${cell.sprocket}`);
-
-// Waits for the press a cell starts (the page counts finished presses).
-async function afterPressFrom(page, start) {
-    const done = () => Number(document.documentElement.dataset.presses ?? 0);
-    const before = await page.evaluate(done);
-    await start();
-    await page.waitForFunction((count) => Number(document.documentElement.dataset.presses ?? 0) > count, {}, before);
-}
 
 describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
     it('gives each gear its road speed at the limit as the module does, and no column without one', async () => {
@@ -226,7 +220,7 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
 
     it('puts a chosen cell’s pair into the fields and computes, by click and by keyboard', async () => {
         const page = await pressedPage();
-        await afterPressFrom(page, () => page.click('#sprocket-matrix td[data-pinion="14"][data-sprocket="60"]'));
+        await afterPress(page, () => page.click('#sprocket-matrix td[data-pinion="14"][data-sprocket="60"]'));
         let t = await texts(page);
         assert.deepEqual([t.z1, t.z2], ['14', '60']);
         assert.equal(await resultText(page), otacky.calculateEngineSpeed('3', '65', '1,7', '14', '60', '2,43', ',').text);
@@ -236,13 +230,13 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
         await page.focus('#sprocket-matrix td[data-pinion="14"][data-sprocket="60"]');
         await page.keyboard.press('ArrowDown');
         await page.keyboard.press('ArrowRight');
-        await afterPressFrom(page, () => page.keyboard.press('Enter'));
+        await afterPress(page, () => page.keyboard.press('Enter'));
         t = await texts(page);
         assert.deepEqual([t.z1, t.z2], ['15', '61']);
         assert.equal(await resultText(page), otacky.calculateEngineSpeed('3', '65', '1,7', '15', '61', '2,43', ',').text);
         await page.keyboard.press('ArrowRight');
         await page.keyboard.press('ArrowUp');
-        await afterPressFrom(page, () => page.keyboard.press(' '));
+        await afterPress(page, () => page.keyboard.press(' '));
         t = await texts(page);
         assert.deepEqual([t.z1, t.z2], ['15', '60'], 'no move past the last column');
         assert.deepEqual(await page.evaluate(() => [document.activeElement.dataset.pinion, document.activeElement.dataset.sprocket,
