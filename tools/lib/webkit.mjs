@@ -31,9 +31,10 @@ function freePort() {
     });
 }
 
-// Starts Xvfb on a free display; resolves to the process and its display name.
+// Starts Xvfb on a free display; resolves to the process and its display name. -noreset keeps
+// the server from resetting, and refusing new clients meanwhile, whenever its last client leaves.
 async function startXvfb() {
-    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp', '-noreset'],
         { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
     let number = '';
     for await (const chunk of xvfb.stdio[3]) {
