@@ -56,7 +56,7 @@ export function createGearing(section, ranges, choosePair) {
         return `${rpmText} (${percent > 0 ? '+' : ''}${percentText}\u00a0%)`;
     }
 
-    // The gears table: part of the answer to a press, drawn with it.
+    // The gears table, at the entered speed; returns the engine speeds it shows.
     function renderTable(otacky, texts, separator) {
         const outcomes = (setup) => GEARS.map((gear) => otacky.calculateEngineSpeed(String(gear), texts.v,
             setup.c, setup.z1, setup.z2, setup.p, separator));
@@ -114,18 +114,17 @@ export function createGearing(section, ranges, choosePair) {
         section.querySelector('#matrix-limit-note').hidden = limit === null;
     }
 
-    // The chart and matrix of the latest update, drawn once the frame with the press's result has
-    // been painted (a slow phone shows the answer at once, the rest a frame later); updates in
-    // between are drawn once. The section first appears then, table and chart together.
+    // The table, chart and matrix of the latest update, drawn once the frame with the press's
+    // result has been painted: a slow phone shows the answer at once and the rest a frame later,
+    // and the press's own frame does not wait for the section to be laid out and painted again.
+    // Updates in between are drawn once. The section first appears then.
     let drawing = null;
     function drawChartSoon() {
         drawing ??= new Promise((resolve) => afterPaint(() => {
             drawing = null;
             const { otacky, separator, limit } = drawnWith;
-            if (section.hidden) {
-                section.hidden = false;
-                drawnWith.now = renderTable(otacky, current, separator);
-            }
+            section.hidden = false;
+            drawnWith.now = renderTable(otacky, current, separator);
             renderChart(otacky, current, separator, limit, drawnWith.now);
             renderMatrix(otacky, current, separator, limit);
             resolve();
@@ -135,13 +134,12 @@ export function createGearing(section, ranges, choosePair) {
 
     return {
         // After a press that did not fail: texts are the field texts ({ v, g, c, z1, z2, p, n }),
-        // limit the engine's limit as the module reads texts.n (null when it is empty). A shown
-        // table is drawn at once; resolves when the rest is drawn too.
+        // limit the engine's limit as the module reads texts.n (null when it is empty). Resolves
+        // once the section is drawn.
         update(otacky, texts, separator, limit) {
             if (current && !sameSetup(current, texts)) previous = current;
             current = { ...texts };
-            const now = section.hidden ? null : renderTable(otacky, current, separator);
-            drawnWith = { otacky, separator, limit, now };
+            drawnWith = { otacky, separator, limit, now: null };
             return drawChartSoon();
         },
         // The chart follows the width of its place on the page (the content width the browser

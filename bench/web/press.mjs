@@ -1,5 +1,5 @@
 // From a press of "Vypočítej otáčky motoru" to the next frame painted (the one with the result),
-// and to the frame with all the press shows, in headless Chromium on a phone-sized page: the first
+// and to the frame with all the press shows (the gears table, chart and matrix), in headless Chromium on a phone-sized page: the first
 // press (a second after the page is ready) and the median of the presses after it, at normal speed
 // and with the CPU slowed 4× (DevTools throttling), for a road speed of 65 and of 500 km/h, without
 // an engine's limit and with one of 6500 rpm (the shift diagram). The presses alternate the
@@ -33,8 +33,8 @@ async function measure(site, speed, limit, slowdown) {
         if (field) field.value = text;
     }, limit);
     await page.evaluate(() => {
-        // For each press: the frame with the result and the gears table, and the frame with all
-        // of it (the chart comes a frame later; the page counts a press done once it is drawn).
+        // For each press: the frame with the result, and the frame with all of it (the section
+        // under the calculator comes a frame later; the page counts a press done once it is drawn).
         window.pressTimes = [];
         const afterFrame = (record) => requestAnimationFrame(() => setTimeout(record));
         let start = 0;
@@ -53,6 +53,9 @@ async function measure(site, speed, limit, slowdown) {
     await sleep(1000);
     for (let i = 0; i < presses; ++i) {
         await page.$eval('#Edit5', (field, text) => { field.value = text; }, i % 2 ? '56' : '55');
+        // The changed text is painted before the press, as it is for a person who types it: its
+        // own frame is not the press's.
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
         await page.click('#Button1');
         // Waiting by polling from inside the page would take frames of its own.
         await sleep(150 * slowdown);
@@ -66,7 +69,7 @@ const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length 
 const summary = (list) => `first ${list[0].toFixed(1)}; then median ${median(list.slice(1)).toFixed(1)}, ` +
     `slowest ${Math.max(...list.slice(1)).toFixed(1)}`;
 console.log(`Press to next frame, ms (first press; median and slowest of the ${presses - 1} after it),`);
-console.log('for the frame with the result and gears table, and for the frame with the chart and matrix too:');
+console.log('for the frame with the result, and for the frame with the gears table, chart and matrix too:');
 for (const slowdown of [1, 4]) {
     for (const speed of ['65', '500']) {
         for (const limit of ['', '6500']) {

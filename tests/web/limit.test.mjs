@@ -77,7 +77,9 @@ function matrixCells(page) {
     return page.$$eval('#sprocket-matrix td', (cells) => cells.map((cell) => ({
         pinion: cell.dataset.pinion, sprocket: cell.dataset.sprocket,
         text: cell.firstChild.textContent, over: cell.classList.contains('over'),
-        spoken: cell.lastChild.hidden ? '' : cell.lastChild.textContent,
+        // What a screen reader gets from the note, and whether it can be seen.
+        spoken: getComputedStyle(cell.lastChild).display === 'none' ? '' : cell.lastChild.textContent,
+        noteSeen: cell.lastChild.getBoundingClientRect().width > 1 || cell.lastChild.getBoundingClientRect().height > 1,
         current: cell.getAttribute('aria-current') === 'true',
     })));
 }
@@ -206,7 +208,8 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
                 const outcome = otacky.calculateEngineSpeed(t.g, t.v, t.c, cell.pinion, cell.sprocket, t.p, ',');
                 const text = outcome.kind === 'OK' ? outcome.text : '—';
                 const over = limit !== null && outcome.kind === 'OK' && number(outcome.text) > limit;
-                assert.deepEqual([cell.text, cell.over, cell.spoken], [text, over, over ? ' nad limitem' : ''],
+                assert.deepEqual([cell.text, cell.over, cell.spoken, cell.noteSeen],
+                    [text, over, over ? ' nad limitem' : '', false],
                     `${JSON.stringify(set)}: ${cell.pinion}/${cell.sprocket}`);
             }
             assert.deepEqual(await currentPair(page), pair, JSON.stringify(set));
