@@ -12,11 +12,14 @@ import { attachShareButtons, readShareLink, writeShareLink } from './share-link.
 const calculation = createOtacky();
 const field = (id) => document.getElementById(id);
 
-// The separator as the browser's language has it; read again when the languages change, as the
-// desktop reads the regional settings again. Field texts are left as they are.
-let separator = browserDecimalSeparator();
+// The separator as the browser's language has it, read when first needed: the browser's first
+// number format takes it tens of milliseconds to set up, which would hold up the start. Read again
+// after the languages change, as the desktop reads the regional settings again; field texts are
+// left as they are.
+let browserSeparator = null;
+const pageSeparator = () => (browserSeparator ??= browserDecimalSeparator());
 window.addEventListener('languagechange', () => {
-    separator = browserDecimalSeparator();
+    browserSeparator = null;
 });
 
 for (const stepper of document.querySelectorAll('.stepper')) {
@@ -44,6 +47,8 @@ new ResizeObserver(([entry]) => gearing.resize(entry.contentRect.width))
 // Unless it failed, the gears, the chart, the matrix and the link follow; the returned promise
 // settles once they are drawn.
 function calculate(otacky) {
+    writeStartTexts(otacky);
+    const separator = pageSeparator();
     const texts = Object.fromEntries(Object.entries(FIELDS).map(([key, id]) => [key, field(id).value]));
     const outcome = otacky.calculateEngineSpeed(texts.g, texts.v, texts.c, texts.z1, texts.z2, texts.p,
         separator);
@@ -70,25 +75,40 @@ field('Button1').addEventListener('click', async () => {
 });
 
 // The initial texts with a fraction are written with the page's separator, so that the first press
-// works in any language; a field already edited is left alone.
-// A shared link's texts then replace them, exactly as they are, and are computed at once.
-calculation.then((otacky) => {
-    const used = otacky.decimalSeparator(separator);
+// works in any language; a field already edited is left alone. Once, when the page is first idle
+// after the module arrives, or before that at a press or a shared link.
+let startTextsWritten = false;
+function writeStartTexts(otacky) {
+    if (startTextsWritten) return;
+    startTextsWritten = true;
+    const used = otacky.decimalSeparator(pageSeparator());
     for (const input of document.querySelectorAll('input[data-decimal]')) {
         if (input.value === input.defaultValue) input.value = input.defaultValue.replace(',', used);
     }
+}
+
+const whenIdle = window.requestIdleCallback ?? ((work) => setTimeout(work, 50));
+
+// From the module's arrival a press computes (the start-up benchmark measures to this mark). A
+// shared link's texts replace the initial ones, exactly as they are, and are computed at once.
+// Once the initial texts are written too, the root element says the page is ready: the tests wait
+// for that.
+calculation.then((otacky) => {
+    performance.mark('otacky-ready');
     const shared = readShareLink(location.hash);
     if (shared) {
+        writeStartTexts(otacky);
         for (const [key, text] of Object.entries(shared)) field(FIELDS[key]).value = text;
         calculate(otacky);
     }
-    // From here a press computes; the tests and the start-up benchmark wait for this.
-    performance.mark('otacky-ready');
-    document.documentElement.dataset.ready = 'true';
-    // The browser compiles the module's functions on their first call: make those calls while the
-    // page is idle, a few at a time, so that the first press is as quick as the ones after it.
-    warmUp(otacky);
-    registerServiceWorker();
+    whenIdle(() => {
+        writeStartTexts(otacky);
+        document.documentElement.dataset.ready = 'true';
+        // The browser compiles the module's functions on their first call: make those calls while
+        // the page is idle, a few at a time, so that the first press is as quick as the ones after.
+        warmUp(otacky);
+        registerServiceWorker();
+    });
 });
 
 // Every kind of call a press makes, on the initial texts, their answers unused; one kind in each
@@ -105,9 +125,8 @@ function warmUp(otacky) {
         () => otacky.readNumber('6000', ','),
         () => otacky.selectedGear('2', ','),
         () => otacky.numberToText(otacky.fieldValue('6551,5', ','), ','),
-        () => otacky.decimalSeparator(separator),
+        () => otacky.decimalSeparator(pageSeparator()),
     ];
-    const whenIdle = window.requestIdleCallback ?? ((work) => setTimeout(work, 50));
     const next = () => {
         calls.shift()();
         if (calls.length > 0) whenIdle(next);

@@ -44,6 +44,25 @@ describe(`the site in ${engine}`, () => {
         }
     });
 
+    it('in an English browser computes a press made before the module arrived with "." in the fields', {
+        skip: engine === 'webkit' && 'WebKitWebDriver runs no command while the page is still loading',
+    }, async () => {
+        let release;
+        const arrived = new Promise((resolve) => { release = resolve; });
+        const { server, url } = await startServer(siteDir, 0, () => {}, (path) => path === '/otacky.wasm' && arrived);
+        try {
+            const page = await openPage(await browserIn('en-US,en'), url, undefined, { waitForModule: false });
+            await page.click('#Button1');
+            release();
+            await page.waitForFunction(() => document.getElementById('Label7').value !== '');
+            assert.equal(await resultText(page), '6551.5');
+            assert.deepEqual(await fieldTexts(page),
+                { Edit1: '65', Edit6: '2.43', Edit2: '3', Edit3: '1.7', Edit4: '13', Edit5: '55' });
+        } finally {
+            await stopServer(server);
+        }
+    });
+
     it('works offline after one visit, and a new build replaces the old cache', async () => {
         // A copy of the site, so that the test can publish a "new build" of it.
         const root = mkdtempSync(join(tmpdir(), 'otacky-site-'));
