@@ -12,8 +12,8 @@ import { attachShareButtons, readShareLink, writeShareLink } from './share-link.
 const calculation = createOtacky();
 const field = (id) => document.getElementById(id);
 
-// The separator as the browser's language has it, read when first needed: the browser's first
-// number format takes it tens of milliseconds to set up, which would hold up the start. Read again
+// The separator as the browser's language has it, read when first needed (the browser's first
+// number format takes it tens of milliseconds to set up, which would hold up the start) and again
 // after the languages change, as the desktop reads the regional settings again; field texts are
 // left as they are.
 let browserSeparator = null;
