@@ -12,14 +12,28 @@ import { attachShareButtons, readShareLink, writeShareLink } from './share-link.
 const calculation = createOtacky();
 const field = (id) => document.getElementById(id);
 
-// The separator as the browser's language has it, read when first needed (the browser's first
-// number format takes it tens of milliseconds to set up, which would hold up the start) and again
-// after the languages change, as the desktop reads the regional settings again; field texts are
-// left as they are.
+// The separator as the browser's language has it, read when first needed and again after the
+// languages change, as the desktop reads the regional settings again; field texts are left as
+// they are.
 let browserSeparator = null;
 const pageSeparator = () => (browserSeparator ??= browserDecimalSeparator());
 window.addEventListener('languagechange', () => {
     browserSeparator = null;
+});
+// Settles once reading it is quick. The browser's first number format takes it tens of
+// milliseconds to set up, which would hold up the start or the first press: a worker does that on
+// another thread while the page loads. A page opened from a file has no workers: there, or should
+// the worker fail, the page sets it up itself when idle.
+const numberFormatsReady = new Promise((resolve) => {
+    if (!location.protocol.startsWith('http')) {
+        resolve();
+        return;
+    }
+    const worker = new Worker('number-format-worker.js');
+    worker.onmessage = worker.onerror = () => {
+        worker.terminate();
+        resolve();
+    };
 });
 
 for (const stepper of document.querySelectorAll('.stepper')) {
@@ -76,7 +90,7 @@ field('Button1').addEventListener('click', async () => {
 
 // The initial texts with a fraction are written with the page's separator, so that the first press
 // works in any language; a field already edited is left alone. Once, when the page is first idle
-// after the module arrives, or before that at a press or a shared link.
+// after the module and the number formats are ready, or before that at a press or a shared link.
 let startTextsWritten = false;
 function writeStartTexts(otacky) {
     if (startTextsWritten) return;
@@ -101,14 +115,14 @@ calculation.then((otacky) => {
         for (const [key, text] of Object.entries(shared)) field(FIELDS[key]).value = text;
         calculate(otacky);
     }
-    whenIdle(() => {
+    numberFormatsReady.then(() => whenIdle(() => {
         writeStartTexts(otacky);
         document.documentElement.dataset.ready = 'true';
         // The browser compiles the module's functions on their first call: make those calls while
         // the page is idle, a few at a time, so that the first press is as quick as the ones after.
         warmUp(otacky);
         registerServiceWorker();
-    });
+    }));
 });
 
 // Every kind of call a press makes, on the initial texts, their answers unused; one kind in each
