@@ -27,7 +27,7 @@ try {
         await page.$eval('#engine-limit', (field) => { field.value = '6500'; });
         await page.$eval('#Edit5', (field) => { field.value = '54'; });
         await press(page);
-        // The matrix is laid out once in view.
+        // Scrolled to the matrix's last pictured row, as a reader would before looking at it.
         await page.$eval(to, (row) => row.scrollIntoView());
         const clip = await page.evaluate((top, bottom) => {
             const window = document.querySelector('.window').getBoundingClientRect();

@@ -1,8 +1,9 @@
 // From a press of "Vypočítej otáčky motoru" to the next frame painted (the one with the result),
-// and to the frame with all the press shows (the gears table, chart and matrix), in headless Chromium on a phone-sized page: the first
-// press (a second after the page is ready) and the median of the presses after it, at normal speed
-// and with the CPU slowed 4× (DevTools throttling), for a road speed of 65 and of 500 km/h, without
-// an engine's limit and with one of 6500 rpm (the shift diagram). The presses alternate the
+// and to the frame with all the press shows (the gears table, chart and matrix), in headless
+// Chromium on a phone-sized page: the first press (a second after the page is ready) and the
+// median of the presses after it, at normal speed and with the CPU slowed 4× (DevTools
+// throttling), for a road speed of 65 and of 500 km/h, without an engine's limit and with one of
+// 6500 rpm (the shift diagram). The presses alternate the
 // sprocket between two counts, so that each draws the previous setup too.
 //   node bench/web/press.mjs [presses] [site folder...]
 // (default 21 presses on build/web/site; several folders, say an older build's beside this one,
