@@ -7,12 +7,14 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "calculation/engine_speed.h"
+#include "calculation/gear_table.h"
 #include "calculation/road_speed.h"
 #include "calculation/series.h"
 
@@ -180,6 +182,41 @@ val ReadNumber(const std::string& text, const std::string& separator) {
     return outcome;
 }
 
+// The gears table of a press in one call: for gears 1 to 3 at `speed`, { kind, text, value,
+// atLimit, difference, percent }: the engine speed as calculateEngineSpeed gives it (value its
+// number, NaN without a result), the road speed at `limit` ("" without one), and the change from
+// the `previous` drivetrain ({ c, z1, z2, p } texts, or null) as texts (null where nothing is
+// compared; percent "" against a previous engine speed of zero). `limit` is a text or null.
+val GearTable(const std::string& speed, const std::string& circumference, const std::string& pinion,
+              const std::string& sprocket, const std::string& primary, const val& previous,
+              const val& limit, const std::string& separator) {
+    LoadSeparator(separator);
+    // The previous drivetrain's texts, kept here while the table is computed from views of them.
+    std::array<std::string, 4> before_texts;
+    std::optional<otacky::Drivetrain> before;
+    if (!previous.isNull() && !previous.isUndefined()) {
+        before_texts = {previous["c"].as<std::string>(), previous["z1"].as<std::string>(),
+                        previous["z2"].as<std::string>(), previous["p"].as<std::string>()};
+        before =
+            otacky::Drivetrain{before_texts[0], before_texts[1], before_texts[2], before_texts[3]};
+    }
+    std::optional<std::string> limit_text;
+    if (limit.isString()) limit_text = limit.as<std::string>();
+    const auto rows =
+        otacky::GearTable(speed, {circumference, pinion, sprocket, primary}, before,
+                          limit_text ? std::optional<std::string_view>(*limit_text) : std::nullopt);
+    val table = val::array();
+    for (const otacky::GearTableRow& row : rows) {
+        val shown = Outcome(OutcomeName(row.outcome), row.text);
+        shown.set("value", row.value);
+        shown.set("atLimit", row.at_limit);
+        shown.set("difference", row.change ? val(row.change->difference) : val::null());
+        shown.set("percent", row.change ? val(row.change->percent) : val::null());
+        table.call<void>("push", shown);
+    }
+    return table;
+}
+
 // The separator the module reads and writes numbers with, given the browser's.
 std::string DecimalSeparator(const std::string& separator) {
     LoadSeparator(separator);
@@ -226,5 +263,6 @@ EMSCRIPTEN_BINDINGS(otacky) {
     emscripten::function("engineSpeedSeries", &EngineSpeedSeries);
     emscripten::function("roadSpeedSeries", &RoadSpeedSeries);
     emscripten::function("engineSpeedMatrix", &EngineSpeedMatrix);
+    emscripten::function("gearTable", &GearTable);
     emscripten::function("outcomeName", &OutcomeNumberName);
 }

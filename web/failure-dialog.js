@@ -7,9 +7,11 @@ export function failureText(message) {
     return message !== '' && message.charCodeAt(message.length - 1) > 0x2e ? `${message}.` : message;
 }
 
+// A box already open (a second press while the module could not be loaded) shows the new message.
 export function showFailure(dialog, message) {
-    const focused = document.activeElement;
     dialog.querySelector('#failure-message').textContent = failureText(message);
+    if (dialog.open) return;
+    const focused = document.activeElement;
     dialog.addEventListener('close', () => focused?.focus(), { once: true });
     dialog.showModal();
 }

@@ -42,39 +42,30 @@ export function createGearing(section, ranges, choosePair) {
     let chartWidth = 0;
     const matrix = createSprocketMatrix(section.querySelector('#sprocket-matrix'), ranges, choosePair);
 
-    // "+136,2 ot/min (+2,1 %)": the change from the previous setup's engine speed (a no-break
-    // space keeps the percentage whole on a narrow screen).
-    function difference(otacky, now, before, separator) {
-        if (now.kind !== 'OK' || before.kind !== 'OK') return '—';
-        const a = otacky.fieldValue(now.text, separator);
-        const b = otacky.fieldValue(before.text, separator);
-        const rpm = Math.round((a - b) * 10) / 10;
-        const rpmText = `${rpm > 0 ? '+' : ''}${otacky.numberToText(rpm, separator)} ot/min`;
-        if (b === 0) return rpmText;
-        const percent = Math.round(((a - b) / Math.abs(b)) * 1000) / 10;
-        const percentText = percent.toFixed(1).replace('.', otacky.decimalSeparator(separator));
-        return `${rpmText} (${percent > 0 ? '+' : ''}${percentText}\u00a0%)`;
+    // "+136,2 ot/min (+2,1 %)": the change from the previous setup's engine speed, as the module
+    // computes and writes it (a no-break space keeps the percentage whole on a narrow screen).
+    function difference({ difference: rpm, percent }) {
+        if (rpm === null || rpm === '') return '—';
+        return percent === '' ? `${rpm} ot/min` : `${rpm} ot/min (${percent}\u00a0%)`;
     }
 
-    // The gears table, at the entered speed; returns the engine speeds it shows.
+    // The gears table, at the entered speed, from one call to the module; returns its rows.
     function renderTable(otacky, texts, separator) {
-        const outcomes = (setup) => GEARS.map((gear) => otacky.calculateEngineSpeed(String(gear), texts.v,
-            setup.c, setup.z1, setup.z2, setup.p, separator));
-        const now = outcomes(current);
-        const before = previous && outcomes(previous);
-        const shown = (outcome) => (outcome.kind === 'OK' ? outcome.text : '—');
+        const rows = otacky.gearTable(texts.v, texts.c, texts.z1, texts.z2, texts.p,
+            previous && { c: previous.c, z1: previous.z1, z2: previous.z2, p: previous.p },
+            texts.n === '' ? null : texts.n, separator);
+        const shown = (text) => (text === '' ? '—' : text);
         renderGearTable(section.querySelector('#gear-table'), GEARS.map((gear, i) => ({
-            gear, text: shown(now[i]),
-            atLimit: texts.n === '' ? null : shown(otacky.roadSpeed(String(gear), texts.n, texts.c,
-                texts.z1, texts.z2, texts.p, separator)),
-            difference: before ? difference(otacky, now[i], before[i], separator) : null,
+            gear, text: rows[i].kind === 'OK' ? rows[i].text : '—',
+            atLimit: texts.n === '' ? null : shown(rows[i].atLimit),
+            difference: previous ? difference(rows[i]) : null,
         })), otacky.selectedGear(texts.g, separator));
-        return now;
+        return rows;
     }
 
-    // The chart, at the entered speed marked with the engine speeds of the table (`now`). With a
-    // limit that every gear of the current setup reaches, the shift diagram: the speed axis then
-    // reaches the 3rd gear's speed at it (the previous setup's too) and the entered speed.
+    // The chart, at the entered speed marked with the engine speeds of the table (`now`, its rows).
+    // With a limit that every gear of the current setup reaches, the shift diagram: the speed axis
+    // then reaches the 3rd gear's speed at it (the previous setup's too) and the entered speed.
     function renderChart(otacky, texts, separator, limit, now) {
         const chart = section.querySelector('#speed-chart');
         // Known from the last layout, except when the section has only just been shown.
@@ -95,8 +86,8 @@ export function createGearing(section, ranges, choosePair) {
             drops,
             limit: ends ? limit : null,
             xMax,
-            marker: { speed: entered, labels: now.filter((o) => o.kind === 'OK')
-                .map((o) => [otacky.fieldValue(o.text, separator), o.text]) },
+            marker: { speed: entered, labels: now.filter((row) => row.kind === 'OK')
+                .map((row) => [row.value, row.text]) },
             write: (value) => otacky.numberToText(value, separator),
         });
         section.querySelector('#previous-legend').hidden = previous === null;
@@ -117,17 +108,22 @@ export function createGearing(section, ranges, choosePair) {
     // The table, chart and matrix of the latest update, drawn once the frame with the press's
     // result has been painted: a slow phone shows the answer at once and the rest a frame later,
     // and the press's own frame does not wait for the section to be laid out and painted again.
-    // Updates in between are drawn once. The section first appears then.
+    // Updates in between are drawn once. The section first appears then. Should drawing fail, the
+    // promise is rejected all the same, so that the press ends; the next update draws afresh.
     let drawing = null;
     function drawChartSoon() {
-        drawing ??= new Promise((resolve) => afterPaint(() => {
+        drawing ??= new Promise((resolve, reject) => afterPaint(() => {
             drawing = null;
-            const { otacky, separator, limit } = drawnWith;
-            section.hidden = false;
-            drawnWith.now = renderTable(otacky, current, separator);
-            renderChart(otacky, current, separator, limit, drawnWith.now);
-            renderMatrix(otacky, current, separator, limit);
-            resolve();
+            try {
+                const { otacky, separator, limit } = drawnWith;
+                section.hidden = false;
+                drawnWith.now = renderTable(otacky, current, separator);
+                renderChart(otacky, current, separator, limit, drawnWith.now);
+                renderMatrix(otacky, current, separator, limit);
+                resolve();
+            } catch (error) {
+                reject(error);
+            }
         }));
         return drawing;
     }

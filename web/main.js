@@ -5,11 +5,11 @@
 import { browserDecimalSeparator } from './separator.js';
 import { attachStepper } from './stepper.js';
 import { showFailure } from './failure-dialog.js';
+import { createCalculationLoader } from './calculation.js';
 import { afterPaint } from './after-paint.js';
 import { createGearing } from './gearing.js';
 import { attachShareButtons, readShareLink, writeShareLink } from './share-link.js';
 
-const calculation = createOtacky();
 const field = (id) => document.getElementById(id);
 
 // The separator as the browser's language has it, read when first needed and again after the
@@ -23,17 +23,25 @@ window.addEventListener('languagechange', () => {
 // Settles once reading it is quick. The browser's first number format takes it tens of
 // milliseconds to set up, which would hold up the start or the first press: a worker does that on
 // another thread while the page loads. A page opened from a file has no workers: there, or should
-// the worker fail, the page sets it up itself when idle.
+// the worker not be made, fail or not answer within a few seconds, the page sets it up itself
+// when idle.
+const WORKER_PATIENCE_MS = 3000;
 const numberFormatsReady = new Promise((resolve) => {
     if (!location.protocol.startsWith('http')) {
         resolve();
         return;
     }
-    const worker = new Worker('number-format-worker.js');
-    worker.onmessage = worker.onerror = () => {
-        worker.terminate();
+    setTimeout(resolve, WORKER_PATIENCE_MS);
+    try {
+        const worker = new Worker('number-format-worker.js');
+        worker.onmessage = worker.onerror = () => {
+            worker.terminate();
+            resolve();
+        };
+    } catch (error) {
+        console.error(error);
         resolve();
-    };
+    }
 });
 
 for (const stepper of document.querySelectorAll('.stepper')) {
@@ -80,12 +88,26 @@ function calculate(otacky) {
     return gearing.update(otacky, texts, separator, limit && limit.value);
 }
 
-// A press before the module is ready waits for it and is computed then. Once all a press shows
-// is drawn, the count of presses on the page's root element goes up (the tests wait for it).
+// A press before the module is ready waits for it and is computed then; when the module could not
+// be loaded, the press says so in the error box, and the next press loads it again. Once all a
+// press shows is drawn (or drawing it failed, which only the console hears of), the count of
+// presses on the page's root element goes up (the tests wait for it).
+let pressesStarted = 0;
 let pressesDone = 0;
 field('Button1').addEventListener('click', async () => {
-    await calculate(await calculation);
-    document.documentElement.dataset.presses = String(++pressesDone);
+    ++pressesStarted;
+    try {
+        const otacky = await calculation().catch((failure) => {
+            console.error(failure);
+            showFailure(field('failure'), failure.message);
+            return null;
+        });
+        if (otacky) await calculate(otacky);
+    } catch (error) {
+        console.error(error);
+    } finally {
+        document.documentElement.dataset.presses = String(++pressesDone);
+    }
 });
 
 // The initial texts with a fraction are written with the page's separator, so that the first press
@@ -104,16 +126,16 @@ function writeStartTexts(otacky) {
 const whenIdle = window.requestIdleCallback ?? ((work) => setTimeout(work, 50));
 
 // From the module's arrival a press computes (the start-up benchmark measures to this mark). A
-// shared link's texts replace the initial ones, exactly as they are, and are computed at once.
-// Once the initial texts are written too, the root element says the page is ready: the tests wait
-// for that.
-calculation.then((otacky) => {
+// shared link's texts replace the initial ones, exactly as they are, and are computed at once,
+// unless a press came first (the module then arrived for what the fields show). Once the initial
+// texts are written too, the root element says the page is ready: the tests wait for that.
+function moduleArrived(otacky) {
     performance.mark('otacky-ready');
     const shared = readShareLink(location.hash);
-    if (shared) {
+    if (shared && pressesStarted === 0) {
         writeStartTexts(otacky);
         for (const [key, text] of Object.entries(shared)) field(FIELDS[key]).value = text;
-        calculate(otacky);
+        calculate(otacky)?.catch((error) => console.error(error));
     }
     numberFormatsReady.then(() => whenIdle(() => {
         writeStartTexts(otacky);
@@ -123,7 +145,9 @@ calculation.then((otacky) => {
         warmUp(otacky);
         registerServiceWorker();
     }));
-});
+}
+const calculation = createCalculationLoader(moduleArrived);
+calculation().catch((failure) => console.error(failure));
 
 // Every kind of call a press makes, on the initial texts, their answers unused; one kind in each
 // idle moment, so that none of them holds up anything else.
@@ -134,7 +158,7 @@ function warmUp(otacky) {
         () => otacky.calculateEngineSpeed('3', 'x', ...texts.slice(1), ','),
         () => otacky.engineSpeedSeries('1', [0, 65, 100], ...texts.slice(1), ','),
         () => otacky.roadSpeedSeries('1', [6000], ...texts.slice(1), ','),
-        () => otacky.roadSpeed('1', '6000', ...texts.slice(1), ','),
+        () => otacky.gearTable('65', ...texts.slice(1), { c: '1,7', z1: '13', z2: '54', p: '2,43' }, '6000', ','),
         () => otacky.engineSpeedMatrix('3', '65', '1,7', [13], [55], '2,43', ','),
         () => otacky.readNumber('6000', ','),
         () => otacky.selectedGear('2', ','),

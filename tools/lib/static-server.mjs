@@ -1,8 +1,11 @@
 // A static file server for the web edition's site, on localhost only. Used by tools/serve-web,
-// the browser tests and the web benchmark.
-import { createReadStream, statSync } from 'node:fs';
+// the browser tests and the web benchmark. Whatever a request holds, it gets an answer (or, when
+// the tests ask for it, a dropped connection) and the server goes on serving the next one.
+import { createReadStream } from 'node:fs';
+import { stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
-import { extname, join, normalize, sep } from 'node:path';
+import { extname, join, resolve, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 const TYPES = {
     '.html': 'text/html; charset=utf-8',
@@ -16,29 +19,77 @@ const TYPES = {
     '.png': 'image/png',
 };
 
+// The site's file a request path names, or null when the path leaves the site or cannot name a
+// file ("..", a NUL). The path is already decoded, so encoded dots and slashes count as what
+// they stand for; a backslash is an ordinary character of a file name here.
+function fileInSite(root, path) {
+    if (path.includes('\0')) return null;
+    const file = resolve(join(root, path));
+    return file === root || file.startsWith(root + sep) ? file : null;
+}
+
+// Size and time of the file to send for `file` (a folder's index.html); null when there is none.
+async function findFile(file) {
+    try {
+        let found = await stat(file);
+        if (found.isDirectory()) {
+            file = join(file, 'index.html');
+            found = await stat(file);
+        }
+        return found.isFile() ? { file, size: found.size, mtime: found.mtime } : null;
+    } catch {
+        return null;
+    }
+}
+
 // Serves `root` on 127.0.0.1:`port` (0: any free port). Resolves to the server and its base URL.
 // `onServed(path, bytes)`, when given, hears of every file sent; `hold(path)`, when it returns a
-// promise, keeps that request waiting until the promise settles (a slow network, for the tests).
+// promise, keeps that request waiting until the promise settles (a slow network, for the tests),
+// and when that promise is rejected the connection is dropped unanswered (a lost network).
 export function startServer(root, port = 0, onServed = () => {}, hold = () => null) {
+    const siteRoot = resolve(root);
     const server = createServer(async (request, response) => {
-        const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-        await hold(path);
-        let file = normalize(join(root, path));
-        // Only files inside the site, whatever the path says.
-        if (file !== normalize(root) && !file.startsWith(normalize(root) + sep)) {
-            response.writeHead(403).end();
+        try {
+            await answer(request, response);
+        } catch (error) {
+            // Nothing a request does may end the server: answer 500 if still possible.
+            console.error(`static server: ${request.method} ${request.url}: ${error.message}`);
+            if (!response.headersSent) response.writeHead(500).end();
+            else response.destroy();
+        }
+    });
+
+    async function answer(request, response) {
+        if (request.method !== 'GET' && request.method !== 'HEAD') {
+            response.writeHead(405, { Allow: 'GET, HEAD' }).end();
+            return;
+        }
+        let path;
+        try {
+            path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        } catch {
+            response.writeHead(400).end();
             return;
         }
         try {
-            if (statSync(file).isDirectory()) file = join(file, 'index.html');
-            statSync(file);
+            await hold(path);
         } catch {
+            request.socket.destroy();
+            return;
+        }
+        const inSite = fileInSite(siteRoot, path);
+        if (inSite === null) {
+            response.writeHead(403).end();
+            return;
+        }
+        const found = await findFile(inSite);
+        if (found === null) {
             response.writeHead(404).end();
             return;
         }
+        const { file, size, mtime } = found;
         // Revalidation as any static server does it, so that a file fetched again unchanged (as the
         // service worker does while filling its cache) costs no body.
-        const { size, mtime } = statSync(file);
         const tag = `"${size}-${mtime.getTime()}"`;
         const headers = { ETag: tag, 'Last-Modified': mtime.toUTCString(), 'Cache-Control': 'no-cache' };
         if (request.headers['if-none-match'] === tag) {
@@ -50,13 +101,24 @@ export function startServer(root, port = 0, onServed = () => {}, hold = () => nu
             'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
             'Content-Length': size,
         });
-        createReadStream(file).pipe(response);
+        if (request.method === 'HEAD') {
+            response.end();
+            return;
+        }
+        // A file that cannot be read after all (removed, a disk error) ends this response only.
+        const stream = createReadStream(file);
+        stream.on('error', (error) => {
+            console.error(`static server: reading ${file}: ${error.message}`);
+            response.destroy();
+        });
+        stream.pipe(response);
         onServed(path, size);
-    });
-    return new Promise((resolve, reject) => {
+    }
+
+    return new Promise((resolvePromise, reject) => {
         server.once('error', reject);
         server.listen(port, '127.0.0.1', () => {
-            resolve({ server, url: `http://localhost:${server.address().port}/` });
+            resolvePromise({ server, url: `http://localhost:${server.address().port}/` });
         });
     });
 }
@@ -64,12 +126,12 @@ export function startServer(root, port = 0, onServed = () => {}, hold = () => nu
 // Stops the server at once, dropping open connections, so that the site is truly unreachable.
 export function stopServer(server) {
     server.closeAllConnections();
-    return new Promise((resolve) => server.close(resolve));
+    return new Promise((resolvePromise) => server.close(resolvePromise));
 }
 
 // node tools/lib/static-server.mjs ROOT PORT
-if (import.meta.url === `file://${process.argv[1]}`) {
+if (process.argv[1] && fileURLToPath(import.meta.url) === resolve(process.argv[1])) {
     const [root, port] = process.argv.slice(2);
-    const { url } = await startServer(root, Number(port));
+    const { url } = await startServer(root, Number(port ?? 0));
     console.log(`Serving ${root} on ${url} (Ctrl+C stops)`);
 }

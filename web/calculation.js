@@ -1,0 +1,41 @@
+// The calculation module, loaded once: its loader otacky.js (run before the page's script, or
+// asked for again here) and its wasm. When either does not arrive or cannot be compiled (a dropped
+// mobile connection, a browser without WebAssembly), loading fails with a message the user is
+// shown, and the next attempt starts afresh. A module on its way is simply waited for.
+
+const NOT_LOADED = 'Výpočet se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu';
+const NO_WEBASSEMBLY = 'Tento prohlížeč neumí WebAssembly, bez kterého výpočet nefunguje. ' +
+    'Otevřete stránku v novějším prohlížeči';
+
+function loadScript(src) {
+    return new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = src;
+        script.onload = resolve;
+        script.onerror = () => reject(new Error(`${src} did not load`));
+        document.head.append(script);
+    });
+}
+
+async function startModule() {
+    if (typeof WebAssembly !== 'object') throw new Error('no WebAssembly');
+    if (typeof createOtacky !== 'function') await loadScript('otacky.js');
+    return createOtacky();
+}
+
+// Returns a function that resolves to the module, loading it when it is neither loaded nor on
+// its way. `onArrival(module)` is called once, when it first arrives. A failure's message is for
+// the user; the cause is kept with it.
+export function createCalculationLoader(onArrival) {
+    let loading = null;
+    return () => {
+        loading ??= startModule().then((otacky) => {
+            onArrival(otacky);
+            return otacky;
+        }, (cause) => {
+            loading = null;
+            throw new Error(typeof WebAssembly === 'object' ? NOT_LOADED : NO_WEBASSEMBLY, { cause });
+        });
+        return loading;
+    };
+}
