@@ -20,6 +20,10 @@ const KEYS = {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// How many new windows in a row may fail to run a script on a blank page before the browser is
+// given up.
+const WINDOW_TRIES = 3;
+
 function freePort() {
     return new Promise((resolve, reject) => {
         const server = createServer();
@@ -45,7 +49,12 @@ async function startXvfb() {
 }
 
 // Whether a WebDriver command failed because the browser did not answer in time.
-const isTimeout = (error) => /: (script )?timeout/.test(error.message);
+const isTimeout = (error) => /: (script )?timeout|: no answer within/.test(error.message);
+
+// WebKit's script timeout runs from when a script starts in the page: a page that blocks its own
+// thread holds a script command up for as long as it blocks. So the driver waits for a script's
+// answer only this long, a while after the script timeout.
+const SCRIPT_PATIENCE_MS = 20000;
 
 // A function (called with the script's arguments) or a script's text, as a WebDriver script.
 const scriptOf = (fn) => (typeof fn === 'string' ? fn : `return (${fn}).apply(null, arguments);`);
@@ -65,10 +74,16 @@ class WebDriverPage {
         };
     }
 
-    // Every command goes to this page's window.
+    // Every command goes to this page's window. A command the page does not answer in time names
+    // the page.
     async command(method, path, body) {
         await this.browser.switchTo(this.handle);
-        return this.browser.command(method, path, body);
+        try {
+            return await this.browser.command(method, path, body);
+        } catch (error) {
+            if (this.url && isTimeout(error)) error.message += ` (page ${this.url})`;
+            throw error;
+        }
     }
 
     async setViewport({ width, height }) {
@@ -82,16 +97,34 @@ class WebDriverPage {
     }
 
     // Now and then (a few launches in a few dozen, on a busy machine) WebKitGTK never answers
-    // scripts in a page just opened, whatever the page: the address is then opened once more in
-    // a new window of the same size, the silent one left alone.
+    // scripts in a window just opened, whatever its page. That is the browser's fault, not the
+    // site's: so a blank page must answer first, and a window where it does not is closed and
+    // replaced by a new one of the same size (each time logged). Once the site is opened, a page
+    // that does not answer fails the test, with its address and what was waited for.
     async goto(url) {
+        this.url = null;
+        await this.answeringWindow();
+        this.url = url;
         await this.command('POST', '/url', { url });
-        if (await this.answers()) return;
-        const { handle } = await this.browser.command('POST', '/window/new', { type: 'window' });
-        this.handle = handle;
-        await this.bringToFront();
-        if (this.viewport) await this.setViewport(this.viewport);
-        await this.command('POST', '/url', { url });
+    }
+
+    async answeringWindow() {
+        for (let tries = 1; ; ++tries) {
+            await this.command('POST', '/url', { url: 'about:blank' });
+            if (await this.answers()) return;
+            if (tries === WINDOW_TRIES) {
+                throw new Error(`WebKit runs no script on a blank page in ${tries} new windows in a row`);
+            }
+            console.error(`WebKit: window ${this.handle} runs no script on a blank page; closing it ` +
+                'and opening the page in a new window');
+            const silent = this.handle;
+            this.handle = (await this.browser.command('POST', '/window/new', { type: 'window' })).handle;
+            await this.browser.switchTo(silent, true);
+            await this.browser.command('DELETE', '/window').catch((error) =>
+                console.error(`WebKit: the silent window did not close: ${error.message}`));
+            await this.bringToFront();
+            if (this.viewport) await this.setViewport(this.viewport);
+        }
     }
 
     // Whether the page runs a script within the session's script timeout.
@@ -154,19 +187,23 @@ class WebDriverPage {
         };
     }
 
-    // As puppeteer's: the options (polling, timeout) are not used here. A check the browser does
-    // not answer within the session's script timeout counts as not yet true.
+    // As puppeteer's: the options (polling, timeout) are not used here. A page that does not
+    // answer while it is waited for fails at once: it is blocking its own thread.
     async waitForFunction(fn, options = {}, ...args) {
         const end = Date.now() + 30000;
+        const waitedFor = () => `${this.url ?? 'the page'}: ${String(fn).replace(/\s+/g, ' ')}`;
         while (Date.now() < end) {
+            let holds;
             try {
-                if (await this.evaluate(fn, ...args)) return;
+                holds = await this.evaluate(fn, ...args);
             } catch (error) {
-                if (!isTimeout(error)) throw error;
+                if (isTimeout(error)) throw new Error(`no answer from the page while waiting for ${waitedFor()}`);
+                throw error;
             }
+            if (holds) return;
             await sleep(50);
         }
-        throw new Error(`timed out waiting for ${fn}`);
+        throw new Error(`timed out waiting for ${waitedFor()}`);
     }
 
     waitForSelector(selector) {
@@ -211,10 +248,18 @@ class WebDriverBrowser {
     }
 
     async command(method, path, body) {
-        const response = await fetch(`${this.base}/session/${this.session}${path}`, {
-            method, headers: { 'content-type': 'application/json; charset=utf-8' },
-            body: body === undefined ? undefined : JSON.stringify(body),
-        });
+        const patience = path.startsWith('/execute/') ? SCRIPT_PATIENCE_MS : null;
+        let response;
+        try {
+            response = await fetch(`${this.base}/session/${this.session}${path}`, {
+                method, headers: { 'content-type': 'application/json; charset=utf-8' },
+                body: body === undefined ? undefined : JSON.stringify(body),
+                signal: patience === null ? undefined : AbortSignal.timeout(patience),
+            });
+        } catch (error) {
+            if (error.name !== 'TimeoutError') throw error;
+            throw new Error(`WebDriver ${method} ${path}: no answer within ${patience / 1000} s`);
+        }
         const { value } = await response.json();
         if (!response.ok) throw new Error(`WebDriver ${method} ${path}: ${value.error}: ${value.message}`);
         return value;
@@ -236,7 +281,9 @@ class WebDriverBrowser {
     }
 
     async close() {
-        await fetch(`${this.base}/session/${this.session}`, { method: 'DELETE' }).catch(() => {});
+        // A session still waiting for a page's answer may not end: the processes end all the same.
+        await fetch(`${this.base}/session/${this.session}`, { method: 'DELETE', signal: AbortSignal.timeout(5000) })
+            .catch(() => {});
         this.driver.kill();
         this.xvfb.kill();
         await Promise.all([once(this.driver, 'exit'), once(this.xvfb, 'exit')]);

@@ -1,0 +1,60 @@
+// The WebKit driver's own rules (tools/lib/webkit.mjs): a window that runs no script on a blank
+// page is the browser's fault and is replaced, and closed; a site's page that stops answering is
+// the page's fault and fails what waited for it, naming the page and the wait.
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+
+import { launchWebKit } from '../../tools/lib/webkit.mjs';
+import { openSite } from './browser.mjs';
+
+let site;
+before(async () => {
+    site = await openSite();
+});
+after(() => site?.close());
+
+describe('the WebKit driver', () => {
+    it('replaces a window that runs no script on a blank page, closes it and says so', async (t) => {
+        const browser = await launchWebKit('cs');
+        t.after(() => browser.close());
+        const page = await browser.newPage();
+        const silent = page.handle;
+        // The first window counts as silent once.
+        const answers = page.answers.bind(page);
+        let silentOnce = true;
+        page.answers = () => {
+            if (page.handle === silent && silentOnce) {
+                silentOnce = false;
+                return Promise.resolve(false);
+            }
+            return answers();
+        };
+        const logged = [];
+        t.mock.method(console, 'error', (message) => logged.push(message));
+        await page.goto(site.url);
+        await page.waitForSelector('html[data-ready]');
+        assert.notEqual(page.handle, silent);
+        const handles = await browser.command('GET', '/window/handles');
+        assert.ok(!handles.includes(silent), 'the silent window is closed');
+        assert.equal(logged.length, 1);
+        assert.match(logged[0], /runs no script on a blank page/);
+    });
+
+    it('fails a wait on a page that blocks its own thread, naming the page and the wait', async (t) => {
+        const browser = await launchWebKit('cs');
+        t.after(() => browser.close());
+        const page = await browser.newPage();
+        await page.goto(site.url);
+        await page.waitForSelector('html[data-ready]');
+        // From a moment after this script has answered, for longer than the driver waits for one.
+        await page.evaluate(() => {
+            setTimeout(() => {
+                const end = Date.now() + 40000;
+                while (Date.now() < end);
+            }, 500);
+        });
+        await assert.rejects(page.waitForFunction(() => document.title === 'never'),
+            (error) => error.message.includes(site.url) && error.message.includes("document.title === 'never'") &&
+                /no answer/.test(error.message));
+    });
+});
