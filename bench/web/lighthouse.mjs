@@ -1,7 +1,8 @@
 // Lighthouse's mobile preset (its default: a mid-range phone on a slow 4G network, simulated)
 // against the served site, in Debian's Chromium: the four category scores and the paint and
 // blocking-time figures behind the performance score.
-//   node bench/web/lighthouse.mjs        (needs the site built, build/web/site, and `npm ci`)
+//   node bench/web/lighthouse.mjs        (needs the site built, build/web/site, and `npm ci` both in
+//                                         the repository and here, in bench/web/)
 import lighthouse from 'lighthouse';
 
 import { launchBrowser } from '../../tools/lib/browsers.mjs';
