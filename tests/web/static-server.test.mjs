@@ -28,6 +28,10 @@ function makeFixture() {
     return { base, site };
 }
 
+// The server's address with its IP: Node.js 18's fetch tries only the first address "localhost"
+// resolves to, which may be ::1, while the server listens on 127.0.0.1.
+const byAddress = (url) => url.replace('//localhost:', '//127.0.0.1:');
+
 // Sends `head` as the request's head, exactly as written, and resolves to the status and body
 // (status 0 when the connection closed without an answer).
 function rawRequest(port, head) {
@@ -53,10 +57,12 @@ describe('static server', () => {
     let url;
     before(async () => {
         fixture = makeFixture();
-        ({ server, url } = await startServer(fixture.site, 0, (path) => {
+        let served;
+        ({ server, url: served } = await startServer(fixture.site, 0, (path) => {
             // Gone between being found and being read: the read fails.
             if (path === '/vanishing.txt') unlinkSync(join(fixture.site, 'vanishing.txt'));
         }, (path) => (path === '/dropped.txt' ? Promise.reject(new Error('dropped')) : null)));
+        url = byAddress(served);
         port = new URL(url).port;
     });
     after(async () => {
@@ -139,7 +145,7 @@ describe('static server started as a command', () => {
             child.stdout.on('data', (chunk) => {
                 output += chunk;
                 const match = /on (http:\/\/\S+)/.exec(output);
-                if (match) resolve(match[1]);
+                if (match) resolve(byAddress(match[1]));
             });
             child.on('exit', (code) => resolve(`exited with ${code}: ${output}`));
         });
