@@ -1,5 +1,7 @@
 // The engine speed command: results, no result, failures and their order, with both decimal
 // separators and under any floating-point environment the caller may have left.
+#include "calculation/engine_speed.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -9,12 +11,9 @@
 #include <typeinfo>
 #include <utility>
 #include <vector>
-#if defined(__x86_64__) || defined(__i386__)
-#include <fpu_control.h>
-#endif
 
-#include "calculation/engine_speed.h"
 #include "support/decimal_separator.h"
+#include "support/x87_control.h"
 
 namespace otacky {
 namespace {
@@ -234,13 +233,11 @@ TEST(EngineSpeedTest, SameOutcomesUnderAnyFloatingPointEnvironment) {
 #if defined(__GLIBC__)
         {"faults trapping", [] { feenableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW); }},
 #endif
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(OTACKY_HAS_X87)
         {"x87 precision 53 bits",
          [] {
-             fpu_control_t control;
-             _FPU_GETCW(control);
-             control = (control & ~_FPU_EXTENDED) | _FPU_DOUBLE;
-             _FPU_SETCW(control);
+             testing::SetX87ControlWord((testing::X87ControlWord() & ~testing::kX87PrecisionMask) |
+                                        testing::kX87Double);
          }},
 #endif
     };
@@ -249,9 +246,8 @@ TEST(EngineSpeedTest, SameOutcomesUnderAnyFloatingPointEnvironment) {
         std::vector<std::string> messages;
         fenv_t saved;
         std::fegetenv(&saved);
-#if defined(__x86_64__) || defined(__i386__)
-        fpu_control_t saved_control;
-        _FPU_GETCW(saved_control);
+#if defined(OTACKY_HAS_X87)
+        const std::uint16_t saved_control = testing::X87ControlWord();
 #endif
         environment.set();
         for (const ResultCase& c : ResultCases()) results.push_back(Calculate(c.fields));
@@ -264,8 +260,8 @@ TEST(EngineSpeedTest, SameOutcomesUnderAnyFloatingPointEnvironment) {
             }
         }
         std::fesetenv(&saved);
-#if defined(__x86_64__) || defined(__i386__)
-        _FPU_SETCW(saved_control);
+#if defined(OTACKY_HAS_X87)
+        testing::SetX87ControlWord(saved_control);
 #endif
         for (std::size_t i = 0; i < results.size(); ++i) {
             EXPECT_EQ(results[i], ResultCases()[i].result)

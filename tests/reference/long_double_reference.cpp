@@ -10,9 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#if defined(__x86_64__) || defined(__i386__)
-#include <fpu_control.h>
-#endif
+
+#include "support/x87_control.h"
 
 namespace otacky::reference {
 namespace {
@@ -161,10 +160,8 @@ bool LongDoubleIsExtended(std::string* why_not) {
         *why_not = "long double is not the x87 80-bit extended format on this platform";
         return false;
     }
-#if defined(__x86_64__) || defined(__i386__)
-    fpu_control_t control;
-    _FPU_GETCW(control);
-    if ((control & _FPU_EXTENDED) != _FPU_EXTENDED) {
+#if defined(OTACKY_HAS_X87)
+    if ((testing::X87ControlWord() & testing::kX87PrecisionMask) != testing::kX87Extended) {
         *why_not = "the x87 precision control is not set to 64-bit significands";
         return false;
     }
