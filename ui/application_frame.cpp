@@ -13,16 +13,19 @@
 #include <exception>
 
 #include "calculation/number_text.h"
+#include "form/window_rules.h"
 #include "ui/unit1.h"
 
 namespace otacky::ui {
 
 QString ApplicationTitle(const QString& program_path) {
-    // Windows paths use backslashes; take the last part whichever separator it has.
-    QString name = program_path.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
-    name = name.section(QLatin1Char('.'), 0, 0);
-    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
-    return name;
+    return QString::fromStdU16String(
+        form::ApplicationTitle(program_path.toStdU16String(), [](std::u16string_view text) {
+            return QStringView(text.data(), static_cast<qsizetype>(text.size()))
+                .toString()
+                .toLower()
+                .toStdU16String();
+        }));
 }
 
 QString ApplicationTitle() {
@@ -30,9 +33,7 @@ QString ApplicationTitle() {
 }
 
 QString FailureText(const QString& message) {
-    const QByteArray bytes = message.toUtf8();
-    if (!bytes.isEmpty() && static_cast<unsigned char>(bytes.back()) > '.') return message + '.';
-    return message;
+    return QString::fromStdU16String(form::FailureText(message.toStdU16String()));
 }
 
 void ShowFailure(const QString& message) {

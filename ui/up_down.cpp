@@ -6,21 +6,15 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <algorithm>
-#include <optional>
+#include <string>
+
+#include "form/window_rules.h"
 
 namespace {
 
 // Same pace for the whole hold: the first repeat after a pause, then a steady rate.
 constexpr int kRepeatDelayMs = 400;
 constexpr int kRepeatIntervalMs = 60;
-
-// The field's text as a whole number in decimal, blanks around allowed.
-std::optional<int> WholeNumber(const QString& text) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
 
 }  // namespace
 
@@ -53,12 +47,8 @@ void TUpDown::FollowField() {
 }
 
 void TUpDown::Step(int direction) {
-    if (field_) {
-        if (const std::optional<int> typed = WholeNumber(field_->text())) {
-            position_ = std::clamp(*typed, lowest_, highest_);
-        }
-    }
-    position_ = std::clamp(position_ + direction, lowest_, highest_);
+    const std::u16string text = field_ ? field_->text().toStdU16String() : std::u16string();
+    position_ = otacky::form::SteppedPosition(text, position_, lowest_, highest_, direction);
     WritePosition();
 }
 

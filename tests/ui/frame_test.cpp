@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QPixmap>
 #include <new>
+#include <optional>
 
 #include "calculation/failures.h"
+#include "form/window_rules.h"
 #include "support/message_boxes.h"
 #include "ui/application_frame.h"
 
@@ -50,6 +52,45 @@ TEST(FailureTextTest, FullStopOnlyAfterCharactersSortingAfterIt) {
     for (const Case& c : cases)
         EXPECT_EQ(FailureText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown))
             << c.message;
+}
+
+// The spin buttons read their fields with the toolkit-free rule; it must read every text as Qt's
+// own whole-number reading (blanks trimmed, then toInt in decimal) does.
+TEST(SpinButtonReadingTest, ReadsAFieldAsQtReadsAWholeNumber) {
+    const char* const texts[] = {"13",
+                                 " 120 ",
+                                 "\t+5\n",
+                                 "-0",
+                                 "007",
+                                 "\u00a055\u3000",
+                                 "2147483647",
+                                 "-2147483648",
+                                 "2147483648",
+                                 "13,5",
+                                 "13.0",
+                                 "1 2",
+                                 "+-5",
+                                 "- 5",
+                                 "+",
+                                 "",
+                                 "   ",
+                                 "abc",
+                                 "0x10",
+                                 "1e3",
+                                 "\u0661\u0662",
+                                 "\uff11\uff13",
+                                 "1\u00a0000",
+                                 "\u2003-12\u2029"};
+    for (const char* text : texts) {
+        const QString field = QString::fromUtf8(text);
+        bool ok = false;
+        const int qt_number = field.trimmed().toInt(&ok, 10);
+        const std::optional<int> number = form::WholeNumber(field.toStdU16String());
+        EXPECT_EQ(number.has_value(), ok) << text;
+        if (ok && number) {
+            EXPECT_EQ(*number, qt_number) << text;
+        }
+    }
 }
 
 TEST(GuardedTest, ShowsAnyFailureInOneErrorBoxAndGoesOn) {
