@@ -1,6 +1,7 @@
 #include "form/window_rules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace otacky::form {
@@ -64,6 +65,18 @@ int SteppedPosition(std::u16string_view field_text, int last_position, int lowes
     // In long long: a position at the int's bounds may still step.
     return static_cast<int>(
         std::clamp<long long>(static_cast<long long>(position) + direction, lowest, highest));
+}
+
+int Scaled(int value, int numerator, int denominator) {
+    return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
+}
+
+ControlRect ScaledRect(const ControlRect& designed, int text_height, int designed_text_height) {
+    const int left = Scaled(designed.left, text_height, designed_text_height);
+    const int top = Scaled(designed.top, text_height, designed_text_height);
+    const int right = Scaled(designed.left + designed.width, text_height, designed_text_height);
+    const int bottom = Scaled(designed.top + designed.height, text_height, designed_text_height);
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace otacky::form

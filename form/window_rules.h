@@ -32,4 +32,17 @@ std::optional<int> WholeNumber(std::u16string_view text);
 int SteppedPosition(std::u16string_view field_text, int last_position, int lowest, int highest,
                     int direction);
 
+// A length at another text height (or density): value × numerator ÷ denominator, rounded to
+// nearest.
+int Scaled(int value, int numerator, int denominator);
+
+struct ControlRect {
+    int left, top, width, height;
+};
+
+// A control's place and size at the text height `text_height` where it was designed for
+// `designed_text_height`: left and top scaled, width and height following from the scaled right
+// and bottom edges, so that controls that touched still touch.
+ControlRect ScaledRect(const ControlRect& designed, int text_height, int designed_text_height);
+
 }  // namespace otacky::form

@@ -135,5 +135,30 @@ TEST(SteppedPositionTest, StepsFromTheFieldOrTheLastPositionWithinTheRange) {
     }
 }
 
+TEST(ScaledRectTest, ScalesEdgesSoThatTouchingControlsStillTouch) {
+    struct Case {
+        const char* name;
+        ControlRect designed;
+        int text_height;
+        ControlRect scaled;
+    };
+    const Case cases[] = {
+        {"designed height", {432, 24, 121, 24}, 16, {432, 24, 121, 24}},
+        {"120 dpi", {432, 24, 121, 24}, 20, {540, 30, 151, 30}},
+        // 553 = 432 + 121: the spin button stays at the field's right edge.
+        {"spin button at 120 dpi", {553, 24, 16, 24}, 20, {691, 30, 20, 30}},
+        {"144 dpi", {288, 104, 174, 16}, 24, {432, 156, 261, 24}},
+        // Halves round away from zero: 408 × 13 ÷ 16 = 331.5 gives 332, 456 × 13 ÷ 16 = 370.5 371.
+        {"smaller text", {408, 456, 185, 25}, 13, {332, 371, 150, 20}},
+    };
+    for (const Case& c : cases) {
+        const ControlRect scaled = ScaledRect(c.designed, c.text_height, 16);
+        EXPECT_EQ(scaled.left, c.scaled.left) << c.name;
+        EXPECT_EQ(scaled.top, c.scaled.top) << c.name;
+        EXPECT_EQ(scaled.width, c.scaled.width) << c.name;
+        EXPECT_EQ(scaled.height, c.scaled.height) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace otacky::form

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "calculation/engine_speed.h"
+#include "form/window_rules.h"
 #include "ui/application_frame.h"
 
 namespace {
@@ -26,10 +27,6 @@ void SetFontHeight(QWidget* widget, int height) {
     QFont font = widget->font();
     font.setPixelSize(PixelSizeForHeight(font, height));
     widget->setFont(font);
-}
-
-int Scaled(int value, int numerator, int denominator) {
-    return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
 }
 
 // Labels size themselves to their caption; an empty one keeps the width of a blank.
@@ -94,17 +91,14 @@ void TForm1::ScaleForScreen(qreal dots_per_inch) {
     const int text_height = QFontMetrics(font()).height();
 
     for (const auto& [control, designed] : designed_geometry_) {
-        const int left = Scaled(designed.left(), text_height, designed_text_height);
-        const int top = Scaled(designed.top(), text_height, designed_text_height);
-        const int right =
-            Scaled(designed.x() + designed.width(), text_height, designed_text_height);
-        const int bottom =
-            Scaled(designed.y() + designed.height(), text_height, designed_text_height);
-        control->setGeometry(left, top, right - left, bottom - top);
+        const otacky::form::ControlRect scaled = otacky::form::ScaledRect(
+            {designed.x(), designed.y(), designed.width(), designed.height()}, text_height,
+            designed_text_height);
+        control->setGeometry(scaled.left, scaled.top, scaled.width, scaled.height);
         const QVariant own_font_height = control->property(kFontHeight);
         if (own_font_height.isValid()) {
-            SetFontHeight(control,
-                          Scaled(own_font_height.toInt(), text_height, designed_text_height));
+            SetFontHeight(control, otacky::form::Scaled(own_font_height.toInt(), text_height,
+                                                        designed_text_height));
         }
     }
     for (QLabel* label : ClientArea->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
