@@ -9,6 +9,11 @@ export WINEPREFIX="$1" WINEDEBUG=-all
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     # A 64-bit-only prefix; the message that the 32-bit rundll32 is missing is harmless.
     WINEARCH=win64 wineboot -i </dev/null >/dev/null 2>&1
+    # Debian's Wine does not put its own fonts into a new prefix: without them "MS Sans Serif"
+    # falls back to another face.
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    # Without a window manager each hidden window would cost seconds: windows unmanaged.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
 fi
 wineserver -p60 </dev/null >/dev/null 2>&1
 wine cmd /c exit </dev/null >/dev/null 2>&1
