@@ -248,21 +248,30 @@ class WebDriverBrowser {
     }
 
     async command(method, path, body) {
-        const patience = path.startsWith('/execute/') ? SCRIPT_PATIENCE_MS : null;
-        let response;
-        try {
-            response = await fetch(`${this.base}/session/${this.session}${path}`, {
+        const request = (async () => {
+            const response = await fetch(`${this.base}/session/${this.session}${path}`, {
                 method, headers: { 'content-type': 'application/json; charset=utf-8' },
                 body: body === undefined ? undefined : JSON.stringify(body),
-                signal: patience === null ? undefined : AbortSignal.timeout(patience),
             });
-        } catch (error) {
-            if (error.name !== 'TimeoutError') throw error;
-            throw new Error(`WebDriver ${method} ${path}: no answer within ${patience / 1000} s`);
+            return { ok: response.ok, value: (await response.json()).value };
+        })();
+        // Should it fail after it was given up, nobody is waiting for it any more.
+        request.catch(() => {});
+        const patience = path.startsWith('/execute/') ? SCRIPT_PATIENCE_MS : null;
+        let timer = null;
+        // Raced rather than aborted: Node.js 18's fetch does not always end on an abort.
+        const late = new Promise((resolve, reject) => {
+            if (patience === null) return;
+            timer = setTimeout(() => reject(
+                new Error(`WebDriver ${method} ${path}: no answer within ${patience / 1000} s`)), patience);
+        });
+        try {
+            const { ok, value } = await Promise.race([request, late]);
+            if (!ok) throw new Error(`WebDriver ${method} ${path}: ${value.error}: ${value.message}`);
+            return value;
+        } finally {
+            clearTimeout(timer);
         }
-        const { value } = await response.json();
-        if (!response.ok) throw new Error(`WebDriver ${method} ${path}: ${value.error}: ${value.message}`);
-        return value;
     }
 
     async switchTo(handle, always = false) {
@@ -282,8 +291,11 @@ class WebDriverBrowser {
 
     async close() {
         // A session still waiting for a page's answer may not end: the processes end all the same.
-        await fetch(`${this.base}/session/${this.session}`, { method: 'DELETE', signal: AbortSignal.timeout(5000) })
+        const abort = new AbortController();
+        const timer = setTimeout(() => abort.abort(), 5000);
+        await fetch(`${this.base}/session/${this.session}`, { method: 'DELETE', signal: abort.signal })
             .catch(() => {});
+        clearTimeout(timer);
         this.driver.kill();
         this.xvfb.kill();
         await Promise.all([once(this.driver, 'exit'), once(this.xvfb, 'exit')]);
