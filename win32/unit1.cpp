@@ -23,11 +23,15 @@ constexpr int kFieldBorders = 8;
 // and steps it by the form's rules, so every arrow press must reach it.
 constexpr int kSpinButtonReach = 1 << 20;
 
+// The form's face, and the scalable one that stands in for it at a height its bitmaps lack.
+constexpr wchar_t kFormFace[] = L"MS Sans Serif";
+constexpr wchar_t kScalableFace[] = L"Microsoft Sans Serif";
+
 // Font heights as GDI takes them: positive the cell height, negative the character height.
-HFONT MakeFont(int height) {
+HFONT MakeFont(int height, const wchar_t* face) {
     return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+                       DEFAULT_PITCH | FF_DONTCARE, face);
 }
 
 std::u16string WindowText(HWND window) {
@@ -84,8 +88,18 @@ TForm1::~TForm1() {
 
 void TForm1::CreateControls(HINSTANCE instance, int dots_per_inch) {
     const form::WindowDescription& window = form::kWindow;
-    window_font_ = MakeFont(MulDiv(window.font_height, dots_per_inch, kDesignedDotsPerInch));
+    // "MS Sans Serif" is a bitmap font of a few sizes: where it has none of the height the
+    // screen's density asks for, the scalable face takes its place, for every control.
+    const int window_font_height = MulDiv(window.font_height, dots_per_inch, kDesignedDotsPerInch);
+    face_ = kFormFace;
+    window_font_ = MakeFont(window_font_height, face_);
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), FALSE);
+    if (TextSize(handle_, u"0").cy != window_font_height) {
+        DeleteObject(window_font_);
+        face_ = kScalableFace;
+        window_font_ = MakeFont(window_font_height, face_);
+        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), FALSE);
+    }
     // Scaled by the height of "0" in the window's font against the designed one.
     const int text_height = TextSize(handle_, u"0").cy;
     const int designed = window.designed_text_height;
@@ -123,7 +137,7 @@ void TForm1::CreateControls(HINSTANCE instance, int dots_per_inch) {
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
         HFONT font = window_font_;
         if (control.font_height != 0) {
-            font = MakeFont(form::Scaled(control.font_height, text_height, designed));
+            font = MakeFont(form::Scaled(control.font_height, text_height, designed), face_);
             own_fonts_.push_back(font);
         }
         SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
