@@ -331,6 +331,75 @@ TEST_P(DensityTest, ControlsScaleWithTheTextHeightAndScrollBarsAppearWhenNeeded)
 
 INSTANTIATE_TEST_SUITE_P(Dpi, DensityTest, ::testing::Values(96, 120, 144));
 
+// A top-level window of class `window_class` of process `process`, waited for up to 10 s.
+HWND WindowOfProcess(DWORD process, const wchar_t* window_class) {
+    struct Search {
+        DWORD process;
+        const wchar_t* window_class;
+        HWND found;
+    } search{process, window_class, nullptr};
+    for (int tries = 0; tries < 200 && !search.found; ++tries) {
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto* wanted = reinterpret_cast<Search*>(data);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                wchar_t name[64] = {};
+                GetClassNameW(window, name, 64);
+                if (owner == wanted->process && std::wstring(name) == wanted->window_class) {
+                    wanted->found = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (!search.found) Sleep(50);
+    }
+    return search.found;
+}
+
+// The program itself, started under other file names: the title of its taskbar entry is made
+// from the name, and closing its window ends it with exit code 0.
+TEST(ProgramTest, TitleComesFromTheProgramFilesNameAndClosingEndsItWithExitCodeZero) {
+    // The build's path on the drive where Wine shows the whole Unix file system.
+    std::u16string program = u"Z:" + FromUtf8(OTACKY_PROGRAM);
+    for (char16_t& c : program) c = c == u'/' ? u'\\' : c;
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    const std::u16string folder = std::u16string(AsUtf16(temp)) + u"otacky-title-test";
+    CreateDirectoryW(AsWide(folder), nullptr);
+    struct Case {
+        const char16_t* file;
+        const char16_t* title;
+    };
+    const Case cases[] = {
+        {u"OTACKY.EXE", u"Otacky"}, {u"moje.kalkulacka.exe", u"moje"}, {u"Ab.exe", u"Ab"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.file));
+        const std::u16string copy = folder + u"\\" + c.file;
+        ASSERT_TRUE(CopyFileW(AsWide(program), AsWide(copy), FALSE));
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION started{};
+        ASSERT_TRUE(CreateProcessW(AsWide(copy), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
+                                   nullptr, &startup, &started));
+        const HWND application = WindowOfProcess(started.dwProcessId, L"TApplication");
+        const HWND main = WindowOfProcess(started.dwProcessId, L"TForm1");
+        EXPECT_NE(main, nullptr);
+        ASSERT_NE(application, nullptr);
+        EXPECT_EQ(TextOf(application), c.title);
+        PostMessageW(main, WM_CLOSE, 0, 0);
+        EXPECT_EQ(WaitForSingleObject(started.hProcess, 10000), WAIT_OBJECT_0);
+        DWORD exit_code = 1;
+        GetExitCodeProcess(started.hProcess, &exit_code);
+        EXPECT_EQ(exit_code, 0u);
+        CloseHandle(started.hThread);
+        CloseHandle(started.hProcess);
+        DeleteFileW(AsWide(copy));
+    }
+    RemoveDirectoryW(AsWide(folder));
+}
+
 TEST(RegionalSettingsTest, StartReadsTheSeparatorOfTheThreadsLocale) {
     // Wine takes the program's locale from LANG: CTest runs this in Czech and in English.
     const char* language = std::getenv("LANG");
