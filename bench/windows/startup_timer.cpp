@@ -1,0 +1,94 @@
+// Start-up time of Windows programs: from CreateProcess to the first visible top-level window of
+// the new process, then the window is closed and the process waited for. Each program is started
+// in turn, `runs` times; the medians are printed, and their ratio to the first program's.
+//   startup_timer RUNS BASELINE.exe PROGRAM.exe...
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Search {
+    DWORD process;
+    HWND found;
+};
+
+BOOL CALLBACK FindShown(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<Search*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    RECT rect;
+    GetWindowRect(window, &rect);
+    // The shown window, not a zero-size taskbar stand-in.
+    if (owner == search->process && IsWindowVisible(window) && rect.right > rect.left) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Milliseconds from the start to the window shown; negative when it never showed.
+double StartUp(const wchar_t* program) {
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION started{};
+    std::wstring command = program;
+    QueryPerformanceCounter(&start);
+    if (!CreateProcessW(program, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &started)) {
+        return -1;
+    }
+    Search search{started.dwProcessId, nullptr};
+    double elapsed = -1;
+    for (int polls = 0; polls < 20000 && !search.found; ++polls) {
+        EnumWindows(FindShown, reinterpret_cast<LPARAM>(&search));
+        QueryPerformanceCounter(&now);
+        if (search.found) {
+            elapsed = 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) /
+                      static_cast<double>(frequency.QuadPart);
+        } else {
+            Sleep(1);
+        }
+    }
+    if (search.found) PostMessageW(search.found, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(started.hProcess, 10000) != WAIT_OBJECT_0) {
+        TerminateProcess(started.hProcess, 1);
+    }
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return elapsed;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 3) {
+        std::fwprintf(stderr, L"usage: startup_timer RUNS BASELINE.exe PROGRAM.exe...\n");
+        return 2;
+    }
+    const int runs = std::max(1, _wtoi(argv[1]));
+    double baseline = 0;
+    for (int program = 2; program < argc; ++program) {
+        std::vector<double> times;
+        for (int run = 0; run < runs; ++run) {
+            const double time = StartUp(argv[program]);
+            if (time < 0) {
+                std::fwprintf(stderr, L"%ls showed no window\n", argv[program]);
+                return 1;
+            }
+            times.push_back(time);
+        }
+        std::sort(times.begin(), times.end());
+        const double median = times[times.size() / 2];
+        if (program == 2) baseline = median;
+        std::wprintf(L"%-40ls median %8.1f ms over %d runs, %.2f x the first\n", argv[program],
+                     median, runs, median / baseline);
+    }
+    return 0;
+}
