@@ -189,6 +189,30 @@ TEST_F(WindowTest, TabGoesThroughTheFieldsAndTheButtonSelectingEachFieldsText) {
     }
 }
 
+TEST_F(WindowTest, ShiftTabGoesBackwards) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = 0x80;
+    SetKeyboardState(keys);
+    const char* const order[] = {"Edit6", "Button1", "Edit5", "Edit4", "Edit3", "Edit2", "Edit1"};
+    for (const char* name : order) {
+        Key(GetFocus(), VK_TAB);
+        EXPECT_EQ(GetFocus(), Control(name)) << name;
+    }
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+}
+
+// Screen readers name a field by the window just before it in the z-order.
+TEST_F(WindowTest, EachFieldComesRightAfterItsLabelAndTheResultAfterItsCaption) {
+    for (const form::ControlDescription& control : form::kControls) {
+        if (control.kind != form::ControlKind::kLabel || control.buddy[0] == '\0') continue;
+        EXPECT_EQ(GetWindow(Control(control.buddy), GW_HWNDPREV), Control(control.name))
+            << control.name;
+    }
+    EXPECT_EQ(GetWindow(Control("Label7"), GW_HWNDPREV), Control("Label6"));
+}
+
 TEST_F(WindowTest, EnterAndSpaceOnTheButtonPressItEnterInAFieldDoesNot) {
     Key(Control("Edit1"), VK_RETURN);
     EXPECT_EQ(TextOf(Control("Label7")), u"");
@@ -398,6 +422,41 @@ TEST(ProgramTest, TitleComesFromTheProgramFilesNameAndClosingEndsItWithExitCodeZ
         DeleteFileW(AsWide(copy));
     }
     RemoveDirectoryW(AsWide(folder));
+}
+
+// The program started with a request to show its window maximised, or minimised without being
+// activated (only the taskbar entry, until the user restores it).
+TEST(ProgramTest, HonoursTheRequestToStartMaximisedOrMinimised) {
+    std::u16string program = u"Z:" + FromUtf8(OTACKY_PROGRAM);
+    for (char16_t& c : program) c = c == u'/' ? u'\\' : c;
+    for (const WORD show : {WORD{SW_SHOWMAXIMIZED}, WORD{SW_SHOWMINNOACTIVE}}) {
+        SCOPED_TRACE(show);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = show;
+        PROCESS_INFORMATION started{};
+        ASSERT_TRUE(CreateProcessW(AsWide(program), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
+                                   nullptr, &startup, &started));
+        const HWND application = WindowOfProcess(started.dwProcessId, L"TApplication");
+        const HWND main = WindowOfProcess(started.dwProcessId, L"TForm1");
+        ASSERT_NE(application, nullptr);
+        ASSERT_NE(main, nullptr);
+        WaitForInputIdle(started.hProcess, 10000);
+        if (show == SW_SHOWMAXIMIZED) {
+            EXPECT_TRUE(IsWindowVisible(main));
+            EXPECT_TRUE(IsZoomed(main));
+        } else {
+            EXPECT_FALSE(IsWindowVisible(main));
+            EXPECT_TRUE(IsIconic(application));
+            SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+            EXPECT_TRUE(IsWindowVisible(main));
+        }
+        PostMessageW(main, WM_CLOSE, 0, 0);
+        EXPECT_EQ(WaitForSingleObject(started.hProcess, 10000), WAIT_OBJECT_0);
+        CloseHandle(started.hThread);
+        CloseHandle(started.hProcess);
+    }
 }
 
 TEST(RegionalSettingsTest, StartReadsTheSeparatorOfTheThreadsLocale) {
