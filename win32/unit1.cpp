@@ -151,10 +151,11 @@ void TForm1::CreateControls(HINSTANCE instance, int dots_per_inch) {
                 break;
             case form::ControlKind::kEdit: {
                 SendMessageW(control.handle, EM_SETLIMITTEXT, 0, 0);
-                const int height = TextSize(control.handle, u"0").cy + kFieldBorders;
-                SetWindowPos(control.handle, nullptr, 0, 0,
-                             ClientRectOf(control.handle).right - ClientRectOf(control.handle).left,
-                             height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                // A field's height follows from its font.
+                const RECT place = ClientRectOf(control.handle);
+                SetWindowPos(control.handle, nullptr, 0, 0, place.right - place.left,
+                             TextSize(control.handle, u"0").cy + kFieldBorders,
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
                 break;
             }
             case form::ControlKind::kUpDown: {
