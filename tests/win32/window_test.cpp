@@ -460,11 +460,13 @@ TEST(ProgramTest, HonoursTheRequestToStartMaximisedOrMinimised) {
 }
 
 TEST(RegionalSettingsTest, StartReadsTheSeparatorOfTheThreadsLocale) {
-    // Wine takes the program's locale from LANG: CTest runs this in Czech and in English.
+    // Wine takes the program's locale from LANG: CTest runs this in Czech and in English, with
+    // no other program starting meanwhile.
     const char* language = std::getenv("LANG");
     const std::string lang = language ? language : "";
-    if (lang.rfind("cs_CZ", 0) != 0 && lang.rfind("en_US", 0) != 0) {
-        GTEST_SKIP() << "needs LANG=cs_CZ.UTF-8 or en_US.UTF-8";
+    if (!std::getenv("OTACKY_LOCALE_TEST") ||
+        (lang.rfind("cs_CZ", 0) != 0 && lang.rfind("en_US", 0) != 0)) {
+        GTEST_SKIP() << "run alone by CTest with LANG=cs_CZ.UTF-8 or en_US.UTF-8";
     }
     SetSeparatorReader(SystemDecimalSeparator);
     LoadRegionalSettings(GetThreadLocale());
