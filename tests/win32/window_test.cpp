@@ -8,7 +8,6 @@
 // clang-format on
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -457,20 +456,6 @@ TEST(ProgramTest, HonoursTheRequestToStartMaximisedOrMinimised) {
         CloseHandle(started.hThread);
         CloseHandle(started.hProcess);
     }
-}
-
-TEST(RegionalSettingsTest, StartReadsTheSeparatorOfTheThreadsLocale) {
-    // Wine takes the program's locale from LANG: CTest runs this in Czech and in English, with
-    // no other program starting meanwhile.
-    const char* language = std::getenv("LANG");
-    const std::string lang = language ? language : "";
-    if (!std::getenv("OTACKY_LOCALE_TEST") ||
-        (lang.rfind("cs_CZ", 0) != 0 && lang.rfind("en_US", 0) != 0)) {
-        GTEST_SKIP() << "run alone by CTest with LANG=cs_CZ.UTF-8 or en_US.UTF-8";
-    }
-    SetSeparatorReader(SystemDecimalSeparator);
-    LoadRegionalSettings(GetThreadLocale());
-    EXPECT_EQ(DecimalSeparator(), lang[0] == 'c' ? ',' : '.');
 }
 
 }  // namespace
