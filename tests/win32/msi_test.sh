@@ -9,8 +9,14 @@ drive_c="$WINEPREFIX/drive_c"
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
 program() { find "$drive_c" -path '*Program Files/Otacky/otacky.exe' 2>/dev/null; }
-shortcut() { find "$drive_c" -path '*Start Menu/Programs/Otacky motoru Jawa.lnk' 2>/dev/null; }
-listed() { wine reg query "$uninstall" /s </dev/null 2>/dev/null | tr -d '\r' | grep -c 'Otacky motoru Jawa' || true; }
+shortcut() { find "$drive_c" -path '*Start Menu/Programs/Otáčky motoru Jawa.lnk' 2>/dev/null; }
+# reg query would write the names in the console's code page: the key is exported in UTF-16.
+listed() {
+    local exported="$WINEPREFIX/drive_c/uninstall.reg"
+    rm -f "$exported"
+    wine reg export "$uninstall" 'C:\uninstall.reg' /y </dev/null >/dev/null 2>&1 || true
+    iconv -f UTF-16LE -t UTF-8 "$exported" | grep -c '"DisplayName"="Otáčky motoru Jawa"' || true
+}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
