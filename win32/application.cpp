@@ -69,14 +69,7 @@ TApplication::TApplication(HINSTANCE instance) : instance_(instance) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof(window_class);
-    window_class.lpfnWndProc = WindowProc;
-    window_class.hInstance = instance;
-    window_class.hIcon = LoadIconW(instance, L"MAINICON");
-    window_class.hIconSm = window_class.hIcon;
-    window_class.lpszClassName = kApplicationClass;
-    RegisterClassExW(&window_class);
+    RegisterOwnWindowClass<TApplication>(instance, kApplicationClass);
     TForm1::RegisterWindowClass(instance);
     taskbar_created_ = RegisterWindowMessageW(L"TaskbarCreated");
     // No size: all it shows is its taskbar entry.
@@ -136,18 +129,8 @@ void TApplication::ReloadRegionalSettings() {
     LoadRegionalSettings(user);
 }
 
-LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<TApplication*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self && self->handle_ == window) return self->HandleMessage(message, w, l);
-    return DefWindowProcW(window, message, w, l);
-}
-
-LRESULT TApplication::HandleMessage(UINT message, WPARAM w, LPARAM l) {
+LRESULT TApplication::HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) handle_ = window;
     if (message == WM_SETTINGCHANGE || (message == taskbar_created_ && taskbar_created_ != 0)) {
         ReloadRegionalSettings();
         return 0;
@@ -168,7 +151,7 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM w, LPARAM l) {
         default:
             break;
     }
-    return DefWindowProcW(handle_, message, w, l);
+    return DefWindowProcW(window, message, w, l);
 }
 
 void ShowFailure(std::u16string_view message) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "win32/own_window_class.h"
+
 namespace otacky::win32 {
 
 class TForm1;
@@ -53,8 +55,8 @@ class TApplication {
     void ProcessMessages();
 
   private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
-    LRESULT HandleMessage(UINT message, WPARAM w, LPARAM l);
+    friend LRESULT CALLBACK ForwardToOwner<TApplication>(HWND, UINT, WPARAM, LPARAM);
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l);
     void Dispatch(MSG& message);
     void ReloadRegionalSettings();
 

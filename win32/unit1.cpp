@@ -52,16 +52,8 @@ RECT ClientRectOf(HWND control) {
 }  // namespace
 
 void TForm1::RegisterWindowClass(HINSTANCE instance) {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof(window_class);
-    window_class.lpfnWndProc = WindowProc;
-    window_class.hInstance = instance;
-    window_class.hIcon = LoadIconW(instance, L"MAINICON");
-    window_class.hIconSm = window_class.hIcon;
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    window_class.lpszClassName = kFormClass;
-    RegisterClassExW(&window_class);
+    RegisterOwnWindowClass<TForm1>(instance, kFormClass, LoadCursorW(nullptr, IDC_ARROW),
+                                   GetSysColorBrush(COLOR_BTNFACE));
 }
 
 TForm1::TForm1(HINSTANCE instance, HWND owner, int dots_per_inch) {
@@ -104,7 +96,6 @@ void TForm1::CreateControls(HINSTANCE instance, int dots_per_inch) {
     const int text_height = TextSize(handle_, u"0").cy;
     const int designed = window.designed_text_height;
 
-    int id = kFirstControlId;
     for (const form::ControlDescription& control : form::kControls) {
         const form::ControlRect place = form::ScaledRect(
             {control.left, control.top, control.width, control.height}, text_height, designed);
@@ -134,7 +125,8 @@ void TForm1::CreateControls(HINSTANCE instance, int dots_per_inch) {
         const HWND handle =
             CreateWindowExW(extended_style, window_class, text, style, place.left, place.top,
                             place.width, place.height, handle_,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(control.name))),
+                            instance, nullptr);
         HFONT font = window_font_;
         if (control.font_height != 0) {
             font = MakeFont(form::Scaled(control.font_height, text_height, designed), face_);
@@ -221,6 +213,15 @@ void TForm1::ArrangeForScreenReaders() {
         SetWindowPos(handle, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         after = handle;
     }
+}
+
+int TForm1::ControlId(std::string_view name) {
+    int id = kFirstControlId;
+    for (const form::ControlDescription& control : form::kControls) {
+        if (name == control.name) return id;
+        ++id;
+    }
+    return 0;
 }
 
 HWND TForm1::Control(std::string_view name) const {
@@ -323,26 +324,22 @@ bool TForm1::PreTranslate(const MSG& message) {
 void TForm1::UpdateScrollBars() {
     if (updating_scroll_bars_) return;
     updating_scroll_bars_ = true;
+    const auto set_range = [this](int bar, LONG extent, LONG page) {
+        SCROLLINFO info{sizeof(SCROLLINFO),
+                        SIF_RANGE | SIF_PAGE,
+                        0,
+                        static_cast<int>(extent) - 1,
+                        static_cast<UINT>(page),
+                        0,
+                        0};
+        SetScrollInfo(handle_, bar, &info, TRUE);
+    };
     // Showing one bar makes the client area smaller: twice settles both.
     for (int pass = 0; pass < 2; ++pass) {
         RECT client;
         GetClientRect(handle_, &client);
-        SCROLLINFO horizontal{sizeof(SCROLLINFO),
-                              SIF_RANGE | SIF_PAGE,
-                              0,
-                              extent_.cx - 1,
-                              static_cast<UINT>(client.right),
-                              0,
-                              0};
-        SetScrollInfo(handle_, SB_HORZ, &horizontal, TRUE);
-        SCROLLINFO vertical{sizeof(SCROLLINFO),
-                            SIF_RANGE | SIF_PAGE,
-                            0,
-                            extent_.cy - 1,
-                            static_cast<UINT>(client.bottom),
-                            0,
-                            0};
-        SetScrollInfo(handle_, SB_VERT, &vertical, TRUE);
+        set_range(SB_HORZ, extent_.cx, client.right);
+        set_range(SB_VERT, extent_.cy, client.bottom);
     }
     ScrollTo(GetScrollPos(handle_, SB_HORZ), GetScrollPos(handle_, SB_VERT));
     updating_scroll_bars_ = false;
@@ -394,19 +391,11 @@ void TForm1::ScrollTo(int x, int y) {
     scrolled_ = {x, y};
 }
 
-LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
-        self->handle_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self && self->handle_ == window) return self->HandleMessage(message, w, l);
-    return DefWindowProcW(window, message, w, l);
-}
-
-LRESULT TForm1::HandleMessage(UINT message, WPARAM w, LPARAM l) {
+LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
+        case WM_NCCREATE:
+            handle_ = window;
+            break;
         case WM_COMMAND:
             if (HIWORD(w) == BN_CLICKED && reinterpret_cast<HWND>(l) == Control("Button1")) {
                 Guarded([this] { Button1Click(); });
@@ -465,7 +454,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM w, LPARAM l) {
         default:
             break;
     }
-    return DefWindowProcW(handle_, message, w, l);
+    return DefWindowProcW(window, message, w, l);
 }
 
 }  // namespace otacky::win32

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form/form_description.h"
+#include "win32/own_window_class.h"
 
 namespace otacky::win32 {
 
@@ -27,6 +28,8 @@ class TForm1 {
     HWND Handle() const { return handle_; }
     // A control by its name in the form ("Edit1", "UpDown2", ...); null for none.
     HWND Control(std::string_view name) const;
+    // A control's child-window id (for GetDlgItem, from outside the program too); 0 for none.
+    static int ControlId(std::string_view name);
 
     // The calculate command: the six field texts to the calculation, its result into Label7.
     // Failures are left to the caller (Guarded shows them).
@@ -47,8 +50,8 @@ class TForm1 {
         int position;
     };
 
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
-    LRESULT HandleMessage(UINT message, WPARAM w, LPARAM l);
+    friend LRESULT CALLBACK ForwardToOwner<TForm1>(HWND, UINT, WPARAM, LPARAM);
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l);
     void CreateControls(HINSTANCE instance, int dots_per_inch);
     void ArrangeForScreenReaders();
     void FitLabel(HWND label);

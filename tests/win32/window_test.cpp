@@ -8,8 +8,10 @@
 // clang-format on
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -381,12 +383,61 @@ HWND WindowOfProcess(DWORD process, const wchar_t* window_class) {
     return search.found;
 }
 
+// The program as built, in Windows' terms: on the drive where Wine shows the Unix file system.
+std::u16string BuiltProgram() {
+    std::u16string program = u"Z:" + FromUtf8(OTACKY_PROGRAM);
+    for (char16_t& c : program) c = c == u'/' ? u'\\' : c;
+    return program;
+}
+
+// The program started from `path`, with `show` (when not 0) as the request for its window. Ended
+// by force if a test leaves it running.
+class StartedProgram {
+  public:
+    explicit StartedProgram(const std::u16string& path, WORD show = 0) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        if (show != 0) {
+            startup.dwFlags = STARTF_USESHOWWINDOW;
+            startup.wShowWindow = show;
+        }
+        started_ = CreateProcessW(AsWide(path), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
+                                  nullptr, &startup, &process_) != FALSE;
+    }
+    ~StartedProgram() {
+        if (!started_) return;
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(process_.hProcess, 1);
+        }
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    bool Started() const { return started_; }
+    HANDLE Process() const { return process_.hProcess; }
+    HWND Window(const wchar_t* window_class) const {
+        return WindowOfProcess(process_.dwProcessId, window_class);
+    }
+    // Closes the main window as the user does; the exit code once the program has ended (within
+    // 10 s), or none.
+    std::optional<DWORD> Close() const {
+        PostMessageW(Window(L"TForm1"), WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) return std::nullopt;
+        DWORD exit_code = 1;
+        GetExitCodeProcess(process_.hProcess, &exit_code);
+        return exit_code;
+    }
+
+  private:
+    bool started_ = false;
+    PROCESS_INFORMATION process_{};
+};
+
 // The program itself, started under other file names: the title of its taskbar entry is made
 // from the name, and closing its window ends it with exit code 0.
 TEST(ProgramTest, TitleComesFromTheProgramFilesNameAndClosingEndsItWithExitCodeZero) {
-    // The build's path on the drive where Wine shows the whole Unix file system.
-    std::u16string program = u"Z:" + FromUtf8(OTACKY_PROGRAM);
-    for (char16_t& c : program) c = c == u'/' ? u'\\' : c;
     wchar_t temp[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, temp);
     const std::u16string folder = std::u16string(AsUtf16(temp)) + u"otacky-title-test";
@@ -400,24 +451,16 @@ TEST(ProgramTest, TitleComesFromTheProgramFilesNameAndClosingEndsItWithExitCodeZ
     for (const Case& c : cases) {
         SCOPED_TRACE(ToUtf8(c.file));
         const std::u16string copy = folder + u"\\" + c.file;
-        ASSERT_TRUE(CopyFileW(AsWide(program), AsWide(copy), FALSE));
-        STARTUPINFOW startup{};
-        startup.cb = sizeof(startup);
-        PROCESS_INFORMATION started{};
-        ASSERT_TRUE(CreateProcessW(AsWide(copy), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
-                                   nullptr, &startup, &started));
-        const HWND application = WindowOfProcess(started.dwProcessId, L"TApplication");
-        const HWND main = WindowOfProcess(started.dwProcessId, L"TForm1");
-        EXPECT_NE(main, nullptr);
-        ASSERT_NE(application, nullptr);
-        EXPECT_EQ(TextOf(application), c.title);
-        PostMessageW(main, WM_CLOSE, 0, 0);
-        EXPECT_EQ(WaitForSingleObject(started.hProcess, 10000), WAIT_OBJECT_0);
-        DWORD exit_code = 1;
-        GetExitCodeProcess(started.hProcess, &exit_code);
-        EXPECT_EQ(exit_code, 0u);
-        CloseHandle(started.hThread);
-        CloseHandle(started.hProcess);
+        ASSERT_TRUE(CopyFileW(AsWide(BuiltProgram()), AsWide(copy), FALSE));
+        {
+            StartedProgram program(copy);
+            ASSERT_TRUE(program.Started());
+            const HWND application = program.Window(L"TApplication");
+            EXPECT_NE(program.Window(L"TForm1"), nullptr);
+            ASSERT_NE(application, nullptr);
+            EXPECT_EQ(TextOf(application), c.title);
+            EXPECT_EQ(program.Close(), std::optional<DWORD>(0));
+        }
         DeleteFileW(AsWide(copy));
     }
     RemoveDirectoryW(AsWide(folder));
@@ -426,22 +469,15 @@ TEST(ProgramTest, TitleComesFromTheProgramFilesNameAndClosingEndsItWithExitCodeZ
 // The program started with a request to show its window maximised, or minimised without being
 // activated (only the taskbar entry, until the user restores it).
 TEST(ProgramTest, HonoursTheRequestToStartMaximisedOrMinimised) {
-    std::u16string program = u"Z:" + FromUtf8(OTACKY_PROGRAM);
-    for (char16_t& c : program) c = c == u'/' ? u'\\' : c;
     for (const WORD show : {WORD{SW_SHOWMAXIMIZED}, WORD{SW_SHOWMINNOACTIVE}}) {
         SCOPED_TRACE(show);
-        STARTUPINFOW startup{};
-        startup.cb = sizeof(startup);
-        startup.dwFlags = STARTF_USESHOWWINDOW;
-        startup.wShowWindow = show;
-        PROCESS_INFORMATION started{};
-        ASSERT_TRUE(CreateProcessW(AsWide(program), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
-                                   nullptr, &startup, &started));
-        const HWND application = WindowOfProcess(started.dwProcessId, L"TApplication");
-        const HWND main = WindowOfProcess(started.dwProcessId, L"TForm1");
+        StartedProgram program(BuiltProgram(), show);
+        ASSERT_TRUE(program.Started());
+        const HWND application = program.Window(L"TApplication");
+        const HWND main = program.Window(L"TForm1");
         ASSERT_NE(application, nullptr);
         ASSERT_NE(main, nullptr);
-        WaitForInputIdle(started.hProcess, 10000);
+        WaitForInputIdle(program.Process(), 10000);
         if (show == SW_SHOWMAXIMIZED) {
             EXPECT_TRUE(IsWindowVisible(main));
             EXPECT_TRUE(IsZoomed(main));
@@ -451,11 +487,49 @@ TEST(ProgramTest, HonoursTheRequestToStartMaximisedOrMinimised) {
             SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
             EXPECT_TRUE(IsWindowVisible(main));
         }
-        PostMessageW(main, WM_CLOSE, 0, 0);
-        EXPECT_EQ(WaitForSingleObject(started.hProcess, 10000), WAIT_OBJECT_0);
-        CloseHandle(started.hThread);
-        CloseHandle(started.hProcess);
+        EXPECT_TRUE(program.Close().has_value());
     }
+}
+
+// The program takes the decimal separator of its locale's regional settings at start; Wine
+// gives it the locale from LANG. CTest runs this in Czech and in English, each in turn in a Wine
+// prefix of its own, naming the separator to expect: the prefix's registry holds the regional
+// settings of the latest program started, so one starting meanwhile in another locale would
+// change them under this one.
+TEST(ProgramTest, StartsWithTheSeparatorOfItsLocale) {
+    const char* expected = std::getenv("OTACKY_EXPECTED_SEPARATOR");
+    if (expected == nullptr) GTEST_SKIP() << "run by CTest with OTACKY_EXPECTED_SEPARATOR";
+    const std::string separator(1, expected[0]);
+    StartedProgram program(BuiltProgram());
+    ASSERT_TRUE(program.Started());
+    const HWND main = program.Window(L"TForm1");
+    ASSERT_NE(main, nullptr);
+    WaitForInputIdle(program.Process(), 10000);
+    const auto control = [main](const char* name) {
+        return GetDlgItem(main, TForm1::ControlId(name));
+    };
+    // The form's texts with the separator expected, which the program reads only if it is its own.
+    const std::string circumference = "1" + separator + "7", primary = "2" + separator + "43";
+    SetText(control("Edit3"), FromUtf8(circumference));
+    SetText(control("Edit6"), FromUtf8(primary));
+    PostMessageW(main, WM_COMMAND, MAKEWPARAM(TForm1::ControlId("Button1"), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(control("Button1")));
+    std::u16string result;
+    for (int tries = 0; tries < 200 && result.empty(); ++tries) {
+        Sleep(50);
+        result = TextOf(control("Label7"));
+        const HWND box = FindWindowW(L"#32770", nullptr);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(box, &owner);
+        ASSERT_FALSE(box && owner == GetProcessId(program.Process()))
+            << "error box: " << ToUtf8(TextOf(GetDlgItem(box, 0xFFFF)));
+    }
+    const char own_separator = DecimalSeparator();
+    LoadDecimalSeparator(separator);
+    EXPECT_EQ(result,
+              FromUtf8(*CalculateEngineSpeed("3", "65", circumference, "13", "55", primary)));
+    LoadDecimalSeparator(std::string(1, own_separator));
+    EXPECT_TRUE(program.Close().has_value());
 }
 
 }  // namespace
