@@ -1,6 +1,7 @@
 // The WebKit driver's own rules (tools/lib/webkit.mjs): a window that runs no script on a blank
-// page is the browser's fault and is replaced, and closed; a site's page that stops answering is
-// the page's fault and fails what waited for it, naming the page and the wait.
+// page, or in the page just opened, is the browser's fault and is replaced, and closed; a site's
+// page that stops answering after it has answered is the page's fault and fails what waited for
+// it, naming the page and the wait.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
@@ -38,6 +39,29 @@ describe('the WebKit driver', () => {
         assert.ok(!handles.includes(silent), 'the silent window is closed');
         assert.equal(logged.length, 1);
         assert.match(logged[0], /runs no script on a blank page/);
+    });
+
+    it('replaces a window that stops answering once the site is opened, closes it and says so', async (t) => {
+        const browser = await launchWebKit('cs');
+        t.after(() => browser.close());
+        const page = await browser.newPage();
+        const silent = page.handle;
+        // The first window answers on the blank page, and counts as silent once the site is in it.
+        const answers = page.answers.bind(page);
+        let calls = 0;
+        page.answers = () => {
+            if (page.handle === silent && ++calls === 2) return Promise.resolve(false);
+            return answers();
+        };
+        const logged = [];
+        t.mock.method(console, 'error', (message) => logged.push(message));
+        await page.goto(site.url);
+        await page.waitForSelector('html[data-ready]');
+        assert.notEqual(page.handle, silent);
+        const handles = await browser.command('GET', '/window/handles');
+        assert.ok(!handles.includes(silent), 'the silent window is closed');
+        assert.equal(logged.length, 1);
+        assert.ok(logged[0].includes(`runs no script once ${site.url} is opened`), logged[0]);
     });
 
     it('fails a wait on a page that blocks its own thread, naming the page and the wait', async (t) => {

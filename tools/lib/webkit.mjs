@@ -97,15 +97,25 @@ class WebDriverPage {
     }
 
     // Now and then (a few launches in a few dozen, on a busy machine) WebKitGTK never answers
-    // scripts in a window just opened, whatever its page. That is the browser's fault, not the
-    // site's: so a blank page must answer first, and a window where it does not is closed and
-    // replaced by a new one of the same size (each time logged). Once the site is opened, a page
-    // that does not answer fails the test, with its address and what was waited for.
+    // scripts in a window, whatever its page: from when the window opens, or from the first page
+    // opened in it. That is the browser's fault, not the site's: so a blank page must answer
+    // first, and then the page just opened; a window where either does not is closed and replaced
+    // by a new one of the same size (each time logged). Once the site's page has answered, a page
+    // that stops answering fails the test, with its address and what was waited for.
     async goto(url) {
-        this.url = null;
-        await this.answeringWindow();
-        this.url = url;
-        await this.command('POST', '/url', { url });
+        for (let tries = 1; ; ++tries) {
+            this.url = null;
+            await this.answeringWindow();
+            this.url = url;
+            await this.command('POST', '/url', { url });
+            if (await this.answers()) return;
+            if (tries === WINDOW_TRIES) {
+                throw new Error(`WebKit runs no script in ${url} in ${tries} new windows in a row`);
+            }
+            console.error(`WebKit: window ${this.handle} runs no script once ${url} is opened; ` +
+                'closing it and opening the page in a new window');
+            await this.replaceWindow();
+        }
     }
 
     async answeringWindow() {
@@ -117,14 +127,18 @@ class WebDriverPage {
             }
             console.error(`WebKit: window ${this.handle} runs no script on a blank page; closing it ` +
                 'and opening the page in a new window');
-            const silent = this.handle;
-            this.handle = (await this.browser.command('POST', '/window/new', { type: 'window' })).handle;
-            await this.browser.switchTo(silent, true);
-            await this.browser.command('DELETE', '/window').catch((error) =>
-                console.error(`WebKit: the silent window did not close: ${error.message}`));
-            await this.bringToFront();
-            if (this.viewport) await this.setViewport(this.viewport);
+            await this.replaceWindow();
         }
+    }
+
+    async replaceWindow() {
+        const silent = this.handle;
+        this.handle = (await this.browser.command('POST', '/window/new', { type: 'window' })).handle;
+        await this.browser.switchTo(silent, true);
+        await this.browser.command('DELETE', '/window').catch((error) =>
+            console.error(`WebKit: the silent window did not close: ${error.message}`));
+        await this.bringToFront();
+        if (this.viewport) await this.setViewport(this.viewport);
     }
 
     // Whether the page runs a script within the session's script timeout.
