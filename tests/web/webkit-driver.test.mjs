@@ -15,54 +15,32 @@ before(async () => {
 after(() => site?.close());
 
 describe('the WebKit driver', () => {
-    it('replaces a window that runs no script on a blank page, closes it and says so', async (t) => {
-        const browser = await launchWebKit('cs');
-        t.after(() => browser.close());
-        const page = await browser.newPage();
-        const silent = page.handle;
-        // The first window counts as silent once.
-        const answers = page.answers.bind(page);
-        let silentOnce = true;
-        page.answers = () => {
-            if (page.handle === silent && silentOnce) {
-                silentOnce = false;
-                return Promise.resolve(false);
-            }
-            return answers();
-        };
-        const logged = [];
-        t.mock.method(console, 'error', (message) => logged.push(message));
-        await page.goto(site.url);
-        await page.waitForSelector('html[data-ready]');
-        assert.notEqual(page.handle, silent);
-        const handles = await browser.command('GET', '/window/handles');
-        assert.ok(!handles.includes(silent), 'the silent window is closed');
-        assert.equal(logged.length, 1);
-        assert.match(logged[0], /runs no script on a blank page/);
-    });
-
-    it('replaces a window that stops answering once the site is opened, closes it and says so', async (t) => {
-        const browser = await launchWebKit('cs');
-        t.after(() => browser.close());
-        const page = await browser.newPage();
-        const silent = page.handle;
-        // The first window answers on the blank page, and counts as silent once the site is in it.
-        const answers = page.answers.bind(page);
-        let calls = 0;
-        page.answers = () => {
-            if (page.handle === silent && ++calls === 2) return Promise.resolve(false);
-            return answers();
-        };
-        const logged = [];
-        t.mock.method(console, 'error', (message) => logged.push(message));
-        await page.goto(site.url);
-        await page.waitForSelector('html[data-ready]');
-        assert.notEqual(page.handle, silent);
-        const handles = await browser.command('GET', '/window/handles');
-        assert.ok(!handles.includes(silent), 'the silent window is closed');
-        assert.equal(logged.length, 1);
-        assert.ok(logged[0].includes(`runs no script once ${site.url} is opened`), logged[0]);
-    });
+    // The first window counts as silent when asked for the `silentAt`th time whether it answers:
+    // 1, on the blank page; 2, once the site is opened in it.
+    const silentWindows = [
+        { silentAt: 1, where: 'on a blank page', logged: () => 'runs no script on a blank page' },
+        { silentAt: 2, where: 'once the site is opened', logged: () => `runs no script once ${site.url} is opened` },
+    ];
+    for (const { silentAt, where, logged: expected } of silentWindows) {
+        it(`replaces a window that runs no script ${where}, closes it and says so`, async (t) => {
+            const browser = await launchWebKit('cs');
+            t.after(() => browser.close());
+            const page = await browser.newPage();
+            const silent = page.handle;
+            const answers = page.answers.bind(page);
+            let asked = 0;
+            page.answers = () => (page.handle === silent && ++asked === silentAt ? Promise.resolve(false) : answers());
+            const logged = [];
+            t.mock.method(console, 'error', (message) => logged.push(message));
+            await page.goto(site.url);
+            await page.waitForSelector('html[data-ready]');
+            assert.notEqual(page.handle, silent);
+            const handles = await browser.command('GET', '/window/handles');
+            assert.ok(!handles.includes(silent), 'the silent window is closed');
+            assert.equal(logged.length, 1);
+            assert.ok(logged[0].includes(expected()), logged[0]);
+        });
+    }
 
     it('fails a wait on a page that blocks its own thread, naming the page and the wait', async (t) => {
         const browser = await launchWebKit('cs');

@@ -466,6 +466,33 @@ TEST(ProgramTest, TitleComesFromTheProgramFilesNameAndClosingEndsItWithExitCodeZ
     RemoveDirectoryW(AsWide(folder));
 }
 
+// What Explorer shows of the program file: its icon, and its name and version in Czech (the
+// resource compiler reads the resources as UTF-8).
+TEST(ProgramTest, FileCarriesItsIconAndCzechVersionInformation) {
+    const std::u16string program = BuiltProgram();
+    const HMODULE file = LoadLibraryExW(AsWide(program), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(file, nullptr);
+    EXPECT_NE(FindResourceW(file, L"MAINICON", RT_GROUP_ICON), nullptr);
+    FreeLibrary(file);
+
+    const DWORD size = GetFileVersionInfoSizeW(AsWide(program), nullptr);
+    ASSERT_GT(size, 0u);
+    std::vector<char> information(size);
+    ASSERT_TRUE(GetFileVersionInfoW(AsWide(program), 0, size, information.data()));
+    const auto value = [&information](const wchar_t* name) {
+        const std::wstring path = std::wstring(L"\\StringFileInfo\\040504B0\\") + name;
+        void* text = nullptr;
+        UINT length = 0;
+        if (!VerQueryValueW(information.data(), path.c_str(), &text, &length))
+            return std::u16string();
+        return std::u16string(AsUtf16(static_cast<const wchar_t*>(text)));
+    };
+    EXPECT_EQ(value(L"FileDescription"), u"Otáčky motoru Jawa");
+    EXPECT_EQ(value(L"ProductName"), u"Otáčky motoru Jawa");
+    EXPECT_EQ(value(L"FileVersion"), FromUtf8(OTACKY_VERSION));
+    EXPECT_EQ(value(L"OriginalFilename"), u"otacky.exe");
+}
+
 // The program started with a request to show its window maximised, or minimised without being
 // activated (only the taskbar entry, until the user restores it).
 TEST(ProgramTest, HonoursTheRequestToStartMaximisedOrMinimised) {
