@@ -37,8 +37,10 @@ describe('the WebKit driver', () => {
             assert.notEqual(page.handle, silent);
             const handles = await browser.command('GET', '/window/handles');
             assert.ok(!handles.includes(silent), 'the silent window is closed');
-            assert.equal(logged.length, 1);
-            assert.ok(logged[0].includes(expected()), logged[0]);
+            // WebKit may make a window silent of its own accord too: that one is logged as well.
+            const aboutSilent = logged.filter((message) => message.includes(silent));
+            assert.equal(aboutSilent.length, 1, logged.join('\n'));
+            assert.ok(aboutSilent[0].includes(expected()), aboutSilent[0]);
         });
     }
 
