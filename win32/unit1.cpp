@@ -83,13 +83,13 @@ void TForm1::CreateControls(HINSTANCE instance, int dots_per_inch) {
     // "MS Sans Serif" is a bitmap font of a few sizes: where it has none of the height the
     // screen's density asks for, the scalable face takes its place, for every control.
     const int window_font_height = MulDiv(window.font_height, dots_per_inch, kDesignedDotsPerInch);
-    face_ = kFormFace;
-    window_font_ = MakeFont(window_font_height, face_);
+    const wchar_t* face = kFormFace;
+    window_font_ = MakeFont(window_font_height, face);
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), FALSE);
     if (TextSize(handle_, u"0").cy != window_font_height) {
         DeleteObject(window_font_);
-        face_ = kScalableFace;
-        window_font_ = MakeFont(window_font_height, face_);
+        face = kScalableFace;
+        window_font_ = MakeFont(window_font_height, face);
         SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), FALSE);
     }
     // Scaled by the height of "0" in the window's font against the designed one.
@@ -129,7 +129,7 @@ void TForm1::CreateControls(HINSTANCE instance, int dots_per_inch) {
                             instance, nullptr);
         HFONT font = window_font_;
         if (control.font_height != 0) {
-            font = MakeFont(form::Scaled(control.font_height, text_height, designed), face_);
+            font = MakeFont(form::Scaled(control.font_height, text_height, designed), face);
             own_fonts_.push_back(font);
         }
         SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

@@ -65,7 +65,6 @@ class TForm1 {
 
     HWND handle_ = nullptr;
     HFONT window_font_ = nullptr;
-    const wchar_t* face_ = nullptr;
     std::vector<HFONT> own_fonts_;
     std::vector<ControlWindow> controls_;
     // Every control but the labels, in tab order, tab stops or not.
