@@ -15,34 +15,67 @@ before(async () => {
 after(() => site?.close());
 
 describe('the WebKit driver', () => {
-    // The first window counts as silent when asked for the `silentAt`th time whether it answers:
-    // 1, on the blank page; 2, once the site is opened in it.
+    // A window made silent by the test: the first one asked, on a blank page or once the site is
+    // opened in it, whether it answers. WebKit may silence a window of its own accord meanwhile
+    // (seen on the blank page of a session's first window): that window is replaced and logged as
+    // well, and the test's silence falls on the next window that gets as far, so that the test
+    // holds whichever comes first.
     const silentWindows = [
-        { silentAt: 1, where: 'on a blank page', logged: () => 'runs no script on a blank page' },
-        { silentAt: 2, where: 'once the site is opened', logged: () => `runs no script once ${site.url} is opened` },
+        { where: 'on a blank page', at: () => null, logged: () => 'runs no script on a blank page' },
+        { where: 'once the site is opened', at: () => site.url, logged: () => `runs no script once ${site.url} is opened` },
     ];
-    for (const { silentAt, where, logged: expected } of silentWindows) {
+    for (const { where, at, logged: expected } of silentWindows) {
         it(`replaces a window that runs no script ${where}, closes it and says so`, async (t) => {
             const browser = await launchWebKit('cs');
             t.after(() => browser.close());
             const page = await browser.newPage();
-            const silent = page.handle;
             const answers = page.answers.bind(page);
-            let asked = 0;
-            page.answers = () => (page.handle === silent && ++asked === silentAt ? Promise.resolve(false) : answers());
+            let silent = null;
+            page.answers = () => {
+                if (silent === null && page.url === at()) {
+                    silent = page.handle;
+                    return Promise.resolve(false);
+                }
+                return answers();
+            };
             const logged = [];
             t.mock.method(console, 'error', (message) => logged.push(message));
             await page.goto(site.url);
             await page.waitForSelector('html[data-ready]');
+            assert.notEqual(silent, null, 'a window was made silent');
             assert.notEqual(page.handle, silent);
             const handles = await browser.command('GET', '/window/handles');
             assert.ok(!handles.includes(silent), 'the silent window is closed');
-            // WebKit may make a window silent of its own accord too: that one is logged as well.
             const aboutSilent = logged.filter((message) => message.includes(silent));
             assert.equal(aboutSilent.length, 1, logged.join('\n'));
             assert.ok(aboutSilent[0].includes(expected()), aboutSilent[0]);
         });
     }
+
+    // A window WebKit silences of its own accord, however often, up to the driver's patience.
+    it('opens the site past windows WebKit silences on their own, one after another', async (t) => {
+        const browser = await launchWebKit('cs');
+        t.after(() => browser.close());
+        const page = await browser.newPage();
+        const answers = page.answers.bind(page);
+        // Silent: the first window on the blank page, the second once the site is opened.
+        const silenced = [];
+        page.answers = () => {
+            const first = silenced.length === 0 && page.url === null;
+            const second = silenced.length === 1 && page.url === site.url;
+            if (first || second) {
+                silenced.push(page.handle);
+                return Promise.resolve(false);
+            }
+            return answers();
+        };
+        t.mock.method(console, 'error', () => {});
+        await page.goto(site.url);
+        await page.waitForSelector('html[data-ready]');
+        assert.equal(silenced.length, 2);
+        const handles = await browser.command('GET', '/window/handles');
+        for (const handle of silenced) assert.ok(!handles.includes(handle), `${handle} is closed`);
+    });
 
     it('fails a wait on a page that blocks its own thread, naming the page and the wait', async (t) => {
         const browser = await launchWebKit('cs');
