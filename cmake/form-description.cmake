@@ -3,6 +3,8 @@
 # windows are built from the one description:
 #   cmake -DUI=resources/unit1.ui -DOUTPUT=form_description.h -P cmake/form-description.cmake
 # It reads the form as Designer writes it: one <widget> after another, each with its properties.
+# Each control gets a name in the enumeration `Control`, by which the windows' code and the form's
+# rules name it: a control the form does not have fails the build.
 
 file(READ "${UI}" ui)
 
@@ -34,6 +36,7 @@ string(REGEX MATCHALL "<tabstop>[A-Za-z0-9_]+</tabstop>" tabstops "${ui}")
 string(REGEX REPLACE "</?tabstop>" "" tabstops "${tabstops}")
 
 set(controls "")
+set(names "")
 set(count 0)
 string(FIND "${ui}" "<widget " start)
 while(start GREATER -1)
@@ -88,15 +91,27 @@ while(start GREATER -1)
     property_of("${part}" highest "<number>(-?[0-9]+)</number>" 0 highest)
     property_of("${part}" position "<number>(-?[0-9]+)</number>" 0 position)
     list(FIND tabstops "${name}" tab_order)
+    set(field None)
+    if(NOT associate STREQUAL "")
+        set(field ${associate})
+    elseif(NOT buddy STREQUAL "")
+        set(field ${buddy})
+    endif()
     string(APPEND controls
         "    {\"${name}\", ControlKind::${kind}, ${geometry}, ${text}, ${font_height}, ${tab_order},\n"
-        "     \"${associate}\", ${lowest}, ${highest}, ${position}, \"${buddy}\"},\n")
+        "     \"${associate}\", ${lowest}, ${highest}, ${position}, \"${buddy}\", Control::${field}},\n")
+    string(APPEND names "    ${name},\n")
     math(EXPR count "${count} + 1")
 endwhile()
 
 if(NOT DEFINED window)
     message(FATAL_ERROR "${UI}: no TForm1")
 endif()
+
+set(tab_order "")
+foreach(name IN LISTS tabstops)
+    string(APPEND tab_order "    Control::${name},\n")
+endforeach()
 
 file(CONFIGURE OUTPUT "${OUTPUT}" CONTENT [=[
 // Made by cmake/form-description.cmake from @UI_NAME@: do not edit.
@@ -106,11 +121,22 @@ file(CONFIGURE OUTPUT "${OUTPUT}" CONTENT [=[
 
 namespace otacky::form {
 
+// The controls by their names in the form, in the order they are created (kControls' order).
+enum class Control : int {
+    None = -1,
+@names@};
+
+inline constexpr int kControlCount = @count@;
+
 @window@
 
 // The controls in the order they are created.
-inline constexpr ControlDescription kControls[@count@] = {
+inline constexpr ControlDescription kControls[kControlCount] = {
 @controls@};
+
+// The controls that can hold the focus, in tab order, tab stops or not.
+inline constexpr Control kTabOrder[] = {
+@tab_order@};
 
 }  // namespace otacky::form
 ]=] @ONLY)

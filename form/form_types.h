@@ -5,6 +5,9 @@
 
 namespace otacky::form {
 
+// A control of the form, by its name (form_description.h lists them).
+enum class Control : int;
+
 struct WindowDescription {
     const char16_t* caption;
     int left, top, width, height;
@@ -30,6 +33,8 @@ struct ControlDescription {
     int lowest, highest, position;
     // A label's field, which it names for screen readers.
     const char* buddy;
+    // The field a spin button or a label belongs to (its associate or buddy); None for the rest.
+    Control field;
 };
 
 }  // namespace otacky::form

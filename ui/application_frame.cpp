@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "calculation/number_text.h"
+#include "form/form_behaviour.h"
 #include "form/window_rules.h"
 #include "ui/unit1.h"
 
@@ -54,14 +55,7 @@ namespace {
 // Shows the failure being handled; called only from inside a catch block.
 void ShowCurrentFailure() {
     SetFloatingPointEnvironment();
-    QString message;
-    try {
-        throw;
-    } catch (const std::exception& failure) {
-        message = QString::fromUtf8(failure.what());
-    } catch (...) {
-    }
-    ShowFailure(message);
+    ShowFailure(QString::fromStdString(form::FailureMessage(std::current_exception())));
 }
 
 }  // namespace

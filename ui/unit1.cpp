@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "calculation/engine_speed.h"
+#include "form/form_behaviour.h"
 #include "form/window_rules.h"
 #include "ui/application_frame.h"
 
@@ -56,31 +57,37 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     for (TUpDown* up_down : {UpDown1, UpDown2, UpDown3, UpDown4}) {
         up_down->Attach(ClientArea->findChild<TEdit*>(up_down->associate()));
     }
-    // Tab order with the tab stops disregarded: the focus chain, labels and inner parts left out.
-    QWidget* widget = Edit1;
-    do {
-        if (widget->parentWidget() == ClientArea && !qobject_cast<QLabel*>(widget)) {
-            focus_order_.push_back(widget);
-        }
-        widget = widget->nextInFocusChain();
-    } while (widget != Edit1);
+    for (int index = 0; index < otacky::form::kControlCount; ++index) {
+        controls_[static_cast<std::size_t>(index)] =
+            ClientArea->findChild<QWidget*>(otacky::form::kControls[index].name);
+    }
 
     Button1->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this,
             [this] { otacky::ui::Guarded([this] { Button1Click(); }); });
 
     ScaleForScreen(screen() ? screen()->logicalDotsPerInch() : kDesignedDotsPerInch);
-    Edit1->setFocus(Qt::OtherFocusReason);
-    Edit1->selectAll();
+    auto* first = static_cast<QLineEdit*>(Control(otacky::form::kFirstFocus));
+    first->setFocus(Qt::OtherFocusReason);
+    first->selectAll();
+}
+
+QWidget* TForm1::Control(otacky::form::Control control) const {
+    return controls_[static_cast<std::size_t>(control)];
 }
 
 void TForm1::Button1Click() {
+    const auto text = [this](otacky::form::Control field) {
+        return static_cast<QLineEdit*>(Control(field))->text().toStdString();
+    };
+    const otacky::form::CommandFields& fields = otacky::form::kCommandFields;
     const std::optional<std::string> result = otacky::CalculateEngineSpeed(
-        Edit2->text().toStdString(), Edit1->text().toStdString(), Edit3->text().toStdString(),
-        Edit4->text().toStdString(), Edit5->text().toStdString(), Edit6->text().toStdString());
+        text(fields.gear), text(fields.speed), text(fields.circumference), text(fields.pinion),
+        text(fields.sprocket), text(fields.primary));
     if (!result) return;
-    Label7->setText(QString::fromStdString(*result));
-    FitLabel(Label7);
+    auto* label = static_cast<QLabel*>(Control(otacky::form::kResultLabel));
+    label->setText(QString::fromStdString(*result));
+    FitLabel(label);
 }
 
 void TForm1::ScaleForScreen(qreal dots_per_inch) {
@@ -134,12 +141,8 @@ bool TForm1::HandleButtonKey(int key) {
         case Qt::Key_Left:
         case Qt::Key_Up: {
             const bool forward = key == Qt::Key_Right || key == Qt::Key_Down;
-            const auto at = std::find(focus_order_.begin(), focus_order_.end(), Button1);
-            const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(focus_order_.size());
-            const std::ptrdiff_t index =
-                ((at - focus_order_.begin()) + (forward ? 1 : -1) + size) % size;
-            focus_order_[static_cast<std::size_t>(index)]->setFocus(
-                forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            Control(otacky::form::ArrowKeyTarget(otacky::form::kCommandButton, forward ? 1 : -1))
+                ->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
         default:

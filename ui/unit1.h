@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <utility>
 #include <vector>
 
+#include "form/form_description.h"
 #include "ui_unit1.h"
 
 class TForm1 : public QWidget, public Ui::TForm1 {
@@ -28,8 +30,9 @@ class TForm1 : public QWidget, public Ui::TForm1 {
 
   private:
     bool HandleButtonKey(int key);
+    // A control by its name in the form.
+    QWidget* Control(otacky::form::Control control) const;
 
     std::vector<std::pair<QWidget*, QRect>> designed_geometry_;
-    // The controls that can hold the focus, in tab order, tab stops or not.
-    std::vector<QWidget*> focus_order_;
+    std::array<QWidget*, otacky::form::kControlCount> controls_{};
 };

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "calculation/number_text.h"
+#include "form/form_behaviour.h"
 #include "form/window_rules.h"
 #include "win32/text.h"
 #include "win32/unit1.h"
@@ -103,10 +104,17 @@ void TApplication::Show(TForm1& form, int show_command) {
 }
 
 void TApplication::Dispatch(MSG& message) {
-    if (form_ && form_->PreTranslate(message)) return;
-    if (form_ && IsDialogMessageW(form_->Handle(), &message)) return;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    const bool key = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+    const HWND focus = key ? GetFocus() : nullptr;
+    const bool handled =
+        form_ && (form_->PreTranslate(message) || IsDialogMessageW(form_->Handle(), &message));
+    if (!handled) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    // A control the keyboard moved the focus to (Tab, Shift+Tab, the arrows on the button) is
+    // brought into view.
+    if (key && form_ && GetFocus() != focus) form_->ShowFocusedControl();
 }
 
 int TApplication::Run() {
@@ -172,9 +180,9 @@ void ShowFailure(std::u16string_view message) {
 void Guarded(const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const std::exception& failure) {
+    } catch (...) {
         SetFloatingPointEnvironment();
-        ShowFailure(FromUtf8(failure.what()));
+        ShowFailure(FromUtf8(form::FailureMessage(std::current_exception())));
     }
 }
 

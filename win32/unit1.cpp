@@ -3,10 +3,10 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "calculation/engine_speed.h"
+#include "form/form_behaviour.h"
 #include "form/window_rules.h"
 #include "win32/application.h"
 #include "win32/text.h"
@@ -14,25 +14,16 @@
 namespace otacky::win32 {
 namespace {
 
+using form::ControlKind;
+using form::Describe;
+
 constexpr wchar_t kFormClass[] = L"TForm1";
-constexpr int kDesignedDotsPerInch = 96;
 constexpr int kFirstControlId = 100;
 // A field is as tall as its font's cell and its border: 24 for the designed 16.
 constexpr int kFieldBorders = 8;
 // The spin buttons' own range is wide and never reached: the window keeps each position itself
 // and steps it by the form's rules, so every arrow press must reach it.
 constexpr int kSpinButtonReach = 1 << 20;
-
-// The form's face, and the scalable one that stands in for it at a height its bitmaps lack.
-constexpr wchar_t kFormFace[] = L"MS Sans Serif";
-constexpr wchar_t kScalableFace[] = L"Microsoft Sans Serif";
-
-// Font heights as GDI takes them: positive the cell height, negative the character height.
-HFONT MakeFont(int height, const wchar_t* face) {
-    return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, face);
-}
 
 std::u16string WindowText(HWND window) {
     std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
@@ -49,7 +40,26 @@ RECT ClientRectOf(HWND control) {
     return rect;
 }
 
+void Place(HWND control, int left, int top, int width, int height) {
+    SetWindowPos(control, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
+
+int DotsPerInchOf(HWND window) {
+    // Looked up, not linked: Windows before 10 does not have it.
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto dpi_for_window = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (dpi_for_window && window) {
+        if (const UINT dots_per_inch = dpi_for_window(window))
+            return static_cast<int>(dots_per_inch);
+    }
+    const HDC screen = GetDC(nullptr);
+    const int dots_per_inch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dots_per_inch;
+}
 
 void TForm1::RegisterWindowClass(HINSTANCE instance) {
     RegisterOwnWindowClass<TForm1>(instance, kFormClass, LoadCursorW(nullptr, IDC_ARROW),
@@ -62,127 +72,120 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, int dots_per_inch) {
                               WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN,
                               window.left, window.top, window.width, window.height, owner, nullptr,
                               instance, this);
-    if (dots_per_inch == 0) {
-        const HDC screen = GetDC(nullptr);
-        dots_per_inch = GetDeviceCaps(screen, LOGPIXELSY);
-        ReleaseDC(nullptr, screen);
-    }
-    CreateControls(instance, dots_per_inch);
+    view_.emplace(handle_);
+    CreateControls(instance);
     ArrangeForScreenReaders();
-    UpdateScrollBars();
+    LayOut(dots_per_inch != 0 ? dots_per_inch : DotsPerInchOf(handle_));
 }
 
 TForm1::~TForm1() {
     if (handle_) DestroyWindow(handle_);
-    for (HFONT font : own_fonts_) DeleteObject(font);
-    if (window_font_) DeleteObject(window_font_);
 }
 
-void TForm1::CreateControls(HINSTANCE instance, int dots_per_inch) {
-    const form::WindowDescription& window = form::kWindow;
-    // "MS Sans Serif" is a bitmap font of a few sizes: where it has none of the height the
-    // screen's density asks for, the scalable face takes its place, for every control.
-    const int window_font_height = MulDiv(window.font_height, dots_per_inch, kDesignedDotsPerInch);
-    const wchar_t* face = kFormFace;
-    window_font_ = MakeFont(window_font_height, face);
-    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), FALSE);
-    if (TextSize(handle_, u"0").cy != window_font_height) {
-        DeleteObject(window_font_);
-        face = kScalableFace;
-        window_font_ = MakeFont(window_font_height, face);
-        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), FALSE);
-    }
-    // Scaled by the height of "0" in the window's font against the designed one.
-    const int text_height = TextSize(handle_, u"0").cy;
-    const int designed = window.designed_text_height;
-
-    for (const form::ControlDescription& control : form::kControls) {
-        const form::ControlRect place = form::ScaledRect(
-            {control.left, control.top, control.width, control.height}, text_height, designed);
+// The controls as the form has them, in its order, without places yet (LayOut gives them).
+void TForm1::CreateControls(HINSTANCE instance) {
+    for (int index = 0; index < form::kControlCount; ++index) {
+        const form::ControlDescription& control = form::kControls[index];
         const wchar_t* text = reinterpret_cast<const wchar_t*>(control.text);
         const wchar_t* window_class = L"STATIC";
         DWORD style = WS_CHILD | WS_VISIBLE;
         DWORD extended_style = 0;
         switch (control.kind) {
-            case form::ControlKind::kLabel:
+            case ControlKind::kLabel:
                 style |= SS_LEFT | SS_NOPREFIX;
                 break;
-            case form::ControlKind::kEdit:
+            case ControlKind::kEdit:
                 window_class = L"EDIT";
                 style |= WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
                 extended_style = WS_EX_CLIENTEDGE;
                 break;
-            case form::ControlKind::kButton:
+            case ControlKind::kButton:
                 window_class = L"BUTTON";
                 style |= WS_TABSTOP | BS_PUSHBUTTON;
                 break;
-            case form::ControlKind::kUpDown:
+            case ControlKind::kUpDown:
                 window_class = UPDOWN_CLASSW;
                 style |= UDS_ARROWKEYS | UDS_NOTHOUSANDS;
                 text = nullptr;
                 break;
         }
-        const HWND handle =
-            CreateWindowExW(extended_style, window_class, text, style, place.left, place.top,
-                            place.width, place.height, handle_,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(control.name))),
-                            instance, nullptr);
-        HFONT font = window_font_;
-        if (control.font_height != 0) {
-            font = MakeFont(form::Scaled(control.font_height, text_height, designed), face);
-            own_fonts_.push_back(font);
-        }
-        SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        controls_.push_back({&control, handle, control.position});
+        const auto id = static_cast<INT_PTR>(ControlId(static_cast<form::Control>(index)));
+        ControlWindow& created = controls_[static_cast<std::size_t>(index)];
+        created.handle = CreateWindowExW(extended_style, window_class, text, style, 0, 0, 0, 0,
+                                         handle_, reinterpret_cast<HMENU>(id), instance, nullptr);
+        created.position = control.position;
     }
+    for (int index = 0; index < form::kControlCount; ++index) {
+        const form::ControlDescription& control = form::kControls[index];
+        const HWND handle = controls_[static_cast<std::size_t>(index)].handle;
+        if (control.kind == ControlKind::kEdit) SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
+        if (control.kind != ControlKind::kUpDown) continue;
+        const HWND field = Control(control.field);
+        SendMessageW(handle, UDM_SETBUDDY, reinterpret_cast<WPARAM>(field), 0);
+        SendMessageW(handle, UDM_SETRANGE32, -kSpinButtonReach, kSpinButtonReach);
+        SendMessageW(handle, UDM_SETPOS32, 0, 0);
+        UDACCEL steady{0, 1};
+        SendMessageW(handle, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&steady));
+        SetWindowTextW(field, std::to_wstring(control.position).c_str());
+    }
+    last_focus_ = Control(form::kFirstFocus);
+}
 
-    for (const ControlWindow& control : controls_) {
-        switch (control.description->kind) {
-            case form::ControlKind::kLabel:
-                FitLabel(control.handle);
-                break;
-            case form::ControlKind::kEdit: {
-                SendMessageW(control.handle, EM_SETLIMITTEXT, 0, 0);
-                // A field's height follows from its font.
-                const RECT place = ClientRectOf(control.handle);
-                SetWindowPos(control.handle, nullptr, 0, 0, place.right - place.left,
-                             TextSize(control.handle, u"0").cy + kFieldBorders,
-                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-                break;
+// The window's font by the density, then every control by the font's text height against the
+// designed one; fields take their height from their font, labels fit their text, spin buttons
+// sit at their fields' right edges. The window keeps its size; the scroll range follows.
+void TForm1::LayOut(int dots_per_inch) {
+    dots_per_inch_ = dots_per_inch;
+    FormFonts fonts(handle_, dots_per_inch);
+    const int text_height = fonts.TextHeight();
+    const int designed = form::kWindow.designed_text_height;
+    view_->Reset();
+    view_->SetLine(text_height);
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.Window()), FALSE);
+
+    // Fields before their spin buttons, which are attached to them.
+    for (const bool spin_buttons : {false, true}) {
+        for (int index = 0; index < form::kControlCount; ++index) {
+            const form::ControlDescription& control = form::kControls[index];
+            if ((control.kind == ControlKind::kUpDown) != spin_buttons) continue;
+            const HWND handle = controls_[static_cast<std::size_t>(index)].handle;
+            SendMessageW(handle, WM_SETFONT,
+                         reinterpret_cast<WPARAM>(fonts.Of(static_cast<form::Control>(index))),
+                         FALSE);
+            const form::ControlRect place = form::ScaledRect(
+                {control.left, control.top, control.width, control.height}, text_height, designed);
+            switch (control.kind) {
+                case ControlKind::kLabel:
+                    Place(handle, place.left, place.top, place.width, place.height);
+                    FitLabel(handle);
+                    break;
+                case ControlKind::kEdit:
+                    Place(handle, place.left, place.top, place.width,
+                          TextSize(handle, u"0").cy + kFieldBorders);
+                    break;
+                case ControlKind::kUpDown: {
+                    // At the right edge of its field, as tall as it.
+                    const RECT field = ClientRectOf(Control(control.field));
+                    Place(handle, field.right, field.top, place.width, field.bottom - field.top);
+                    break;
+                }
+                case ControlKind::kButton:
+                    Place(handle, place.left, place.top, place.width, place.height);
+                    break;
             }
-            case form::ControlKind::kUpDown: {
-                // Attached to the right edge of its field, as tall as it.
-                const HWND field = Control(control.description->associate);
-                const RECT field_rect = ClientRectOf(field);
-                const RECT own = ClientRectOf(control.handle);
-                SetWindowPos(control.handle, nullptr, field_rect.right, field_rect.top,
-                             own.right - own.left, field_rect.bottom - field_rect.top,
-                             SWP_NOZORDER | SWP_NOACTIVATE);
-                SendMessageW(control.handle, UDM_SETBUDDY, reinterpret_cast<WPARAM>(field), 0);
-                SendMessageW(control.handle, UDM_SETRANGE32, -kSpinButtonReach, kSpinButtonReach);
-                SendMessageW(control.handle, UDM_SETPOS32, 0, 0);
-                UDACCEL steady{0, 1};
-                SendMessageW(control.handle, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&steady));
-                SetWindowTextW(field, std::to_wstring(control.position).c_str());
-                break;
-            }
-            case form::ControlKind::kButton:
-                break;
+            InvalidateRect(handle, nullptr, TRUE);
         }
+    }
+    SIZE extent{0, 0};
+    for (const ControlWindow& control : controls_) {
         const RECT rect = ClientRectOf(control.handle);
-        extent_.cx = std::max<LONG>(extent_.cx, rect.right);
-        extent_.cy = std::max<LONG>(extent_.cy, rect.bottom);
+        extent.cx = std::max<LONG>(extent.cx, rect.right);
+        extent.cy = std::max<LONG>(extent.cy, rect.bottom);
     }
-
-    std::vector<const ControlWindow*> ordered;
-    for (const ControlWindow& control : controls_) {
-        if (control.description->tab_order >= 0) ordered.push_back(&control);
-    }
-    std::sort(ordered.begin(), ordered.end(), [](const ControlWindow* a, const ControlWindow* b) {
-        return a->description->tab_order < b->description->tab_order;
-    });
-    for (const ControlWindow* control : ordered) tab_order_.push_back(control->handle);
-    last_focus_ = Control("Edit1");
+    // The old fonts go once no control uses them.
+    fonts_ = std::move(fonts);
+    view_->SetExtent(extent);
+    InvalidateRect(handle_, nullptr, TRUE);
 }
 
 // Windows' tab order is the order of the controls in the z-order, and screen readers name a
@@ -192,20 +195,23 @@ void TForm1::CreateControls(HINSTANCE instance, int dots_per_inch) {
 void TForm1::ArrangeForScreenReaders() {
     std::vector<HWND> z_order;
     const auto add_where = [&](auto belongs) {
-        for (const ControlWindow& control : controls_) {
-            if (belongs(*control.description) &&
-                std::find(z_order.begin(), z_order.end(), control.handle) == z_order.end()) {
-                z_order.push_back(control.handle);
+        for (int index = 0; index < form::kControlCount; ++index) {
+            const HWND handle = controls_[static_cast<std::size_t>(index)].handle;
+            if (belongs(form::kControls[index]) &&
+                std::find(z_order.begin(), z_order.end(), handle) == z_order.end()) {
+                z_order.push_back(handle);
             }
         }
     };
-    for (const HWND handle : tab_order_) {
-        const form::ControlDescription& control = *Find(handle)->description;
-        if (control.kind == form::ControlKind::kUpDown) continue;
-        const std::string_view name = control.name;
-        add_where([&](const form::ControlDescription& c) { return name == c.buddy; });
-        z_order.push_back(handle);
-        add_where([&](const form::ControlDescription& c) { return name == c.associate; });
+    for (const form::Control control : form::kTabOrder) {
+        if (Describe(control).kind == ControlKind::kUpDown) continue;
+        add_where([&](const form::ControlDescription& c) {
+            return c.kind == ControlKind::kLabel && c.field == control;
+        });
+        z_order.push_back(Control(control));
+        add_where([&](const form::ControlDescription& c) {
+            return c.kind == ControlKind::kUpDown && c.field == control;
+        });
     }
     add_where([](const form::ControlDescription&) { return true; });
     HWND after = HWND_TOP;
@@ -215,33 +221,27 @@ void TForm1::ArrangeForScreenReaders() {
     }
 }
 
-int TForm1::ControlId(std::string_view name) {
-    int id = kFirstControlId;
-    for (const form::ControlDescription& control : form::kControls) {
-        if (name == control.name) return id;
-        ++id;
-    }
-    return 0;
+int TForm1::ControlId(form::Control control) {
+    return kFirstControlId + static_cast<int>(control);
 }
 
-HWND TForm1::Control(std::string_view name) const {
-    for (const ControlWindow& control : controls_) {
-        if (name == control.description->name) return control.handle;
-    }
-    return nullptr;
+HWND TForm1::Control(form::Control control) const {
+    return controls_[static_cast<std::size_t>(control)].handle;
 }
 
-const TForm1::ControlWindow* TForm1::Find(HWND handle) const {
-    for (const ControlWindow& control : controls_) {
-        if (control.handle == handle) return &control;
+std::optional<form::Control> TForm1::Find(HWND handle) const {
+    for (int index = 0; index < form::kControlCount; ++index) {
+        if (controls_[static_cast<std::size_t>(index)].handle == handle) {
+            return static_cast<form::Control>(index);
+        }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 SIZE TForm1::TextSize(HWND control, std::u16string_view text) const {
     const HDC dc = GetDC(control);
     const HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0));
-    const HGDIOBJ previous = SelectObject(dc, font ? font : window_font_);
+    const HGDIOBJ previous = SelectObject(dc, font);
     SIZE size{0, 0};
     GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.data()),
                           static_cast<int>(text.size()), &size);
@@ -260,49 +260,55 @@ void TForm1::FitLabel(HWND label) {
 }
 
 void TForm1::Button1Click() {
-    const auto text = [this](const char* name) { return ToUtf8(WindowText(Control(name))); };
-    const std::optional<std::string> result = CalculateEngineSpeed(
-        text("Edit2"), text("Edit1"), text("Edit3"), text("Edit4"), text("Edit5"), text("Edit6"));
+    const auto text = [this](form::Control field) { return ToUtf8(WindowText(Control(field))); };
+    const form::CommandFields& fields = form::kCommandFields;
+    const std::optional<std::string> result =
+        CalculateEngineSpeed(text(fields.gear), text(fields.speed), text(fields.circumference),
+                             text(fields.pinion), text(fields.sprocket), text(fields.primary));
     if (!result) return;
-    const HWND label = Control("Label7");
+    const HWND label = Control(form::kResultLabel);
     SetWindowTextW(label, AsWide(FromUtf8(*result)));
     FitLabel(label);
 }
 
 void TForm1::FocusFirstField() {
-    const HWND field = Control("Edit1");
-    SetFocus(field);
-    SendMessageW(field, EM_SETSEL, 0, -1);
-    last_focus_ = field;
+    MoveFocus(form::kFirstFocus);
+}
+
+void TForm1::MoveFocus(form::Control control) {
+    const HWND handle = Control(control);
+    SetFocus(handle);
+    if (Describe(control).kind == ControlKind::kEdit) SendMessageW(handle, EM_SETSEL, 0, -1);
+    last_focus_ = handle;
+}
+
+void TForm1::ShowFocusedControl() {
+    const HWND focus = GetFocus();
+    if (focus && GetParent(focus) == handle_) view_->ShowRect(ClientRectOf(focus));
 }
 
 bool TForm1::StepSpinButton(HWND up_down, int delta) {
-    for (ControlWindow& control : controls_) {
-        if (control.handle != up_down) continue;
-        const form::ControlDescription& spin = *control.description;
-        const HWND field = Control(spin.associate);
-        control.position = form::SteppedPosition(WindowText(field), control.position, spin.lowest,
-                                                 spin.highest, delta > 0 ? +1 : -1);
-        SetWindowTextW(field, std::to_wstring(control.position).c_str());
-        return true;
-    }
-    return false;
-}
-
-void TForm1::MoveFocusAlongTabOrder(bool forward) {
-    const auto at = std::find(tab_order_.begin(), tab_order_.end(), GetFocus());
-    if (at == tab_order_.end()) return;
-    const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(tab_order_.size());
-    const std::ptrdiff_t index = ((at - tab_order_.begin()) + (forward ? 1 : -1) + size) % size;
-    const HWND next = tab_order_[static_cast<std::size_t>(index)];
-    SetFocus(next);
-    if (Find(next)->description->kind == form::ControlKind::kEdit) {
-        SendMessageW(next, EM_SETSEL, 0, -1);
-    }
+    const std::optional<form::Control> found = Find(up_down);
+    if (!found || Describe(*found).kind != ControlKind::kUpDown) return false;
+    const form::ControlDescription& spin = Describe(*found);
+    ControlWindow& control = controls_[static_cast<std::size_t>(*found)];
+    const HWND field = Control(spin.field);
+    control.position = form::SteppedPosition(WindowText(field), control.position, spin.lowest,
+                                             spin.highest, delta > 0 ? +1 : -1);
+    SetWindowTextW(field, std::to_wstring(control.position).c_str());
+    return true;
 }
 
 bool TForm1::PreTranslate(const MSG& message) {
-    if (message.message != WM_KEYDOWN || message.hwnd != Control("Button1")) return false;
+    // The wheel over any control scrolls the window (a single-line field has no use for it).
+    if ((message.message == WM_MOUSEWHEEL || message.message == WM_MOUSEHWHEEL) &&
+        IsChild(handle_, message.hwnd)) {
+        SendMessageW(handle_, message.message, message.wParam, message.lParam);
+        return true;
+    }
+    if (message.message != WM_KEYDOWN || message.hwnd != Control(form::kCommandButton)) {
+        return false;
+    }
     switch (message.wParam) {
         case VK_RETURN:
             // Not a default button, but pressed by Enter while it has the focus.
@@ -310,85 +316,15 @@ bool TForm1::PreTranslate(const MSG& message) {
             return true;
         case VK_RIGHT:
         case VK_DOWN:
-            MoveFocusAlongTabOrder(true);
+            MoveFocus(form::ArrowKeyTarget(form::kCommandButton, +1));
             return true;
         case VK_LEFT:
         case VK_UP:
-            MoveFocusAlongTabOrder(false);
+            MoveFocus(form::ArrowKeyTarget(form::kCommandButton, -1));
             return true;
         default:
             return false;
     }
-}
-
-void TForm1::UpdateScrollBars() {
-    if (updating_scroll_bars_) return;
-    updating_scroll_bars_ = true;
-    const auto set_range = [this](int bar, LONG extent, LONG page) {
-        SCROLLINFO info{sizeof(SCROLLINFO),
-                        SIF_RANGE | SIF_PAGE,
-                        0,
-                        static_cast<int>(extent) - 1,
-                        static_cast<UINT>(page),
-                        0,
-                        0};
-        SetScrollInfo(handle_, bar, &info, TRUE);
-    };
-    // Showing one bar makes the client area smaller: twice settles both.
-    for (int pass = 0; pass < 2; ++pass) {
-        RECT client;
-        GetClientRect(handle_, &client);
-        set_range(SB_HORZ, extent_.cx, client.right);
-        set_range(SB_VERT, extent_.cy, client.bottom);
-    }
-    ScrollTo(GetScrollPos(handle_, SB_HORZ), GetScrollPos(handle_, SB_VERT));
-    updating_scroll_bars_ = false;
-}
-
-void TForm1::Scroll(int bar, WORD request) {
-    SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
-    GetScrollInfo(handle_, bar, &info);
-    int position = info.nPos;
-    const int line = 16;
-    switch (request) {
-        case SB_LINEUP:
-            position -= line;
-            break;
-        case SB_LINEDOWN:
-            position += line;
-            break;
-        case SB_PAGEUP:
-            position -= static_cast<int>(info.nPage);
-            break;
-        case SB_PAGEDOWN:
-            position += static_cast<int>(info.nPage);
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            position = info.nTrackPos;
-            break;
-        case SB_TOP:
-            position = info.nMin;
-            break;
-        case SB_BOTTOM:
-            position = info.nMax;
-            break;
-        default:
-            return;
-    }
-    info.fMask = SIF_POS;
-    info.nPos = position;
-    SetScrollInfo(handle_, bar, &info, TRUE);
-    ScrollTo(GetScrollPos(handle_, SB_HORZ), GetScrollPos(handle_, SB_VERT));
-}
-
-void TForm1::ScrollTo(int x, int y) {
-    const int dx = scrolled_.x - x;
-    const int dy = scrolled_.y - y;
-    if (dx == 0 && dy == 0) return;
-    ScrollWindowEx(handle_, dx, dy, nullptr, nullptr, nullptr, nullptr,
-                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-    scrolled_ = {x, y};
 }
 
 LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -397,7 +333,8 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l) {
             handle_ = window;
             break;
         case WM_COMMAND:
-            if (HIWORD(w) == BN_CLICKED && reinterpret_cast<HWND>(l) == Control("Button1")) {
+            if (HIWORD(w) == BN_CLICKED &&
+                reinterpret_cast<HWND>(l) == Control(form::kCommandButton)) {
                 Guarded([this] { Button1Click(); });
             }
             // IDOK and IDCANCEL, from Enter and Esc in a field, press nothing.
@@ -426,14 +363,34 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l) {
             }
             return 0;
         case WM_SIZE:
-            UpdateScrollBars();
+            if (view_) view_->UpdateScrollBars();
             break;
         case WM_HSCROLL:
-            Scroll(SB_HORZ, LOWORD(w));
+            view_->Scroll(SB_HORZ, LOWORD(w));
             return 0;
         case WM_VSCROLL:
-            Scroll(SB_VERT, LOWORD(w));
+            view_->Scroll(SB_VERT, LOWORD(w));
             return 0;
+        case WM_MOUSEWHEEL:
+            // Shift turns the wheel sideways.
+            view_->Wheel((GET_KEYSTATE_WPARAM(w) & MK_SHIFT) ? SB_HORZ : SB_VERT,
+                         GET_WHEEL_DELTA_WPARAM(w));
+            return 0;
+        case WM_MOUSEHWHEEL:
+            // Tilted right (positive) scrolls right.
+            view_->Wheel(SB_HORZ, -GET_WHEEL_DELTA_WPARAM(w));
+            return TRUE;
+        case WM_DPICHANGED: {
+            // Moved to a screen of another density: laid out for it, in the place Windows
+            // suggests.
+            LayOut(HIWORD(w));
+            const RECT* suggested = reinterpret_cast<const RECT*>(l);
+            SetWindowPos(handle_, nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            ShowFocusedControl();
+            return 0;
+        }
         case WM_SYSCOMMAND:
             // Minimised, the window goes with the application's taskbar entry.
             if ((w & 0xFFF0) == SC_MINIMIZE) {

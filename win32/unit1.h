@@ -1,16 +1,21 @@
 // The calculator's main window on Windows, built from the form description (the tables made from
 // resources/unit1.ui): Windows' own controls at the form's places, sizes, fonts and tab order,
-// scaled to the screen, and the event handlers: the calculate command and the spin buttons.
+// laid out for the screen's density (again whenever the window moves to a screen of another),
+// scrolled as a view when the window is smaller than its controls, and the event handlers: the
+// calculate command and the spin buttons.
 #pragma once
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
-#include <vector>
 
 #include "form/form_description.h"
+#include "win32/form_fonts.h"
 #include "win32/own_window_class.h"
+#include "win32/scrolled_view.h"
 
 namespace otacky::win32 {
 
@@ -18,63 +23,66 @@ class TForm1 {
   public:
     static void RegisterWindowClass(HINSTANCE instance);
 
-    // The window and its controls, owned by `owner` (the application window), for a screen of
-    // `dots_per_inch` (0: the screen's own). Not shown yet.
+    // The window and its controls, owned by `owner` (the application window), laid out for a
+    // screen of `dots_per_inch` (0: the density of the screen the window is on). Not shown yet.
     TForm1(HINSTANCE instance, HWND owner, int dots_per_inch = 0);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
     HWND Handle() const { return handle_; }
-    // A control by its name in the form ("Edit1", "UpDown2", ...); null for none.
-    HWND Control(std::string_view name) const;
-    // A control's child-window id (for GetDlgItem, from outside the program too); 0 for none.
-    static int ControlId(std::string_view name);
+    // A control by its name in the form.
+    HWND Control(form::Control control) const;
+    // A control's child-window id (for GetDlgItem, from outside the program too).
+    static int ControlId(form::Control control);
+    // The density the window is laid out for, and its fonts.
+    int DotsPerInch() const { return dots_per_inch_; }
+    const FormFonts& Fonts() const { return *fonts_; }
 
-    // The calculate command: the six field texts to the calculation, its result into Label7.
-    // Failures are left to the caller (Guarded shows them).
+    // The calculate command: the fields' texts to the calculation, its result into the result
+    // label. Failures are left to the caller (Guarded shows them).
     void Button1Click();
-    // The focus into Edit1, its text selected, as when the window first becomes active.
+    // The focus into the first field, its text selected, as when the window first becomes
+    // active.
     void FocusFirstField();
-    // Keys with rules of the window's own, before the dialog keys: Enter and the arrow keys on
-    // Button1. True when the message was handled.
+    // Keys and wheel turns with rules of the window's own, before the dialog keys: Enter and the
+    // arrow keys on the button, the wheel over any control. True when the message was handled.
     bool PreTranslate(const MSG& message);
+    // A key moved the focus: the control that has it is brought fully into view.
+    void ShowFocusedControl();
     // Called once the window is destroyed.
     void OnDestroy(std::function<void()> handler) { on_destroy_ = std::move(handler); }
 
   private:
     struct ControlWindow {
-        const form::ControlDescription* description;
-        HWND handle;
+        HWND handle = nullptr;
         // A spin button's position: where its arrows last were.
-        int position;
+        int position = 0;
     };
 
     friend LRESULT CALLBACK ForwardToOwner<TForm1>(HWND, UINT, WPARAM, LPARAM);
     LRESULT HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l);
-    void CreateControls(HINSTANCE instance, int dots_per_inch);
+    void CreateControls(HINSTANCE instance);
+    // Fonts, places and sizes for `dots_per_inch`, and the scroll range; may run again.
+    void LayOut(int dots_per_inch);
     void ArrangeForScreenReaders();
     void FitLabel(HWND label);
     SIZE TextSize(HWND control, std::u16string_view text) const;
     bool StepSpinButton(HWND up_down, int delta);
-    void MoveFocusAlongTabOrder(bool forward);
-    void UpdateScrollBars();
-    void Scroll(int bar, WORD request);
-    void ScrollTo(int x, int y);
-    const ControlWindow* Find(HWND handle) const;
+    void MoveFocus(form::Control control);
+    std::optional<form::Control> Find(HWND handle) const;
 
     HWND handle_ = nullptr;
-    HFONT window_font_ = nullptr;
-    std::vector<HFONT> own_fonts_;
-    std::vector<ControlWindow> controls_;
-    // Every control but the labels, in tab order, tab stops or not.
-    std::vector<HWND> tab_order_;
+    int dots_per_inch_ = 0;
+    std::optional<FormFonts> fonts_;
+    std::array<ControlWindow, form::kControlCount> controls_{};
+    std::optional<ScrolledView> view_;
     HWND last_focus_ = nullptr;
-    // The controls' extent at no scrolling, and how far the window is scrolled.
-    SIZE extent_{0, 0};
-    POINT scrolled_{0, 0};
-    bool updating_scroll_bars_ = false;
     std::function<void()> on_destroy_;
 };
+
+// The density of the screen a window is on (Windows 10 and later tell it for each monitor,
+// earlier ones the system's).
+int DotsPerInchOf(HWND window);
 
 }  // namespace otacky::win32

@@ -1,6 +1,7 @@
 // Start-up time of Windows programs: from CreateProcess to the first visible top-level window of
 // the new process, then the window is closed and the process waited for. Each program is started
-// in turn, `runs` times; the medians are printed, and their ratio to the first program's.
+// in turn, `runs` times; the medians are printed, and their ratios to the first program's and to
+// the one before.
 //   startup_timer RUNS BASELINE.exe PROGRAM.exe...
 #include <windows.h>
 
@@ -73,7 +74,7 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     const int runs = std::max(1, _wtoi(argv[1]));
-    double baseline = 0;
+    double baseline = 0, previous = 0;
     for (int program = 2; program < argc; ++program) {
         std::vector<double> times;
         for (int run = 0; run < runs; ++run) {
@@ -86,9 +87,11 @@ int wmain(int argc, wchar_t** argv) {
         }
         std::sort(times.begin(), times.end());
         const double median = times[times.size() / 2];
-        if (program == 2) baseline = median;
-        std::wprintf(L"%-40ls median %8.1f ms over %d runs, %.2f x the first\n", argv[program],
-                     median, runs, median / baseline);
+        if (program == 2) baseline = previous = median;
+        std::wprintf(
+            L"%-40ls median %8.1f ms over %d runs, %.2f x the first, %.2f x the one before\n",
+            argv[program], median, runs, median / baseline, median / previous);
+        previous = median;
     }
     return 0;
 }

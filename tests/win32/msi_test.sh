@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The installer under Wine: a silent install puts the program into Program Files, a Start-menu
-# entry and an entry in the list of programs to uninstall; a silent removal takes all of it away.
+# The installer: its file and shortcut names as Windows Installer takes them; and under Wine, a
+# silent install puts the program into Program Files, a Start-menu entry and an entry in the list
+# of programs to uninstall, and a silent removal takes all of it away.
 #   tests/win32/msi_test.sh INSTALLER      (WINEPREFIX: the prefix to install into)
 set -euo pipefail
 msi=$1
@@ -19,6 +20,24 @@ listed() {
 }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The names as the installer's tables hold them (msiinfo writes them as UTF-8): Windows
+# Installer's Filename type, "short|long", the short one an 8.3 name.
+column() {  # TABLE KEY COLUMN_NUMBER
+    msiinfo export "$msi" "$1" | awk -F '\t' -v key="$2" -v column="$3" '$1 == key { print $column }'
+}
+valid_file_name() {
+    local short=${1%%|*} long=${1#*|}
+    local short_pattern='^[A-Z0-9_~!#$%&()@^{}-]{1,8}([.][A-Z0-9_~!#$%&()@^{}-]{1,3})?$'
+    [[ $1 == *"|"* && $short =~ $short_pattern ]] || return 1
+    case $long in *[\\/:*?\"\<\>\|]*) return 1 ;; esac
+}
+program_name=$(column File OtackyExe 3)
+shortcut_name=$(column Shortcut StartMenuShortcut 3)
+[ "$program_name" = 'OTACKY.EXE|otacky.exe' ] || fail "the program's file name is '$program_name'"
+[ "$shortcut_name" = 'OTACKY~1|Otáčky motoru Jawa' ] || fail "the shortcut's name is '$shortcut_name'"
+valid_file_name "$program_name" || fail "'$program_name' is not short|long"
+valid_file_name "$shortcut_name" || fail "'$shortcut_name' is not short|long"
 
 [ -z "$(program)" ] || fail "otacky is installed before the test"
 wine msiexec /i "$msi" /qn </dev/null >/dev/null 2>&1 || fail "msiexec /i failed"

@@ -8,16 +8,19 @@
 // clang-format on
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculation/engine_speed.h"
 #include "calculation/number_text.h"
-#include "form/form_description.h"
+#include "form/form_behaviour.h"
 #include "form/window_rules.h"
 #include "win32/application.h"
 #include "win32/text.h"
@@ -25,6 +28,8 @@
 
 namespace otacky::win32 {
 namespace {
+
+using enum form::Control;
 
 std::u16string TextOf(HWND window) {
     wchar_t text[512] = {};
@@ -113,7 +118,7 @@ class WindowTest : public ::testing::Test {
     }
 
     static void Pump() { Application->ProcessMessages(); }
-    HWND Control(const char* name) const { return form_->Control(name); }
+    HWND Control(form::Control control) const { return form_->Control(control); }
     // A key pressed and released in `window`, through the message loop as typed keys go.
     static void Key(HWND window, WPARAM key) {
         PostMessageW(window, WM_KEYDOWN, key, 1);
@@ -136,8 +141,8 @@ class WindowTest : public ::testing::Test {
     }
     std::map<std::string, std::u16string> FieldTexts() const {
         std::map<std::string, std::u16string> texts;
-        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
-            texts[name] = TextOf(Control(name));
+        for (const form::Control field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) {
+            texts[form::Describe(field).name] = TextOf(Control(field));
         }
         return texts;
     }
@@ -152,10 +157,10 @@ const std::map<std::string, std::u16string> kStartTexts = {{"Edit1", u"65"},  {"
 TEST_F(WindowTest, StartsWithTheFormsTextsAndTheFocusInTheSpeedWithItsTextSelected) {
     EXPECT_EQ(TextOf(form_->Handle()), u"Výpočet otáček motoru pro Jawa 20,21,23");
     EXPECT_EQ(FieldTexts(), kStartTexts);
-    EXPECT_EQ(TextOf(Control("Label7")), u"");
-    EXPECT_EQ(GetFocus(), Control("Edit1"));
+    EXPECT_EQ(TextOf(Control(Label7)), u"");
+    EXPECT_EQ(GetFocus(), Control(Edit1));
     DWORD start = 1, end = 0;
-    SendMessageW(Control("Edit1"), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+    SendMessageW(Control(Edit1), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
     EXPECT_EQ(end, 2u);
@@ -165,27 +170,28 @@ TEST_F(WindowTest, StartsWithTheFormsTextsAndTheFocusInTheSpeedWithItsTextSelect
 }
 
 TEST_F(WindowTest, ButtonShowsTheEngineSpeedAndLeavesItOnNoResult) {
-    Click(Control("Button1"));
-    EXPECT_EQ(TextOf(Control("Label7")), u"6551,5");
-    SetText(Control("Edit1"), u"120");
-    Click(Control("Button1"));
-    EXPECT_EQ(TextOf(Control("Label7")), u"12095");
-    SetText(Control("Edit2"), u"4");
-    Click(Control("Button1"));
-    EXPECT_EQ(TextOf(Control("Label7")), u"12095");
+    Click(Control(Button1));
+    EXPECT_EQ(TextOf(Control(Label7)), u"6551,5");
+    SetText(Control(Edit1), u"120");
+    Click(Control(Button1));
+    EXPECT_EQ(TextOf(Control(Label7)), u"12095");
+    SetText(Control(Edit2), u"4");
+    Click(Control(Button1));
+    EXPECT_EQ(TextOf(Control(Label7)), u"12095");
 }
 
 TEST_F(WindowTest, TabGoesThroughTheFieldsAndTheButtonSelectingEachFieldsText) {
-    const char* const order[] = {"Edit2", "Edit3", "Edit4", "Edit5", "Button1", "Edit6", "Edit1"};
-    for (const char* name : order) {
+    const form::Control order[] = {Edit2, Edit3, Edit4, Edit5, Button1, Edit6, Edit1};
+    for (const form::Control control : order) {
+        const char* name = form::Describe(control).name;
         Key(GetFocus(), VK_TAB);
-        ASSERT_EQ(GetFocus(), Control(name)) << name;
-        if (name[0] == 'E') {
+        ASSERT_EQ(GetFocus(), Control(control)) << name;
+        if (form::Describe(control).kind == form::ControlKind::kEdit) {
             DWORD start = 1, end = 0;
-            SendMessageW(Control(name), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+            SendMessageW(Control(control), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                          reinterpret_cast<LPARAM>(&end));
             EXPECT_EQ(start, 0u) << name;
-            EXPECT_EQ(end, static_cast<DWORD>(TextOf(Control(name)).size())) << name;
+            EXPECT_EQ(end, static_cast<DWORD>(TextOf(Control(control)).size())) << name;
         }
     }
 }
@@ -195,10 +201,10 @@ TEST_F(WindowTest, ShiftTabGoesBackwards) {
     GetKeyboardState(keys);
     keys[VK_SHIFT] = 0x80;
     SetKeyboardState(keys);
-    const char* const order[] = {"Edit6", "Button1", "Edit5", "Edit4", "Edit3", "Edit2", "Edit1"};
-    for (const char* name : order) {
+    const form::Control order[] = {Edit6, Button1, Edit5, Edit4, Edit3, Edit2, Edit1};
+    for (const form::Control control : order) {
         Key(GetFocus(), VK_TAB);
-        EXPECT_EQ(GetFocus(), Control(name)) << name;
+        EXPECT_EQ(GetFocus(), Control(control)) << form::Describe(control).name;
     }
     keys[VK_SHIFT] = 0;
     SetKeyboardState(keys);
@@ -206,68 +212,70 @@ TEST_F(WindowTest, ShiftTabGoesBackwards) {
 
 // Screen readers name a field by the window just before it in the z-order.
 TEST_F(WindowTest, EachFieldComesRightAfterItsLabelAndTheResultAfterItsCaption) {
-    for (const form::ControlDescription& control : form::kControls) {
-        if (control.kind != form::ControlKind::kLabel || control.buddy[0] == '\0') continue;
-        EXPECT_EQ(GetWindow(Control(control.buddy), GW_HWNDPREV), Control(control.name))
+    for (int index = 0; index < form::kControlCount; ++index) {
+        const form::ControlDescription& control = form::kControls[index];
+        if (control.kind != form::ControlKind::kLabel || control.field == None) continue;
+        EXPECT_EQ(GetWindow(Control(control.field), GW_HWNDPREV),
+                  Control(static_cast<form::Control>(index)))
             << control.name;
     }
-    EXPECT_EQ(GetWindow(Control("Label7"), GW_HWNDPREV), Control("Label6"));
+    EXPECT_EQ(GetWindow(Control(Label7), GW_HWNDPREV), Control(Label6));
 }
 
 TEST_F(WindowTest, EnterAndSpaceOnTheButtonPressItEnterInAFieldDoesNot) {
-    Key(Control("Edit1"), VK_RETURN);
-    EXPECT_EQ(TextOf(Control("Label7")), u"");
-    SetFocus(Control("Button1"));
-    Key(Control("Button1"), VK_RETURN);
-    EXPECT_EQ(TextOf(Control("Label7")), u"6551,5");
-    SetText(Control("Edit1"), u"50");
-    Key(Control("Button1"), VK_SPACE);
-    EXPECT_EQ(TextOf(Control("Label7")),
+    Key(Control(Edit1), VK_RETURN);
+    EXPECT_EQ(TextOf(Control(Label7)), u"");
+    SetFocus(Control(Button1));
+    Key(Control(Button1), VK_RETURN);
+    EXPECT_EQ(TextOf(Control(Label7)), u"6551,5");
+    SetText(Control(Edit1), u"50");
+    Key(Control(Button1), VK_SPACE);
+    EXPECT_EQ(TextOf(Control(Label7)),
               FromUtf8(*CalculateEngineSpeed("3", "50", "1,7", "13", "55", "2,43")));
 }
 
 TEST_F(WindowTest, ArrowKeysOnTheButtonMoveAlongTheTabOrderWithTheSpinButtons) {
-    SetFocus(Control("Button1"));
-    Key(Control("Button1"), VK_RIGHT);
-    EXPECT_EQ(GetFocus(), Control("UpDown2"));
-    SetFocus(Control("Button1"));
-    Key(Control("Button1"), VK_UP);
-    EXPECT_EQ(GetFocus(), Control("Edit5"));
+    SetFocus(Control(Button1));
+    Key(Control(Button1), VK_RIGHT);
+    EXPECT_EQ(GetFocus(), Control(UpDown2));
+    SetFocus(Control(Button1));
+    Key(Control(Button1), VK_UP);
+    EXPECT_EQ(GetFocus(), Control(Edit5));
 }
 
 TEST_F(WindowTest, SpinButtonsStepWithinTheirRangeFromTheFieldOrTheirLastPosition) {
-    ClickArrow(Control("UpDown1"), +1);
-    EXPECT_EQ(TextOf(Control("Edit2")), u"3");
-    ClickArrow(Control("UpDown1"), -1);
-    ClickArrow(Control("UpDown1"), -1);
-    EXPECT_EQ(TextOf(Control("Edit2")), u"1");
-    ClickArrow(Control("UpDown1"), -1);
-    EXPECT_EQ(TextOf(Control("Edit2")), u"1");
-    SetText(Control("Edit1"), u"120");
-    ClickArrow(Control("UpDown4"), -1);
-    EXPECT_EQ(TextOf(Control("Edit1")), u"99");
-    SetText(Control("Edit4"), u"13,5");
-    ClickArrow(Control("UpDown2"), +1);
-    EXPECT_EQ(TextOf(Control("Edit4")), u"14");
-    SetText(Control("Edit5"), u"abc");
-    ClickArrow(Control("UpDown3"), -1);
-    EXPECT_EQ(TextOf(Control("Edit5")), u"54");
+    ClickArrow(Control(UpDown1), +1);
+    EXPECT_EQ(TextOf(Control(Edit2)), u"3");
+    ClickArrow(Control(UpDown1), -1);
+    ClickArrow(Control(UpDown1), -1);
+    EXPECT_EQ(TextOf(Control(Edit2)), u"1");
+    ClickArrow(Control(UpDown1), -1);
+    EXPECT_EQ(TextOf(Control(Edit2)), u"1");
+    SetText(Control(Edit1), u"120");
+    ClickArrow(Control(UpDown4), -1);
+    EXPECT_EQ(TextOf(Control(Edit1)), u"99");
+    SetText(Control(Edit4), u"13,5");
+    ClickArrow(Control(UpDown2), +1);
+    EXPECT_EQ(TextOf(Control(Edit4)), u"14");
+    SetText(Control(Edit5), u"abc");
+    ClickArrow(Control(UpDown3), -1);
+    EXPECT_EQ(TextOf(Control(Edit5)), u"54");
     // The Up and Down keys in a field step its spin button.
-    SetFocus(Control("Edit5"));
-    Key(Control("Edit5"), VK_UP);
-    EXPECT_EQ(TextOf(Control("Edit5")), u"55");
-    Key(Control("Edit5"), VK_DOWN);
-    Key(Control("Edit5"), VK_DOWN);
-    EXPECT_EQ(TextOf(Control("Edit5")), u"53");
+    SetFocus(Control(Edit5));
+    Key(Control(Edit5), VK_UP);
+    EXPECT_EQ(TextOf(Control(Edit5)), u"55");
+    Key(Control(Edit5), VK_DOWN);
+    Key(Control(Edit5), VK_DOWN);
+    EXPECT_EQ(TextOf(Control(Edit5)), u"53");
 }
 
 TEST_F(WindowTest, FailureShowsAStopBoxAndLosesNothing) {
-    Click(Control("Button1"));
+    Click(Control(Button1));
     // Typed text in any script comes back intact in the message.
     const std::u16string typed = u"žluťoučký \U0001F3CD кіт ✓";
-    SetText(Control("Edit3"), typed);
-    SetFocus(Control("Button1"));
-    const std::vector<SeenBox> boxes = RunClosingBoxes([&] { Click(Control("Button1")); });
+    SetText(Control(Edit3), typed);
+    SetFocus(Control(Button1));
+    const std::vector<SeenBox> boxes = RunClosingBoxes([&] { Click(Control(Button1)); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"'" + typed + u"' is not a valid floating point value.");
     EXPECT_EQ(boxes[0].title, ApplicationTitle());
@@ -276,14 +284,20 @@ TEST_F(WindowTest, FailureShowsAStopBoxAndLosesNothing) {
     EXPECT_EQ(boxes[0].owner, Application->Handle());
     EXPECT_FALSE(boxes[0].main_window_enabled);
     EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
-    EXPECT_EQ(TextOf(Control("Label7")), u"6551,5");
-    EXPECT_EQ(TextOf(Control("Edit3")), typed);
-    EXPECT_EQ(GetFocus(), Control("Button1"));
+    EXPECT_EQ(TextOf(Control(Label7)), u"6551,5");
+    EXPECT_EQ(TextOf(Control(Edit3)), typed);
+    EXPECT_EQ(GetFocus(), Control(Button1));
+}
+
+TEST_F(WindowTest, AnythingAHandlerThrowsIsShownAndGoesNoFurther) {
+    const std::vector<SeenBox> boxes = RunClosingBoxes([] { Guarded([] { throw 42; }); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].stop_icon);
 }
 
 TEST_F(WindowTest, DivisionByZeroIsShownWithAFullStop) {
-    SetText(Control("Edit4"), u"0");
-    const std::vector<SeenBox> boxes = RunClosingBoxes([&] { Click(Control("Button1")); });
+    SetText(Control(Edit4), u"0");
+    const std::vector<SeenBox> boxes = RunClosingBoxes([&] { Click(Control(Button1)); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"Floating point division by zero.");
 }
@@ -293,19 +307,94 @@ TEST_F(WindowTest, SettingsChangedOrTaskbarRecreatedReadTheSeparatorAgainLeaving
     SendMessageW(Application->Handle(), WM_SETTINGCHANGE, 0, 0);
     EXPECT_EQ(DecimalSeparator(), '.');
     EXPECT_EQ(FieldTexts(), kStartTexts);
-    SetText(Control("Edit3"), u"1.7");
-    SetText(Control("Edit6"), u"2.43");
-    Click(Control("Button1"));
-    EXPECT_EQ(TextOf(Control("Label7")), u"6551.5");
+    SetText(Control(Edit3), u"1.7");
+    SetText(Control(Edit6), u"2.43");
+    Click(Control(Button1));
+    EXPECT_EQ(TextOf(Control(Label7)), u"6551.5");
 
     SetSeparatorReader([](LCID) { return std::u16string(u","); });
     SendMessageW(Application->Handle(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
     EXPECT_EQ(DecimalSeparator(), ',');
-    EXPECT_EQ(TextOf(Control("Edit3")), u"1.7");
+    EXPECT_EQ(TextOf(Control(Edit3)), u"1.7");
 }
 
-// The controls' places at another density: the window's font grows with it and every control
-// with the font's text height; spin buttons stay at their fields' right edges.
+// The height of "0" in a control's font.
+int TextHeightOf(HWND control) {
+    const HDC dc = GetDC(control);
+    const HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0));
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE zero{0, 0};
+    GetTextExtentPoint32W(dc, L"0", 1, &zero);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return zero.cy;
+}
+
+// Where the form's rule puts some controls, worked out by hand for the text heights the window's
+// font has at 96, 120 and 144 dpi (16, 20, and 23 or 24: the scalable face stands in at 144 dpi
+// and GDI may make its cell a pixel lower). Every control is scaled by the text height against
+// the designed 16 (left and top scaled, the right and bottom edges too, halves rounded up), a
+// field is as tall as its font's cell and its border, a spin button sits at its field's right
+// edge.
+struct ExpectedPlaces {
+    int text_height;
+    RECT edit1, edit5, button1;
+    POINT label7;
+};
+const ExpectedPlaces kExpectedPlaces[] = {
+    {16, {432, 24, 553, 48}, {432, 408, 553, 432}, {408, 456, 593, 481}, {480, 504}},
+    {20, {540, 30, 691, 58}, {540, 510, 691, 538}, {510, 570, 741, 601}, {600, 630}},
+    {23, {621, 35, 795, 66}, {621, 587, 795, 618}, {587, 656, 852, 691}, {690, 725}},
+    {24, {648, 36, 830, 68}, {648, 612, 830, 644}, {612, 684, 890, 722}, {720, 756}},
+};
+
+// The controls of `form` as the form's rule places them at `dots_per_inch`, the scrolling undone.
+void ExpectLaidOutFor(const TForm1& form, int dots_per_inch) {
+    SCOPED_TRACE(dots_per_inch);
+    const int text_height = TextHeightOf(form.Control(Edit1));
+    EXPECT_NEAR(text_height, 16 * dots_per_inch / 96, 1);
+    const auto expected = std::find_if(
+        std::begin(kExpectedPlaces), std::end(kExpectedPlaces),
+        [&](const ExpectedPlaces& places) { return places.text_height == text_height; });
+    ASSERT_NE(expected, std::end(kExpectedPlaces)) << "text height " << text_height;
+    const HWND window = form.Handle();
+    const POINT scrolled{GetScrollPos(window, SB_HORZ), GetScrollPos(window, SB_VERT)};
+    const auto place = [&](form::Control control) {
+        RECT rect = PlaceOf(form.Control(control));
+        OffsetRect(&rect, scrolled.x, scrolled.y);
+        return rect;
+    };
+    const auto expect_rect = [](const RECT& seen, const RECT& wanted, const char* name) {
+        EXPECT_EQ(seen.left, wanted.left) << name;
+        EXPECT_EQ(seen.top, wanted.top) << name;
+        EXPECT_EQ(seen.right, wanted.right) << name;
+        EXPECT_EQ(seen.bottom, wanted.bottom) << name;
+    };
+    expect_rect(place(Edit1), expected->edit1, "Edit1");
+    expect_rect(place(Edit5), expected->edit5, "Edit5");
+    expect_rect(place(Button1), expected->button1, "Button1");
+    EXPECT_EQ(place(Label7).left, expected->label7.x);
+    EXPECT_EQ(place(Label7).top, expected->label7.y);
+    const RECT up_down = place(UpDown3);
+    EXPECT_EQ(up_down.left, expected->edit5.right);
+    EXPECT_EQ(up_down.top, expected->edit5.top);
+    EXPECT_EQ(up_down.bottom, expected->edit5.bottom);
+    // Every label ends before its field begins.
+    for (int index = 0; index < form::kControlCount; ++index) {
+        const form::ControlDescription& control = form::kControls[index];
+        if (control.kind != form::ControlKind::kLabel || control.field == None) continue;
+        EXPECT_LE(PlaceOf(form.Control(static_cast<form::Control>(index))).right,
+                  PlaceOf(form.Control(control.field)).left)
+            << control.name;
+    }
+}
+
+bool HasScrollBar(HWND window, LONG_PTR bar_style) {
+    return (GetWindowLongPtrW(window, GWL_STYLE) & bar_style) != 0;
+}
+
+// The window at another density: its font grows with it and every control with the font's text
+// height; the window keeps its designed size, and scroll bars reach what no longer fits.
 class DensityTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(DensityTest, ControlsScaleWithTheTextHeightAndScrollBarsAppearWhenNeeded) {
@@ -313,48 +402,239 @@ TEST_P(DensityTest, ControlsScaleWithTheTextHeightAndScrollBarsAppearWhenNeeded)
     TForm1 form(Application->Instance(), Application->Handle(), dots_per_inch);
     ShowWindow(form.Handle(), SW_SHOWNORMAL);
     Application->ProcessMessages();
-    // The height of "0" in the window's font, which the controls are scaled by.
-    const HDC dc = GetDC(form.Handle());
-    // The window's font, as the fields have it.
-    const HGDIOBJ font =
-        reinterpret_cast<HGDIOBJ>(SendMessageW(form.Control("Edit1"), WM_GETFONT, 0, 0));
-    const HGDIOBJ previous = SelectObject(dc, font);
-    SIZE zero;
-    GetTextExtentPoint32W(dc, L"0", 1, &zero);
-    SelectObject(dc, previous);
-    ReleaseDC(form.Handle(), dc);
-    EXPECT_NEAR(zero.cy, 16 * dots_per_inch / 96, 1);
+    ExpectLaidOutFor(form, dots_per_inch);
+    EXPECT_EQ(HasScrollBar(form.Handle(), WS_VSCROLL), dots_per_inch > 96);
+    EXPECT_EQ(HasScrollBar(form.Handle(), WS_HSCROLL), dots_per_inch > 96);
+    // The range follows the window's size: made larger than its controls, the bars go.
+    SetWindowPos(form.Handle(), nullptr, 0, 0, 1500, 1050, SWP_NOMOVE | SWP_NOZORDER);
+    Application->ProcessMessages();
 
-    for (const form::ControlDescription& control : form::kControls) {
-        SCOPED_TRACE(control.name);
-        const RECT place = PlaceOf(form.Control(control.name));
-        const form::ControlRect expected = form::ScaledRect(
-            {control.left, control.top, control.width, control.height}, zero.cy, 16);
-        EXPECT_EQ(place.left, expected.left);
-        EXPECT_EQ(place.top, expected.top);
-        if (control.kind == form::ControlKind::kButton) {
-            EXPECT_EQ(place.right - place.left, expected.width);
-            EXPECT_EQ(place.bottom - place.top, expected.height);
-        }
-        if (control.kind == form::ControlKind::kUpDown) {
-            const RECT field = PlaceOf(form.Control(control.associate));
-            EXPECT_EQ(place.left, field.right);
-            EXPECT_EQ(place.top, field.top);
-            EXPECT_EQ(place.bottom, field.bottom);
-        }
-        if (control.kind == form::ControlKind::kLabel && control.buddy[0] != '\0') {
-            // A label ends before its field begins.
-            EXPECT_LE(place.right, PlaceOf(form.Control(control.buddy)).left);
-        }
-    }
-    // The window keeps its designed size: above 96 dpi the controls' extent outgrows it, and
-    // scroll bars reach the rest.
-    const LONG_PTR style = GetWindowLongPtrW(form.Handle(), GWL_STYLE);
-    EXPECT_EQ((style & WS_VSCROLL) != 0, dots_per_inch > 96);
-    EXPECT_EQ((style & WS_HSCROLL) != 0, dots_per_inch > 96);
+    EXPECT_FALSE(HasScrollBar(form.Handle(), WS_VSCROLL));
+    EXPECT_FALSE(HasScrollBar(form.Handle(), WS_HSCROLL));
+    SetWindowPos(form.Handle(), nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
+    Application->ProcessMessages();
+    EXPECT_TRUE(HasScrollBar(form.Handle(), WS_VSCROLL));
+    EXPECT_TRUE(HasScrollBar(form.Handle(), WS_HSCROLL));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, DensityTest, ::testing::Values(96, 120, 144));
+
+// Moved to a screen of another density (Windows sends WM_DPICHANGED with the new density and a
+// suggested rectangle), the window lays itself out again for it and takes that rectangle; and
+// back.
+TEST(DpiChangeTest, LaysTheFormOutAgainForTheNewDensityInTheSuggestedRectangle) {
+    TForm1 form(Application->Instance(), Application->Handle(), 96);
+    ShowWindow(form.Handle(), SW_SHOWNORMAL);
+    Application->ProcessMessages();
+    SetFocus(form.Control(Button1));
+    for (const int dots_per_inch : {144, 120, 96}) {
+        SCOPED_TRACE(dots_per_inch);
+        const RECT suggested{dots_per_inch / 4, 30, dots_per_inch / 4 + 6 * dots_per_inch,
+                             30 + 4 * dots_per_inch};
+        SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(dots_per_inch, dots_per_inch),
+                     reinterpret_cast<LPARAM>(&suggested));
+        Application->ProcessMessages();
+        ExpectLaidOutFor(form, dots_per_inch);
+        RECT window;
+        GetWindowRect(form.Handle(), &window);
+        EXPECT_TRUE(EqualRect(&window, &suggested))
+            << window.left << "," << window.top << " " << window.right << "," << window.bottom;
+        EXPECT_EQ(form.DotsPerInch(), dots_per_inch);
+        // The fonts are those of a window made for this density, the labels' own ones too.
+        TForm1 made_for_it(Application->Instance(), Application->Handle(), dots_per_inch);
+        for (const form::Control control : {Edit1, Label1, Label15, Button1}) {
+            EXPECT_EQ(TextHeightOf(form.Control(control)),
+                      TextHeightOf(made_for_it.Control(control)))
+                << form::Describe(control).name;
+        }
+        // The focused control stays in view.
+        RECT client, button = PlaceOf(form.Control(Button1));
+        GetClientRect(form.Handle(), &client);
+        EXPECT_GE(button.top, 0);
+        EXPECT_LE(button.bottom, client.bottom);
+    }
+}
+
+// The window at 125 % and 150 %, where its controls outgrow it: what the keyboard gives the focus
+// to is scrolled fully into view, and the wheel scrolls by lines of text over any control.
+class ScrollTest : public ::testing::TestWithParam<int> {
+  protected:
+    void SetUp() override {
+        SetSeparatorReader([](LCID) { return std::u16string(u","); });
+        LoadRegionalSettings(0);
+        form_ =
+            std::make_unique<TForm1>(Application->Instance(), Application->Handle(), GetParam());
+        Application->Show(*form_, SW_SHOWNORMAL);
+        SetForegroundWindow(form_->Handle());
+        Application->ProcessMessages();
+    }
+    void TearDown() override {
+        form_.reset();
+        Application->ProcessMessages();
+        SetSeparatorReader(SystemDecimalSeparator);
+    }
+
+    HWND Window() const { return form_->Handle(); }
+    void Post(HWND window, UINT message, WPARAM w) {
+        PostMessageW(window, message, w, 0);
+        Application->ProcessMessages();
+    }
+    void Key(WPARAM key) {
+        Post(GetFocus(), WM_KEYDOWN, key);
+        Post(GetFocus(), WM_KEYUP, key);
+    }
+    // Whether `control` lies wholly within the window's client area.
+    bool FullyVisible(HWND control) const {
+        RECT client;
+        GetClientRect(Window(), &client);
+        const RECT place = PlaceOf(control);
+        return place.left >= 0 && place.top >= 0 && place.right <= client.right &&
+               place.bottom <= client.bottom;
+    }
+    int Position(int bar) const { return GetScrollPos(Window(), bar); }
+    // The furthest a bar scrolls: its range less a page.
+    int Furthest(int bar) const {
+        SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+        GetScrollInfo(Window(), bar, &info);
+        return info.nMax - static_cast<int>(info.nPage) + 1;
+    }
+
+    std::unique_ptr<TForm1> form_;
+};
+
+TEST_P(ScrollTest, TabShiftTabAndTheArrowsOnTheButtonBringTheFocusedControlFullyIntoView) {
+    // Made smaller by the user: some fields are out of view both ways.
+    SetWindowPos(Window(), nullptr, 0, 0, 560, 420, SWP_NOMOVE | SWP_NOZORDER);
+    Application->ProcessMessages();
+    ASSERT_TRUE(HasScrollBar(Window(), WS_VSCROLL));
+    bool scrolled_down = false, scrolled_right = false;
+    // Twice round the Tab order, forwards and then backwards.
+    for (const bool backwards : {false, true}) {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = backwards ? 0x80 : 0;
+        SetKeyboardState(keys);
+        for (int step = 0; step < 14; ++step) {
+            Key(VK_TAB);
+            const HWND focus = GetFocus();
+            ASSERT_TRUE(IsChild(Window(), focus));
+            EXPECT_TRUE(FullyVisible(focus))
+                << "after Tab " << step << (backwards ? " with Shift" : "");
+            scrolled_down = scrolled_down || Position(SB_VERT) > 0;
+            scrolled_right = scrolled_right || Position(SB_HORZ) > 0;
+        }
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    }
+    EXPECT_TRUE(scrolled_down) << "some control needed the window scrolled down";
+    EXPECT_TRUE(scrolled_right) << "some control needed the window scrolled right";
+    // From the button, the arrows go to the spin button after it and the field before it.
+    for (const auto& [key, to] : {std::pair{VK_RIGHT, UpDown2}, std::pair{VK_UP, Edit5}}) {
+        SendMessageW(Window(), WM_VSCROLL, SB_TOP, 0);
+        SendMessageW(Window(), WM_HSCROLL, SB_TOP, 0);
+        SetFocus(form_->Control(Button1));
+        Key(key);
+        EXPECT_EQ(GetFocus(), form_->Control(to));
+        EXPECT_TRUE(FullyVisible(form_->Control(to))) << form::Describe(to).name;
+    }
+}
+
+TEST_P(ScrollTest, WheelScrollsByLinesOfTextOverAnyControlShiftAndTiltSideways) {
+    const int line = TextHeightOf(form_->Control(Edit1));
+    UINT lines = 3, characters = 3;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    SystemParametersInfoW(SPI_GETWHEELSCROLLCHARS, 0, &characters, 0);
+    const auto wheel = [](int delta, WORD keys = 0) {
+        return MAKEWPARAM(keys, static_cast<WORD>(static_cast<short>(delta)));
+    };
+    const int down = std::min(static_cast<int>(lines) * line, Furthest(SB_VERT));
+    const int right = std::min(static_cast<int>(characters) * line, Furthest(SB_HORZ));
+    ASSERT_GT(down, 0);
+    ASSERT_GT(right, 0);
+
+    // Towards the user: down, over a field; away: back up, over the window itself.
+    Post(form_->Control(Edit1), WM_MOUSEWHEEL, wheel(-WHEEL_DELTA));
+    EXPECT_EQ(Position(SB_VERT), down);
+    Post(Window(), WM_MOUSEWHEEL, wheel(WHEEL_DELTA));
+    EXPECT_EQ(Position(SB_VERT), 0);
+    // A fine wheel's half notches add up.
+    Post(form_->Control(Button1), WM_MOUSEWHEEL, wheel(-WHEEL_DELTA / 2));
+    Post(form_->Control(Button1), WM_MOUSEWHEEL, wheel(-WHEEL_DELTA / 2));
+    EXPECT_EQ(Position(SB_VERT), down);
+    // Shift turns it sideways, as does tilting the wheel.
+    Post(form_->Control(Label3), WM_MOUSEWHEEL, wheel(-WHEEL_DELTA, MK_SHIFT));
+    EXPECT_EQ(Position(SB_HORZ), right);
+    EXPECT_EQ(Position(SB_VERT), down);
+    Post(form_->Control(UpDown1), WM_MOUSEHWHEEL, wheel(-WHEEL_DELTA));
+    EXPECT_EQ(Position(SB_HORZ), 0);
+    Post(Window(), WM_MOUSEHWHEEL, wheel(WHEEL_DELTA));
+    EXPECT_EQ(Position(SB_HORZ), right);
+    // A line of the scroll bar's arrows is a line of text.
+    SendMessageW(Window(), WM_VSCROLL, SB_TOP, 0);
+    const LONG top = PlaceOf(form_->Control(Edit1)).top;
+    SendMessageW(Window(), WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(Position(SB_VERT), line);
+    // The controls move with the view.
+    EXPECT_EQ(PlaceOf(form_->Control(Edit1)).top, top - line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ScrollTest, ::testing::Values(120, 144));
+
+// Every caption, hint and the button's text has a glyph for each of its letters in the font its
+// control uses, whatever the system's code page. CTest runs this in Czech and also in English,
+// German and Russian, each in a Wine prefix that holds only the "MS Sans Serif" bitmaps of its
+// code page, as a Windows in that language has (OTACKY_CODE_PAGE names the code page).
+class GlyphTest : public ::testing::TestWithParam<int> {};
+
+bool AllGlyphs(HDC dc, const std::u16string& text) {
+    std::vector<WORD> glyphs(text.size());
+    if (GetGlyphIndicesW(dc, AsWide(text), static_cast<int>(text.size()), glyphs.data(),
+                         GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) {
+        return false;
+    }
+    return std::find(glyphs.begin(), glyphs.end(), WORD{0xFFFF}) == glyphs.end();
+}
+
+TEST_P(GlyphTest, EveryLetterOfEveryCaptionHasAGlyphInItsControlsFont) {
+    const HDC screen = GetDC(nullptr);
+    const char* code_page = std::getenv("OTACKY_CODE_PAGE");
+    if (code_page) {
+        ASSERT_EQ(GetACP(), static_cast<UINT>(std::atoi(code_page)));
+    }
+    if (code_page && GetACP() != 1250) {
+        // The form's bitmap face in this code page lacks Czech letters: the window must not
+        // simply take it.
+        const HFONT bitmap = CreateFontW(16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                         DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                         DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Sans Serif");
+        const HGDIOBJ previous = SelectObject(screen, bitmap);
+        EXPECT_FALSE(AllGlyphs(screen, u"řčěů")) << "the prefix has bitmaps of another code page";
+        SelectObject(screen, previous);
+        DeleteObject(bitmap);
+    }
+    ReleaseDC(nullptr, screen);
+
+    TForm1 form(Application->Instance(), Application->Handle(), GetParam());
+    for (int index = 0; index < form::kControlCount; ++index) {
+        const HWND control = form.Control(static_cast<form::Control>(index));
+        const std::u16string text = TextOf(control);
+        if (text.empty()) continue;
+        const HDC dc = GetDC(control);
+        const HGDIOBJ previous =
+            SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        wchar_t face[LF_FACESIZE] = {};
+        GetTextFaceW(dc, LF_FACESIZE, face);
+        for (const char16_t letter : text) {
+            EXPECT_TRUE(AllGlyphs(dc, std::u16string(1, letter)))
+                << form::kControls[index].name << ": U+" << std::hex << int{letter} << " in "
+                << ToUtf8(AsUtf16(face));
+        }
+        SelectObject(dc, previous);
+        ReleaseDC(control, dc);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, GlyphTest, ::testing::Values(96, 144));
 
 // A top-level window of class `window_class` of process `process`, waited for up to 10 s.
 HWND WindowOfProcess(DWORD process, const wchar_t* window_class) {
@@ -467,12 +747,21 @@ TEST(ProgramTest, TitleComesFromTheProgramFilesNameAndClosingEndsItWithExitCodeZ
 }
 
 // What Explorer shows of the program file: its icon, and its name and version in Czech (the
-// resource compiler reads the resources as UTF-8).
+// resource compiler reads the resources as UTF-8); and what its manifest tells Windows.
 TEST(ProgramTest, FileCarriesItsIconAndCzechVersionInformation) {
     const std::u16string program = BuiltProgram();
     const HMODULE file = LoadLibraryExW(AsWide(program), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(file, nullptr);
     EXPECT_NE(FindResourceW(file, L"MAINICON", RT_GROUP_ICON), nullptr);
+    // The manifest asks Windows not to stretch the window on any monitor: it lays itself out for
+    // each density (per monitor, v2), or for the system's on a Windows before 10.
+    const HRSRC manifest = FindResourceW(file, MAKEINTRESOURCEW(1), RT_MANIFEST);
+    ASSERT_NE(manifest, nullptr);
+    const std::string manifest_text(
+        static_cast<const char*>(LockResource(LoadResource(file, manifest))),
+        SizeofResource(file, manifest));
+    EXPECT_NE(manifest_text.find(">PerMonitorV2, System</dpiAwareness>"), std::string::npos);
+    EXPECT_NE(manifest_text.find(">true</dpiAware>"), std::string::npos);
     FreeLibrary(file);
 
     const DWORD size = GetFileVersionInfoSizeW(AsWide(program), nullptr);
@@ -532,19 +821,20 @@ TEST(ProgramTest, StartsWithTheSeparatorOfItsLocale) {
     const HWND main = program.Window(L"TForm1");
     ASSERT_NE(main, nullptr);
     WaitForInputIdle(program.Process(), 10000);
-    const auto control = [main](const char* name) {
-        return GetDlgItem(main, TForm1::ControlId(name));
+    const auto control = [main](form::Control control) {
+        return GetDlgItem(main, TForm1::ControlId(control));
     };
     // The form's texts with the separator expected, which the program reads only if it is its own.
     const std::string circumference = "1" + separator + "7", primary = "2" + separator + "43";
-    SetText(control("Edit3"), FromUtf8(circumference));
-    SetText(control("Edit6"), FromUtf8(primary));
-    PostMessageW(main, WM_COMMAND, MAKEWPARAM(TForm1::ControlId("Button1"), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(control("Button1")));
+    SetText(control(form::Control::Edit3), FromUtf8(circumference));
+    SetText(control(form::Control::Edit6), FromUtf8(primary));
+    PostMessageW(main, WM_COMMAND,
+                 MAKEWPARAM(TForm1::ControlId(form::Control::Button1), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(control(form::Control::Button1)));
     std::u16string result;
     for (int tries = 0; tries < 200 && result.empty(); ++tries) {
         Sleep(50);
-        result = TextOf(control("Label7"));
+        result = TextOf(control(form::Control::Label7));
         const HWND box = FindWindowW(L"#32770", nullptr);
         DWORD owner = 0;
         GetWindowThreadProcessId(box, &owner);

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Makes a 64-bit Wine prefix for the Windows build's tests, if there is none, and starts its
 # wineserver to stay until `wineserver -k`:
-#   tools/lib/wine-prefix.sh PREFIX
+#   tools/lib/wine-prefix.sh PREFIX [CODE_PAGE]
+# With a code page (1250, 1251, 1252, ...), the prefix has the "MS Sans Serif" bitmaps of that
+# code page only, as a Windows in a language of it has; without, Wine's for every code page.
 # Started here, first and with no output of ours open, the server and Wine's background
 # processes do not inherit CTest's output pipe, which would hold up every test until they end.
 set -euo pipefail
 export WINEPREFIX="$1" WINEDEBUG=-all
+code_page=${2:-}
 mkdir -p "$WINEPREFIX"
 # A server already running for the prefix is left as it is.
 wineserver -p </dev/null >/dev/null 2>&1 || true
@@ -14,7 +17,22 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     WINEARCH=win64 wineboot -i </dev/null >/dev/null 2>&1
     # Debian's Wine does not put its own fonts into a new prefix: without them "MS Sans Serif"
     # falls back to another face.
-    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    cp /usr/share/wine/fonts/* "$fonts/"
+    if [ -n "$code_page" ]; then
+        # Windows' own bitmaps of one code page: sserife/sseriff (the 96 and 120 dpi sets) with a
+        # letter for the code page; Wine's scalable "MS Sans Serif" with every code page goes.
+        case "$code_page" in
+            1252) own=(sserife.fon sseriff.fon) ;;
+            1250) own=(sserifee.fon sseriffe.fon) ;;
+            1251) own=(sserifer.fon sseriffr.fon) ;;
+            1253) own=(sserifeg.fon sseriffg.fon) ;;
+            1254) own=(sserifet.fon sserifft.fon) ;;
+            *) own=("ssee$code_page.fon" "ssef$code_page.fon") ;;
+        esac
+        rm -f "$fonts"/sserif*.fon "$fonts"/ssee*.fon "$fonts"/ssef*.fon "$fonts/ms_sans_serif.ttf"
+        for font in "${own[@]}"; do cp "/usr/share/wine/fonts/$font" "$fonts/"; done
+    fi
     # Without a window manager each hidden window would cost seconds: windows unmanaged.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
 fi
