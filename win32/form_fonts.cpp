@@ -58,8 +58,8 @@ std::u16string ShownText(const form::ControlDescription& control) {
     return text;
 }
 
-}  // namespace
-
+// Whether `font` has a glyph for every character of `text` (a bitmap font of another code page
+// lacks some).
 bool HasGlyphs(HDC dc, HFONT font, std::u16string_view text) {
     if (text.empty()) return true;
     std::vector<WORD> glyphs(text.size());
@@ -75,6 +75,8 @@ bool HasGlyphs(HDC dc, HFONT font, std::u16string_view text) {
     return true;
 }
 
+}  // namespace
+
 FormFonts::FormFonts(HWND window, int dots_per_inch) {
     const form::WindowDescription& description = form::kWindow;
     const int font_height = MulDiv(description.font_height, dots_per_inch, kDesignedDotsPerInch);
@@ -84,7 +86,6 @@ FormFonts::FormFonts(HWND window, int dots_per_inch) {
         Release();
         window_font_ = MakeFont(font_height, candidate);
         const Realised realised = Realise(dc, window_font_);
-        face_ = realised.face;
         text_height_ = realised.text_height;
         for (int index = 0; index < form::kControlCount; ++index) {
             const form::ControlDescription& control = form::kControls[index];
@@ -114,8 +115,7 @@ FormFonts::~FormFonts() {
 FormFonts::FormFonts(FormFonts&& other) noexcept
     : window_font_(std::exchange(other.window_font_, nullptr)),
       own_fonts_(std::exchange(other.own_fonts_, {})),
-      text_height_(other.text_height_),
-      face_(std::move(other.face_)) {}
+      text_height_(other.text_height_) {}
 
 FormFonts& FormFonts::operator=(FormFonts&& other) noexcept {
     if (this != &other) {
@@ -123,7 +123,6 @@ FormFonts& FormFonts::operator=(FormFonts&& other) noexcept {
         window_font_ = std::exchange(other.window_font_, nullptr);
         own_fonts_ = std::exchange(other.own_fonts_, {});
         text_height_ = other.text_height_;
-        face_ = std::move(other.face_);
     }
     return *this;
 }

@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <array>
-#include <string>
 
 #include "form/form_description.h"
 
@@ -28,8 +27,6 @@ class FormFonts {
     HFONT Of(form::Control control) const;
     // The height of "0" in the window's font, which the controls are scaled by.
     int TextHeight() const { return text_height_; }
-    // The face the fonts were made with.
-    const std::wstring& Face() const { return face_; }
 
   private:
     void Release();
@@ -37,11 +34,6 @@ class FormFonts {
     HFONT window_font_ = nullptr;
     std::array<HFONT, form::kControlCount> own_fonts_{};
     int text_height_ = 0;
-    std::wstring face_;
 };
-
-// Whether `font` has a glyph for every character of `text` (a bitmap font of another code page
-// lacks some).
-bool HasGlyphs(HDC dc, HFONT font, std::u16string_view text);
 
 }  // namespace otacky::win32

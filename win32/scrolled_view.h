@@ -15,7 +15,6 @@ class ScrolledView {
     void SetExtent(SIZE extent);
     // The line step, in pixels.
     void SetLine(int line) { line_ = line; }
-    int Line() const { return line_; }
     // How far the view is scrolled.
     POINT Scrolled() const { return scrolled_; }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "calculation/engine_speed.h"
 #include "form/form_behaviour.h"
@@ -40,8 +41,34 @@ RECT ClientRectOf(HWND control) {
     return rect;
 }
 
-void Place(HWND control, int left, int top, int width, int height) {
-    SetWindowPos(control, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+// The order the controls are made in, which is their z-order (each new one goes below the
+// others). Windows' tab order is the z-order, and screen readers name a field by the label just
+// before it there: so each field comes after its label and is followed by its spin button, in
+// the form's tab order; the other labels come after them in the form's order, the result right
+// after "Otáčky motoru:".
+std::vector<form::Control> ZOrder() {
+    std::vector<form::Control> order;
+    const auto add_where = [&](auto belongs) {
+        for (int index = 0; index < form::kControlCount; ++index) {
+            const auto control = static_cast<form::Control>(index);
+            if (belongs(form::kControls[index]) &&
+                std::find(order.begin(), order.end(), control) == order.end()) {
+                order.push_back(control);
+            }
+        }
+    };
+    for (const form::Control field : form::kTabOrder) {
+        if (Describe(field).kind == ControlKind::kUpDown) continue;
+        add_where([&](const form::ControlDescription& c) {
+            return c.kind == ControlKind::kLabel && c.field == field;
+        });
+        order.push_back(field);
+        add_where([&](const form::ControlDescription& c) {
+            return c.kind == ControlKind::kUpDown && c.field == field;
+        });
+    }
+    add_where([](const form::ControlDescription&) { return true; });
+    return order;
 }
 
 }  // namespace
@@ -74,7 +101,6 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, int dots_per_inch) {
                               instance, this);
     view_.emplace(handle_);
     CreateControls(instance);
-    ArrangeForScreenReaders();
     LayOut(dots_per_inch != 0 ? dots_per_inch : DotsPerInchOf(handle_));
 }
 
@@ -82,9 +108,10 @@ TForm1::~TForm1() {
     if (handle_) DestroyWindow(handle_);
 }
 
-// The controls as the form has them, in its order, without places yet (LayOut gives them).
+// The controls as the form has them, without places yet (LayOut gives them).
 void TForm1::CreateControls(HINSTANCE instance) {
-    for (int index = 0; index < form::kControlCount; ++index) {
+    for (const form::Control name : ZOrder()) {
+        const int index = static_cast<int>(name);
         const form::ControlDescription& control = form::kControls[index];
         const wchar_t* text = reinterpret_cast<const wchar_t*>(control.text);
         const wchar_t* window_class = L"STATIC";
@@ -109,7 +136,7 @@ void TForm1::CreateControls(HINSTANCE instance) {
                 text = nullptr;
                 break;
         }
-        const auto id = static_cast<INT_PTR>(ControlId(static_cast<form::Control>(index)));
+        const auto id = static_cast<INT_PTR>(ControlId(name));
         ControlWindow& created = controls_[static_cast<std::size_t>(index)];
         created.handle = CreateWindowExW(extended_style, window_class, text, style, 0, 0, 0, 0,
                                          handle_, reinterpret_cast<HMENU>(id), instance, nullptr);
@@ -143,7 +170,8 @@ void TForm1::LayOut(int dots_per_inch) {
     view_->SetLine(text_height);
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.Window()), FALSE);
 
-    // Fields before their spin buttons, which are attached to them.
+    // Every place first (a spin button's follows from its field's), then all moved at once.
+    std::array<RECT, form::kControlCount> places{};
     for (const bool spin_buttons : {false, true}) {
         for (int index = 0; index < form::kControlCount; ++index) {
             const form::ControlDescription& control = form::kControls[index];
@@ -152,73 +180,47 @@ void TForm1::LayOut(int dots_per_inch) {
             SendMessageW(handle, WM_SETFONT,
                          reinterpret_cast<WPARAM>(fonts.Of(static_cast<form::Control>(index))),
                          FALSE);
-            const form::ControlRect place = form::ScaledRect(
+            const form::ControlRect scaled = form::ScaledRect(
                 {control.left, control.top, control.width, control.height}, text_height, designed);
+            RECT& place = places[static_cast<std::size_t>(index)];
+            place = {scaled.left, scaled.top, scaled.left + scaled.width,
+                     scaled.top + scaled.height};
             switch (control.kind) {
-                case ControlKind::kLabel:
-                    Place(handle, place.left, place.top, place.width, place.height);
-                    FitLabel(handle);
+                case ControlKind::kLabel: {
+                    const SIZE size = LabelSize(handle);
+                    place.right = place.left + size.cx;
+                    place.bottom = place.top + size.cy;
                     break;
+                }
                 case ControlKind::kEdit:
-                    Place(handle, place.left, place.top, place.width,
-                          TextSize(handle, u"0").cy + kFieldBorders);
+                    place.bottom = place.top + TextSize(handle, u"0").cy + kFieldBorders;
                     break;
                 case ControlKind::kUpDown: {
                     // At the right edge of its field, as tall as it.
-                    const RECT field = ClientRectOf(Control(control.field));
-                    Place(handle, field.right, field.top, place.width, field.bottom - field.top);
+                    const RECT& field = places[static_cast<std::size_t>(control.field)];
+                    place = {field.right, field.top, field.right + scaled.width, field.bottom};
                     break;
                 }
                 case ControlKind::kButton:
-                    Place(handle, place.left, place.top, place.width, place.height);
                     break;
             }
-            InvalidateRect(handle, nullptr, TRUE);
         }
     }
+    HDWP moves = BeginDeferWindowPos(form::kControlCount);
     SIZE extent{0, 0};
-    for (const ControlWindow& control : controls_) {
-        const RECT rect = ClientRectOf(control.handle);
-        extent.cx = std::max<LONG>(extent.cx, rect.right);
-        extent.cy = std::max<LONG>(extent.cy, rect.bottom);
+    for (int index = 0; index < form::kControlCount; ++index) {
+        const RECT& place = places[static_cast<std::size_t>(index)];
+        moves = DeferWindowPos(moves, controls_[static_cast<std::size_t>(index)].handle, nullptr,
+                               place.left, place.top, place.right - place.left,
+                               place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        extent.cx = std::max(extent.cx, place.right);
+        extent.cy = std::max(extent.cy, place.bottom);
     }
+    EndDeferWindowPos(moves);
     // The old fonts go once no control uses them.
     fonts_ = std::move(fonts);
     view_->SetExtent(extent);
-    InvalidateRect(handle_, nullptr, TRUE);
-}
-
-// Windows' tab order is the order of the controls in the z-order, and screen readers name a
-// field by the label just before it there: so each field comes after its label and is followed
-// by its spin button, in the form's tab order; the other labels come after them in the form's
-// order, the result right after "Otáčky motoru:".
-void TForm1::ArrangeForScreenReaders() {
-    std::vector<HWND> z_order;
-    const auto add_where = [&](auto belongs) {
-        for (int index = 0; index < form::kControlCount; ++index) {
-            const HWND handle = controls_[static_cast<std::size_t>(index)].handle;
-            if (belongs(form::kControls[index]) &&
-                std::find(z_order.begin(), z_order.end(), handle) == z_order.end()) {
-                z_order.push_back(handle);
-            }
-        }
-    };
-    for (const form::Control control : form::kTabOrder) {
-        if (Describe(control).kind == ControlKind::kUpDown) continue;
-        add_where([&](const form::ControlDescription& c) {
-            return c.kind == ControlKind::kLabel && c.field == control;
-        });
-        z_order.push_back(Control(control));
-        add_where([&](const form::ControlDescription& c) {
-            return c.kind == ControlKind::kUpDown && c.field == control;
-        });
-    }
-    add_where([](const form::ControlDescription&) { return true; });
-    HWND after = HWND_TOP;
-    for (const HWND handle : z_order) {
-        SetWindowPos(handle, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        after = handle;
-    }
+    RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 int TForm1::ControlId(form::Control control) {
@@ -251,9 +253,13 @@ SIZE TForm1::TextSize(HWND control, std::u16string_view text) const {
 }
 
 // Labels size themselves to their caption; an empty one keeps the width of a blank.
-void TForm1::FitLabel(HWND label) {
+SIZE TForm1::LabelSize(HWND label) const {
     const std::u16string text = WindowText(label);
-    const SIZE size = TextSize(label, text.empty() ? std::u16string_view(u" ") : text);
+    return TextSize(label, text.empty() ? std::u16string_view(u" ") : text);
+}
+
+void TForm1::FitLabel(HWND label) {
+    const SIZE size = LabelSize(label);
     SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(label, nullptr, TRUE);

@@ -35,9 +35,8 @@ class TForm1 {
     HWND Control(form::Control control) const;
     // A control's child-window id (for GetDlgItem, from outside the program too).
     static int ControlId(form::Control control);
-    // The density the window is laid out for, and its fonts.
+    // The density the window is laid out for.
     int DotsPerInch() const { return dots_per_inch_; }
-    const FormFonts& Fonts() const { return *fonts_; }
 
     // The calculate command: the fields' texts to the calculation, its result into the result
     // label. Failures are left to the caller (Guarded shows them).
@@ -65,7 +64,7 @@ class TForm1 {
     void CreateControls(HINSTANCE instance);
     // Fonts, places and sizes for `dots_per_inch`, and the scroll range; may run again.
     void LayOut(int dots_per_inch);
-    void ArrangeForScreenReaders();
+    SIZE LabelSize(HWND label) const;
     void FitLabel(HWND label);
     SIZE TextSize(HWND control, std::u16string_view text) const;
     bool StepSpinButton(HWND up_down, int delta);
