@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace otacky {
 
@@ -18,8 +19,18 @@ class Exception : public std::runtime_error {
 class EConvertError : public Exception {
   public:
     explicit EConvertError(std::string_view text) : Exception(Message(text)) {}
+    // A text that is not of the form a command asks for (a tyre's size, say), with a message
+    // that names the text and the form.
+    static EConvertError Because(std::string message) {
+        return EConvertError(OwnMessage{std::move(message)});
+    }
 
   private:
+    struct OwnMessage {
+        std::string text;
+    };
+    explicit EConvertError(OwnMessage message) : Exception(std::move(message.text)) {}
+
     static std::string Message(std::string_view text) {
         constexpr std::string_view kRest = "' is not a valid floating point value";
         std::string message;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "calculation/command_steps.h"
 #include "calculation/engine_speed.h"
 #include "calculation/road_speed.h"
 

@@ -2,6 +2,7 @@
 // fault rules and rounding, with its formula undone step by step in the reverse order.
 #include "calculation/road_speed.h"
 
+#include "calculation/command_steps.h"
 #include "calculation/engine_speed.h"
 #include "calculation/extended_bits.h"
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "calculation/command_steps.h"
 #include "calculation/engine_speed.h"
 #include "calculation/road_speed.h"
 

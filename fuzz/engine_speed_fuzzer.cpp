@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 
+#include "calculation/command_steps.h"
 #include "calculation/engine_speed.h"
 #include "calculation/series.h"
 #include "fuzz_support.h"

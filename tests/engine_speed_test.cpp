@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculation/command_steps.h"
 #include "support/decimal_separator.h"
 #include "support/x87_control.h"
 

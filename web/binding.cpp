@@ -1,5 +1,6 @@
 // The calculation as JavaScript sees it: the engine speed command (and the road speed at an engine
-// speed) over six field texts and the decimal separator, its outcome as a plain object; for charts
+// speed) over six field texts and the decimal separator, its outcome as a plain object; the tyre's
+// and the chain's commands alike; for charts
 // and tables, the same commands over many speeds or tooth counts in one call, as typed arrays (one
 // call rather than one a point: each call costs microseconds of its own). The only file of the web
 // edition that knows the core; failures become values here so that no C++ exception reaches
@@ -8,15 +9,19 @@
 #include <emscripten/val.h>
 
 #include <array>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calculation/chain.h"
+#include "calculation/command_steps.h"
 #include "calculation/engine_speed.h"
 #include "calculation/gear_table.h"
 #include "calculation/road_speed.h"
 #include "calculation/series.h"
+#include "calculation/tyre.h"
 
 namespace {
 
@@ -217,6 +222,64 @@ val GearTable(const std::string& speed, const std::string& circumference, const 
     return table;
 }
 
+// A command that returns its texts, as { kind, text, ... }: kind "OK" and what `shown` sets from
+// the result, or the failure's kind and message in text (the other fields "").
+template <typename Command, typename Shown>
+val Run(const std::string& separator, Command command, Shown shown,
+        std::initializer_list<const char*> fields) {
+    LoadSeparator(separator);
+    try {
+        val outcome = Outcome(OutcomeName(otacky::PointOutcome::kResult), "");
+        shown(outcome, command());
+        return outcome;
+    } catch (const otacky::Exception& failure) {
+        val outcome = Outcome(OutcomeName(otacky::OutcomeOf(failure)), failure.what());
+        for (const char* field : fields) outcome.set(field, "");
+        return outcome;
+    }
+}
+
+// The circumferences of a tyre of a size as printed on it, as { kind, text, free, rolling }:
+// text is the rolling one, what goes into the circumference field.
+val TyreCircumference(const std::string& size, const std::string& separator) {
+    return Run(
+        separator, [&] { return otacky::TyreCircumference(size); },
+        [](val& outcome, const otacky::TyreCircumferences& circumferences) {
+            outcome.set("text", circumferences.rolling);
+            outcome.set("free", circumferences.free);
+            outcome.set("rolling", circumferences.rolling);
+        },
+        {"free", "rolling"});
+}
+
+// The circumference a roll-out measures, as { kind, text }.
+val RollOutCircumference(const std::string& turns, const std::string& distance,
+                         const std::string& separator) {
+    return Run(
+        separator, [&] { return otacky::RollOutCircumference(turns, distance); },
+        [](val& outcome, const std::string& circumference) { outcome.set("text", circumference); },
+        {});
+}
+
+// The chain for a new pair, as { kind, text, centre, links, shift }: text is the links the new
+// pair needs; shift "" when the chain on the bike is too short for it.
+val ChainLinks(const std::string& pitch, const std::string& links, const std::string& pinion,
+               const std::string& sprocket, const std::string& new_pinion,
+               const std::string& new_sprocket, const std::string& separator) {
+    return Run(
+        separator,
+        [&] {
+            return otacky::ChainLinks(pitch, links, pinion, sprocket, new_pinion, new_sprocket);
+        },
+        [](val& outcome, const otacky::ChainForPair& chain) {
+            outcome.set("text", chain.links);
+            outcome.set("centre", chain.centre);
+            outcome.set("links", chain.links);
+            outcome.set("shift", chain.shift.value_or(""));
+        },
+        {"centre", "links", "shift"});
+}
+
 // The separator the module reads and writes numbers with, given the browser's.
 std::string DecimalSeparator(const std::string& separator) {
     LoadSeparator(separator);
@@ -265,4 +328,7 @@ EMSCRIPTEN_BINDINGS(otacky) {
     emscripten::function("engineSpeedMatrix", &EngineSpeedMatrix);
     emscripten::function("gearTable", &GearTable);
     emscripten::function("outcomeName", &OutcomeNumberName);
+    emscripten::function("tyreCircumference", &TyreCircumference);
+    emscripten::function("rollOutCircumference", &RollOutCircumference);
+    emscripten::function("chainLinks", &ChainLinks);
 }

@@ -1,0 +1,94 @@
+// The chain command (see chain.h), in Extended step by step; lengths rounded to tenths of a
+// millimetre and link counts to thousandths of a link, as the other commands round.
+#include "calculation/chain.h"
+
+#include <boost/multiprecision/cpp_bin_float.hpp>
+#include <cstdint>
+
+#include "calculation/command_steps.h"
+#include "calculation/extended_bits.h"
+
+namespace otacky {
+namespace {
+
+const Extended& Pi() {
+    static const Extended value = detail::DecimalConstant("31415926535897932384626433832795", -31);
+    return value;
+}
+
+struct Pair {
+    Extended pinion, sprocket;
+};
+
+// (z1 + z2) / 2 and ((z2 − z1) / 2π)², the pair's terms of the chain's length.
+Extended HalfSum(const Pair& pair) {
+    return (pair.pinion + pair.sprocket) / 2;
+}
+
+Extended SquaredSpread(const Pair& pair) {
+    const Extended spread = (pair.sprocket - pair.pinion) / (2 * Pi());
+    return spread * spread;
+}
+
+// The centre distance at which `links` links of `pitch` run on `pair`; none when they are too
+// few to go round it.
+std::optional<Extended> CentreDistance(const Extended& pitch, const Extended& links,
+                                       const Pair& pair) {
+    const Extended free = links - HalfSum(pair);
+    const Extended discriminant = free * free - 8 * SquaredSpread(pair);
+    if (free <= 0 || discriminant < 0) return std::nullopt;
+    return pitch / 4 * (free + boost::multiprecision::sqrt(discriminant));
+}
+
+// The chain's length in links at `centre`.
+Extended Length(const Extended& pitch, const Extended& centre, const Pair& pair) {
+    return 2 * centre / pitch + HalfSum(pair) + pitch * SquaredSpread(pair) / centre;
+}
+
+// Millimetres to a tenth as the calculator writes a result.
+std::string Millimetres(const Extended& millimetres) {
+    return NumberToText(detail::ShownTenths(detail::Tenths(millimetres)));
+}
+
+std::string PairText(std::string_view pinion, std::string_view sprocket) {
+    return "pastorek " + std::string(pinion) + " a rozetu " + std::string(sprocket);
+}
+
+}  // namespace
+
+ChainForPair ChainLinks(std::string_view pitch_text, std::string_view links_text,
+                        std::string_view pinion, std::string_view sprocket,
+                        std::string_view new_pinion, std::string_view new_sprocket) {
+    // Converted in this order, so the first bad text is the one reported.
+    const auto positive = [](std::string_view text) {
+        const double value = detail::ReadInput(text);
+        if (!(value > 0)) {
+            throw EConvertError::Because("'" + std::string(text) +
+                                         "': rozteč, počet článků i počty zubů musí být větší "
+                                         "než nula");
+        }
+        return detail::FromDouble(value);
+    };
+    const Extended pitch = positive(pitch_text);
+    const Extended links = positive(links_text);
+    const Pair now{positive(pinion), positive(sprocket)};
+    const Pair next{positive(new_pinion), positive(new_sprocket)};
+
+    const std::optional<Extended> centre = CentreDistance(pitch, links, now);
+    if (!centre) {
+        throw EConvertError::Because("Řetěz o " + std::string(links_text) + " článcích je na " +
+                                     PairText(pinion, sprocket) + " příliš krátký");
+    }
+    // Thousandths first, so that a length the pair needs exactly is not taken for a link more.
+    const std::int64_t thousandths = detail::Thousandths(Length(pitch, *centre, next));
+    std::int64_t needed = (thousandths + 999) / 1000;
+    if (needed % 2 != 0) ++needed;  // a chain is closed with an inner and an outer link in turn
+
+    ChainForPair chain{Millimetres(*centre), std::to_string(needed), std::nullopt};
+    if (const std::optional<Extended> moved = CentreDistance(pitch, links, next)) {
+        chain.shift = Millimetres(*moved - *centre);
+    }
+    return chain;
+}
+
+}  // namespace otacky

@@ -1,0 +1,96 @@
+// The commands' shared steps (see command_steps.h). Faults are found by testing operands and
+// results, never by hardware traps, so no outcome depends on the floating-point environment.
+#include "calculation/command_steps.h"
+
+#include "calculation/decimal_scaling.h"
+#include "calculation/extended_bits.h"
+
+namespace otacky {
+namespace {
+
+// Gear ratios of the Jawa 20, 21 and 23 gearbox, as published (not derived from tooth counts).
+const Extended& FirstGearRatio() {
+    static const Extended value = detail::DecimalConstant("26989", -4);
+    return value;
+}
+
+const Extended& SecondGearRatio() {
+    static const Extended value = detail::DecimalConstant("1478571", -6);
+    return value;
+}
+
+// A result stored as a Double, then scaled exactly by `scale` (10 or 1000) and rounded to an
+// integer, halves to even.
+std::int64_t Scaled(const Extended& value, int scale) {
+    const std::optional<double> stored = detail::RoundToDouble(value);
+    if (!stored) throw EOverflow();
+    const std::optional<std::int64_t> scaled =
+        detail::RoundToInt64(detail::FromDouble(*stored) * scale);
+    if (!scaled) throw EInvalidOp();
+    return *scaled;
+}
+
+}  // namespace
+
+std::optional<Extended> GearRatio(double gear) {
+    if (gear == 1) return FirstGearRatio();
+    if (gear == 2) return SecondGearRatio();
+    if (gear == 3) return Extended(1);
+    return std::nullopt;
+}
+
+std::optional<int> SelectedGear(std::string_view gear) {
+    const double g = detail::ReadInput(gear);
+    for (int number = 1; number <= 3; ++number) {
+        if (g == number) return number;
+    }
+    return std::nullopt;
+}
+
+namespace detail {
+
+Extended DecimalConstant(std::string_view digits, int power_of_ten) {
+    return *DecimalToExtended(false, digits, power_of_ten);
+}
+
+const Extended& KilometresPerHourPerMetrePerSecond() {
+    static const Extended value = DecimalConstant("36", -1);
+    return value;
+}
+
+Extended Divide(const Extended& dividend, const Extended& divisor) {
+    if (divisor == 0) {
+        if (dividend == 0) throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    return dividend / divisor;
+}
+
+// Every input is stored as a Double, rounded from the Extended the text converts to.
+double ReadInput(std::string_view text) {
+    const std::optional<double> value = RoundToDouble(TextToNumber(text));
+    if (!value) throw EOverflow();
+    return *value;
+}
+
+std::int64_t Tenths(const Extended& value) {
+    // stored × 10 is exact in Extended (53 + 4 bits); only the rounding to an integer can fail.
+    return Scaled(value, 10);
+}
+
+std::int64_t Thousandths(const Extended& value) {
+    return Scaled(value, 1000);
+}
+
+double ShownTenths(std::int64_t tenths) {
+    // |tenths| < 2^63, so tenths ÷ 10 is far inside the Double range.
+    return *RoundToDouble(Extended(tenths) / 10);
+}
+
+double ShownThousandths(std::int64_t thousandths) {
+    return *RoundToDouble(Extended(thousandths) / 1000);
+}
+
+}  // namespace detail
+
+}  // namespace otacky

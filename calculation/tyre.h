@@ -1,0 +1,32 @@
+// The wheel's circumference from what a rider knows: the size printed on the tyre's sidewall, or
+// a roll-out (the wheel rolled a number of turns over a measured distance). In metres to the
+// millimetre, computed and written as the other commands compute and write their results.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calculation/failures.h"
+
+namespace otacky {
+
+struct TyreCircumferences {
+    // π × the tyre's outer diameter.
+    std::string free;
+    // What it rolls on the road under load: 3 % less.
+    std::string rolling;
+};
+
+// The circumferences of a tyre of `size` as printed on it: in inches, the section and the rim
+// ("2.75-16", "2,75-16", "3.00 x 16", "2.75x16": the section as high as it is wide, diameter
+// (rim + 2 × section) × 25.4 mm), or metric, the width in mm, the aspect ratio in % and the rim
+// in inches ("90/90-16", "80/90 16", "100/80 R17", "120/70 ZR17": diameter rim × 25.4 +
+// 2 × width × ratio / 100 mm). Marks after the size ("4PR", "48J", "TT", "TL") are left aside.
+// A size it cannot read throws EConvertError, naming the text and giving examples.
+TyreCircumferences TyreCircumference(std::string_view size);
+
+// The circumference a roll-out measures: `distance` metres over `turns` turns of the wheel, both
+// field texts. Throws as the other commands do for their texts and for a division by zero.
+std::string RollOutCircumference(std::string_view turns, std::string_view distance);
+
+}  // namespace otacky

@@ -1,0 +1,117 @@
+// Fuzzes the tyre and chain commands over texts and either decimal separator. Every input must
+// end in results or a failure of the calculation's classes with a message of its exact form.
+// A tyre's rolling circumference is 97 % of its free one, within the rounding of both to the
+// millimetre, and marks after a size change nothing; a roll-out of a turn is its distance; a
+// chain needs an even number of links, and the same pair on the same chain moves nothing.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculation/chain.h"
+#include "calculation/tyre.h"
+#include "fuzz_support.h"
+
+namespace {
+
+using otacky::fuzzing::Fail;
+
+double Number(const std::string& text) {
+    return static_cast<double>(otacky::TextToNumber(text));
+}
+
+void CheckTyre(const std::string& size, char separator) {
+    try {
+        const otacky::TyreCircumferences circumferences = otacky::TyreCircumference(size);
+        const double free = Number(circumferences.free);
+        const double rolling = Number(circumferences.rolling);
+        if (!(free > 0) || std::abs(rolling - free * 0.97) > 0.0011 + free * 1e-15)
+            Fail("rolling circumference not 97 % of the free one");
+        const otacky::TyreCircumferences marked = otacky::TyreCircumference(size + " 4PR TT");
+        if (marked.free != circumferences.free || marked.rolling != circumferences.rolling)
+            Fail("marks after a size changed its circumference");
+    } catch (const otacky::EConvertError& failure) {
+        const std::string expected = "'" + size +
+                                     "' není rozměr pneumatiky, jaký je na její bočnici, "
+                                     "například 2" +
+                                     separator + "75-16 nebo 90/90-16";
+        // what() ends at a NUL byte, so compare only up to the first one.
+        if (std::string(failure.what()) != expected.substr(0, expected.find('\0')))
+            Fail("a size not read, with another message");
+    } catch (const otacky::Exception&) {
+        Fail("a tyre size failed other than as not a size");
+    }
+}
+
+void CheckRollOut(const std::string& turns, const std::string& distance) {
+    try {
+        const std::string circumference = otacky::RollOutCircumference(turns, distance);
+        if (Number(turns) == 1 && std::abs(Number(circumference) - Number(distance)) > 0.0005 &&
+            std::abs(Number(distance)) < 1e12)
+            Fail("a roll-out of one turn is not its distance");
+    } catch (const otacky::Exception& failure) {
+        otacky::fuzzing::CheckFailure(failure, {turns, distance});
+    }
+}
+
+void CheckChain(const std::string (&texts)[6]) {
+    try {
+        const otacky::ChainForPair chain =
+            otacky::ChainLinks(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]);
+        const double links = Number(chain.links);
+        if (links < 2 || std::fmod(links, 2) != 0) Fail("an odd or no number of links");
+        const otacky::ChainForPair same =
+            otacky::ChainLinks(texts[0], texts[1], texts[2], texts[3], texts[2], texts[3]);
+        if (same.shift != std::optional<std::string>("0"))
+            Fail("the same pair on the same chain moved the axle");
+    } catch (const otacky::EConvertError& failure) {
+        // A text that does not convert or is not above zero, or a chain too short for the pair.
+        std::vector<std::string> expected = {"Řetěz o " + texts[1] + " článcích je na pastorek " +
+                                             texts[2] + " a rozetu " + texts[3] + " příliš krátký"};
+        for (const std::string& text : texts) {
+            expected.push_back(otacky::EConvertError(text).what());
+            expected.push_back("'" + text +
+                               "': rozteč, počet článků i počty zubů musí být větší než nula");
+        }
+        // what() ends at a NUL byte, so compare only up to the first one.
+        const std::string message = failure.what();
+        bool known = false;
+        for (const std::string& text : expected) {
+            known = known || message == text.substr(0, text.find('\0'));
+        }
+        if (!known) Fail("a chain failure with an unknown message");
+    } catch (const otacky::Exception& failure) {
+        otacky::fuzzing::CheckFailure(failure,
+                                      {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]});
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider provider(data, size);
+    const char separator = provider.ConsumeBool() ? ',' : '.';
+    otacky::fuzzing::UseSeparator(separator);
+    switch (provider.ConsumeIntegralInRange(0, 2)) {
+        case 0:
+            CheckTyre(provider.ConsumeRemainingBytesAsString(), separator);
+            break;
+        case 1: {
+            const std::string turns = provider.ConsumeRandomLengthString(64);
+            CheckRollOut(turns, provider.ConsumeRemainingBytesAsString());
+            break;
+        }
+        default: {
+            std::string texts[6];
+            for (std::size_t i = 0; i < 5; ++i) texts[i] = provider.ConsumeRandomLengthString(64);
+            texts[5] = provider.ConsumeRemainingBytesAsString();
+            CheckChain(texts);
+            break;
+        }
+    }
+    return 0;
+}

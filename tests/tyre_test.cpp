@@ -1,0 +1,117 @@
+// The wheel's circumference from a tyre's size or a roll-out: the sizes as riders find them on
+// the sidewall, what is not a size, and the roll-out's texts and faults. Expected figures worked
+// out to fifty digits and rounded to the millimetre, halves to even.
+#include "calculation/tyre.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/decimal_separator.h"
+
+namespace otacky {
+namespace {
+
+struct SizeCase {
+    const char* size;
+    const char* free;
+    const char* rolling;
+};
+
+TEST(TyreCircumferenceTest, InchAndMetricSizesAsPrintedWithTheirMarks) {
+    const testing::ScopedDecimalSeparator separator(',');
+    const SizeCase cases[] = {
+        // (16 + 2 × 2.75) × 25.4 = 546.1 mm across.
+        {"2.75-16", "1,716", "1,664"},
+        {"2,75-16", "1,716", "1,664"},
+        {"2.75x16", "1,716", "1,664"},
+        {" 2.75 X 16 ", "1,716", "1,664"},
+        {"3.00 x 16", "1,756", "1,703"},
+        {"3.00-16 4PR TT", "1,756", "1,703"},
+        {"3.25-16", "1,795", "1,742"},
+        {"2.75-19", "1,955", "1,896"},
+        {"3.5-18", "1,995", "1,935"},
+        // 16 × 25.4 + 2 × 90 × 90 % = 568.4 mm across.
+        {"90/90-16", "1,786", "1,732"},
+        {"90/90-16 48J TT", "1,786", "1,732"},
+        {"80/90 16", "1,729", "1,677"},
+        {"100/80 R17", "1,859", "1,803"},
+        {"100/80R17", "1,859", "1,803"},
+        {"120/70 ZR17", "1,884", "1,828"},
+        {"120/70 zr17 TL", "1,884", "1,828"},
+    };
+    for (const SizeCase& c : cases) {
+        const TyreCircumferences circumferences = TyreCircumference(c.size);
+        EXPECT_EQ(circumferences.free, c.free) << c.size;
+        EXPECT_EQ(circumferences.rolling, c.rolling) << c.size;
+    }
+}
+
+TEST(TyreCircumferenceTest, WritesWithTheSeparatorOfTheSettings) {
+    const testing::ScopedDecimalSeparator separator('.');
+    EXPECT_EQ(TyreCircumference("2,75-16").rolling, "1.664");
+}
+
+TEST(TyreCircumferenceTest, WhatIsNoSizeIsNamedWithExamples) {
+    const testing::ScopedDecimalSeparator separator(',');
+    const char* const not_sizes[] = {
+        "",
+        "abc",
+        "2.75",
+        "2.75-",
+        "-16",
+        "90/90",
+        "90/-16",
+        "90/90-16x",
+        "2.75-16.5.3",
+        "0-16",
+        "2.75/",
+        "90/90 Z17",
+        "2.75 16",
+        "1e3-16",
+        "90/90-16/",
+        "99999999999999-16",
+    };
+    for (const char* size : not_sizes) {
+        try {
+            TyreCircumference(size);
+            ADD_FAILURE() << "'" << size << "' was read as a size";
+        } catch (const EConvertError& failure) {
+            EXPECT_EQ(std::string(failure.what()),
+                      "'" + std::string(size) +
+                          "' není rozměr pneumatiky, jaký je na její bočnici, například 2,75-16 "
+                          "nebo 90/90-16");
+        }
+    }
+}
+
+TEST(RollOutCircumferenceTest, DistanceOverTurnsToTheMillimetre) {
+    const testing::ScopedDecimalSeparator separator(',');
+    struct Case {
+        const char* turns;
+        const char* distance;
+        const char* circumference;
+    };
+    const Case cases[] = {
+        {"10", "17,05", "1,705"},
+        {"3", "5", "1,667"},      // 1.6666… rounds up
+        {"8", "13,66", "1,708"},  // the Double of 13.66 is a hair above: 1.70750000000000002
+        {"1", "1,7", "1,7"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RollOutCircumference(c.turns, c.distance), c.circumference)
+            << c.distance << " / " << c.turns;
+    }
+    EXPECT_THROW(RollOutCircumference("0", "17"), EZeroDivide);
+    EXPECT_THROW(RollOutCircumference("0", "0"), EInvalidOp);
+    try {
+        RollOutCircumference("deset", "17");
+        ADD_FAILURE() << "'deset' was read";
+    } catch (const EConvertError& failure) {
+        EXPECT_STREQ(failure.what(), "'deset' is not a valid floating point value");
+    }
+    EXPECT_THROW(RollOutCircumference("10", "1.7"), EConvertError);
+}
+
+}  // namespace
+}  // namespace otacky
