@@ -2,39 +2,20 @@
 // of the calculation must give every case exactly as the x87 reference wrote it.
 //   node --test tests/web/golden.test.mjs   (OTACKY_WEB_BUILD_DIR: the web build, default build/web)
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
+import { readCases, unescape } from './case-file.mjs';
 import { loadModule } from './site.mjs';
-
-const goldenFile = new URL('../golden/engine_speed_cases.tsv', import.meta.url);
-
-// The file's escapes (\\ and \xHH) back to bytes, read as the UTF-8 text a browser field holds.
-const utf8 = new TextDecoder('utf-8', { fatal: true });
-function unescape(escaped) {
-    const bytes = [];
-    for (let i = 0; i < escaped.length; ++i) {
-        if (escaped[i] !== '\\') {
-            bytes.push(escaped.charCodeAt(i));
-        } else if (escaped[i + 1] === '\\') {
-            bytes.push(0x5c);
-            ++i;
-        } else {
-            bytes.push(parseInt(escaped.slice(i + 2, i + 4), 16));
-            i += 3;
-        }
-    }
-    return utf8.decode(Uint8Array.from(bytes));
-}
 
 const KINDS = { result: 'OK', none: 'NONE' };
 
 test('every golden case comes out of the module exactly', async () => {
     const otacky = await loadModule();
-    const lines = readFileSync(goldenFile, 'utf8').split('\n').filter((line) => line !== '');
+    const lines = readCases('engine_speed_cases.tsv');
     const mismatches = [];
-    for (const [index, line] of lines.entries()) {
-        const [separator, ...rest] = line.split('\t');
+    for (const [index, columns] of lines.entries()) {
+        const [separator, ...rest] = columns;
+        const line = columns.join('\t');
         const fields = rest.slice(0, 6).map(unescape);
         const expected = { kind: KINDS[rest[6]] ?? rest[6], text: unescape(rest[7]) };
         const actual = otacky.calculateEngineSpeed(...fields, separator);
@@ -86,10 +67,11 @@ function pointMismatch(otacky, series, i, single, separator) {
 // text read as a number: as the commands read it, or failing as they fail.
 test('the series give every golden case as the single commands do', async () => {
     const otacky = await loadModule();
-    const lines = readFileSync(goldenFile, 'utf8').split('\n').filter((line) => line !== '');
+    const lines = readCases('engine_speed_cases.tsv');
     const mismatches = [];
-    for (const [index, line] of lines.entries()) {
-        const [separator, ...rest] = line.split('\t');
+    for (const [index, columns] of lines.entries()) {
+        const [separator, ...rest] = columns;
+        const line = columns.join('\t');
         const [gear, speed, circumference, pinion, sprocket, primary] = rest.slice(0, 6).map(unescape);
         // Each number of a series with the text it stands for: the case's own text for its own.
         const around = (text, others) => {

@@ -1,0 +1,59 @@
+// The tyre and chain commands through the web edition's module under Node.js: every case of
+// tests/golden/tyre_chain_cases.tsv, which the native core reproduces too, comes out of the
+// module with the same digits and messages; and the shape of what the functions return.
+//   node --test tests/web/tyre-chain.test.mjs   (OTACKY_WEB_BUILD_DIR: the web build)
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { readCases, unescape } from './case-file.mjs';
+import { loadModule } from './site.mjs';
+
+// Each command's module function and the fields of its outcome, in the file's order.
+const COMMANDS = {
+    tyre: { texts: 1, run: (otacky, texts, separator) => otacky.tyreCircumference(...texts, separator),
+        fields: ['kind', 'text', 'free', 'rolling'] },
+    rollout: { texts: 2, run: (otacky, texts, separator) => otacky.rollOutCircumference(...texts, separator),
+        fields: ['kind', 'text'] },
+    chain: { texts: 6, run: (otacky, texts, separator) => otacky.chainLinks(...texts, separator),
+        fields: ['kind', 'text', 'centre', 'links', 'shift'] },
+};
+
+test('every tyre and chain case comes out of the module as out of the native core', async () => {
+    const otacky = await loadModule();
+    const lines = readCases('tyre_chain_cases.tsv');
+    const mismatches = [];
+    const seen = { tyre: 0, rollout: 0, chain: 0 };
+    for (const [index, [command, separator, ...rest]] of lines.entries()) {
+        const { texts, run, fields } = COMMANDS[command];
+        ++seen[command];
+        const expected = Object.fromEntries(fields.map((field, i) => [field, unescape(rest[texts + i] ?? '')]));
+        const actual = run(otacky, rest.slice(0, texts).map(unescape), separator);
+        const shown = Object.fromEntries(fields.map((field) => [field, actual[field]]));
+        if (JSON.stringify(shown) !== JSON.stringify(expected)) {
+            mismatches.push(`line ${index + 1}: ${lines[index].join('\t')}\n  actual ${JSON.stringify(shown)}`);
+        }
+    }
+    assert.deepEqual(mismatches.slice(0, 10), []);
+    // A cut-off file would prove less than it seems.
+    for (const [command, count] of Object.entries(seen)) assert.ok(count >= 500, `only ${count} ${command} cases`);
+});
+
+test('the module reads sizes, roll-outs and chains with the browser\'s separator', async () => {
+    const otacky = await loadModule();
+    assert.deepEqual({ ...otacky.tyreCircumference('3.00-16 4PR TT', ',') },
+        { kind: 'OK', text: '1,703', free: '1,756', rolling: '1,703' });
+    assert.deepEqual({ ...otacky.tyreCircumference('90/90-16', '.') },
+        { kind: 'OK', text: '1.732', free: '1.786', rolling: '1.732' });
+    const notASize = otacky.tyreCircumference('devadesát', ',');
+    assert.equal(notASize.kind, 'EConvertError');
+    assert.match(notASize.text, /^'devadesát' není rozměr pneumatiky.*2,75-16 nebo 90\/90-16$/);
+    assert.deepEqual([notASize.free, notASize.rolling], ['', '']);
+    assert.deepEqual({ ...otacky.rollOutCircumference('10', '17,05', ',') }, { kind: 'OK', text: '1,705' });
+    assert.equal(otacky.rollOutCircumference('0', '17', ',').kind, 'EZeroDivide');
+    assert.deepEqual({ ...otacky.chainLinks('12.7', '118', '13', '55', '14', '55', '.') },
+        { kind: 'OK', text: '120', centre: '526.6', links: '120', shift: '-2.9' });
+    const tooShort = otacky.chainLinks('12,7', '30', '13', '55', '14', '55', ',');
+    assert.deepEqual({ ...tooShort },
+        { kind: 'EConvertError', text: 'Řetěz o 30 článcích je na pastorek 13 a rozetu 55 příliš krátký',
+            centre: '', links: '', shift: '' });
+});
