@@ -9,6 +9,7 @@ import { createCalculationLoader } from './calculation.js';
 import { afterPaint } from './after-paint.js';
 import { createGearing } from './gearing.js';
 import { attachShareButtons, readShareLink, writeShareLink } from './share-link.js';
+import { attachCircumferenceHelp } from './circumference-help.js';
 
 const field = (id) => document.getElementById(id);
 
@@ -148,6 +149,7 @@ function moduleArrived(otacky) {
 }
 const calculation = createCalculationLoader(moduleArrived);
 calculation().catch((failure) => console.error(failure));
+attachCircumferenceHelp(field, calculation, pageSeparator);
 
 // Every kind of call a press makes, on the initial texts, their answers unused; one kind in each
 // idle moment, so that none of them holds up anything else.

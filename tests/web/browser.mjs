@@ -64,9 +64,9 @@ export async function typeInto(page, label, text) {
     if (text !== '') await page.keyboard.type(text);
 }
 
-// The calculator's six field texts by id.
+// The calculator's six field texts by id (not the helpers' fields under the circumference).
 export function fieldTexts(page) {
-    return page.$$eval('main input', (fields) => Object.fromEntries(fields.map((f) => [f.id, f.value])));
+    return page.$$eval('main .row > .field > input', (fields) => Object.fromEntries(fields.map((f) => [f.id, f.value])));
 }
 
 export const resultText = (page) => page.$eval('#Label7', (output) => output.value);

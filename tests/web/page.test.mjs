@@ -38,7 +38,7 @@ describe(`the calculator page in ${engine}`, () => {
         assert.equal(await page.title(), CAPTION);
         const texts = await page.$$eval('main h1, main label, main li, main p.hints, main button, ' +
             'main #Label15, main .credit', (elements) => elements
-            .filter((e) => !e.closest('.stepper')).map((e) => e.textContent));
+            .filter((e) => !e.closest('.stepper, .circumference-help')).map((e) => e.textContent));
         assert.deepEqual(texts, [CAPTION, SPEED, PRIMARY,
             'Primární převod "9/34" = 3,78', 'Primární převod "11/34" = 3,09',
             'Primární převod "14/34" = 2,43',
@@ -49,10 +49,14 @@ describe(`the calculator page in ${engine}`, () => {
             'Pro jezdce a mechaniky Jawa 20, 21 a 23']);
         assert.deepEqual(await fieldTexts(page), CZECH_START);
         assert.equal(await resultText(page), '');
-        // The number keypad on phones, but no filter and no browser validation.
+        // The number keypad on phones, but no filter and no browser validation; a tyre's size has
+        // letters too.
         const fields = await page.$$eval('input', (all) => all.map((f) => [f.type, f.inputMode,
-            f.maxLength, f.pattern, f.required]));
-        for (const field of fields) assert.deepEqual(field, ['text', 'decimal', -1, '', false]);
+            f.maxLength, f.pattern, f.required, f.id]));
+        for (const [type, inputMode, ...rest] of fields) {
+            const id = rest.pop();
+            assert.deepEqual([type, inputMode, ...rest], ['text', id === 'tyre-size' ? '' : 'decimal', -1, '', false], id);
+        }
         assert.deepEqual((await requestsOf(page)).filter((request) => !request.startsWith(url)), []);
         await page.close();
     });
@@ -70,7 +74,8 @@ describe(`the calculator page in ${engine}`, () => {
                 button: document.getElementById('Button1').getBoundingClientRect().height > 0,
                 labels: [...document.querySelectorAll('label')].filter((l) => l.offsetHeight > 0).length,
             }));
-            assert.deepEqual(shown, { ready: null, button: true, labels: 7 });
+            // The calculator's seven labels and the three of the circumference's helpers.
+            assert.deepEqual(shown, { ready: null, button: true, labels: 10 });
             await page.click('#Button1');
             await sleep(300);
             assert.equal(await resultText(page), '', 'nothing to compute with yet');
@@ -250,7 +255,8 @@ describe(`the calculator page in ${engine}`, () => {
         assert.ok(layout.scrollWidth <= layout.width, `page is ${layout.scrollWidth} px wide`);
         assert.deepEqual(layout.overlaps, []);
         assert.deepEqual(layout.small, []);
-        assert.equal(layout.buttons, 9);
+        // Eight arrows, the command, and the circumference helpers' two.
+        assert.equal(layout.buttons, 11);
         assert.ok(layout.shown > 25, `only ${layout.shown} elements compared`);
         await page.close();
     });
