@@ -1,13 +1,15 @@
 // Under the calculator, after each press: the engine speed in all three gears (and, with the
 // engine's limit, the road speed each reaches at it), the chart of engine speed against road speed
 // (with a limit, the shift diagram), the previous setup beside the current one, and the engine
-// speed for every pinion and sprocket. Every number comes from the calculation module; this only
-// chooses what to ask it and lays it out.
+// speed for every pinion and sprocket, and the chain the pair in the fields (or a pair of the
+// matrix) needs. Every number comes from the calculation module; this only chooses what to ask it
+// and lays it out.
 import { afterPaint } from './after-paint.js';
 import { GEARS, gearLines, speedsAtLimit } from './gear-lines.js';
 import { renderGearTable } from './gear-table.js';
 import { renderSpeedChart } from './speed-chart.js';
 import { createSprocketMatrix } from './sprocket-matrix.js';
+import { answerFor } from './chain.js';
 
 // A line of straight pieces needs no more points than this even on a wide screen (more would
 // only slow a press down); up to it there is one a km/h, beyond it they are spread evenly.
@@ -105,6 +107,25 @@ export function createGearing(section, ranges, choosePair) {
         section.querySelector('#matrix-limit-note').hidden = limit === null;
     }
 
+    // The chain the pair in the fields needs, from the chain on the bike as the press found its
+    // fields; without a number of links, the hint that asks for it.
+    const chainAnswer = section.querySelector('#chain-answer');
+    const chainHint = chainAnswer.textContent;
+    function renderChain(otacky, texts, separator) {
+        chainAnswer.textContent = answerFor(otacky, texts.chain, texts.z1, texts.z2, separator) ?? chainHint;
+    }
+
+    // A cell of the matrix pointed at or focused: its pair's chain, under the matrix.
+    const matrixChain = section.querySelector('#matrix-chain');
+    const showCellChain = (event) => {
+        const cell = event.target.closest?.('td[data-pinion]');
+        if (!cell || !drawnWith || !current?.chain) return;
+        matrixChain.textContent = answerFor(drawnWith.otacky, current.chain, cell.dataset.pinion,
+            cell.dataset.sprocket, drawnWith.separator) ?? '';
+    };
+    section.querySelector('#sprocket-matrix').addEventListener('focusin', showCellChain);
+    section.querySelector('#sprocket-matrix').addEventListener('mouseover', showCellChain);
+
     // The table, chart and matrix of the latest update, drawn once the frame with the press's
     // result has been painted: a slow phone shows the answer at once and the rest a frame later,
     // and the press's own frame does not wait for the section to be laid out and painted again.
@@ -120,6 +141,7 @@ export function createGearing(section, ranges, choosePair) {
                 drawnWith.now = renderTable(otacky, current, separator);
                 renderChart(otacky, current, separator, limit, drawnWith.now);
                 renderMatrix(otacky, current, separator, limit);
+                renderChain(otacky, current, separator);
                 resolve();
             } catch (error) {
                 reject(error);
@@ -129,7 +151,8 @@ export function createGearing(section, ranges, choosePair) {
     }
 
     return {
-        // After a press that did not fail: texts are the field texts ({ v, g, c, z1, z2, p, n }),
+        // After a press that did not fail: texts are the field texts ({ v, g, c, z1, z2, p, n }, and
+        // chain: the chain's, { links, pitch, pinion, sprocket }),
         // limit the engine's limit as the module reads texts.n (null when it is empty). Resolves
         // once the section is drawn.
         update(otacky, texts, separator, limit) {

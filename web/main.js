@@ -10,6 +10,7 @@ import { afterPaint } from './after-paint.js';
 import { createGearing } from './gearing.js';
 import { attachShareButtons, readShareLink, writeShareLink } from './share-link.js';
 import { attachCircumferenceHelp } from './circumference-help.js';
+import { chainTexts } from './chain.js';
 
 const field = (id) => document.getElementById(id);
 
@@ -73,6 +74,7 @@ function calculate(otacky) {
     writeStartTexts(otacky);
     const separator = pageSeparator();
     const texts = Object.fromEntries(Object.entries(FIELDS).map(([key, id]) => [key, field(id).value]));
+    texts.chain = chainTexts(field);
     const outcome = otacky.calculateEngineSpeed(texts.g, texts.v, texts.c, texts.z1, texts.z2, texts.p,
         separator);
     const limit = texts.n === '' ? null : otacky.readNumber(texts.n, separator);
