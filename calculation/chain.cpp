@@ -2,7 +2,6 @@
 // millimetre and link counts to thousandths of a link, as the other commands round.
 #include "calculation/chain.h"
 
-#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <cstdint>
 
 #include "calculation/command_steps.h"
@@ -14,6 +13,20 @@ namespace {
 const Extended& Pi() {
     static const Extended value = detail::DecimalConstant("31415926535897932384626433832795", -31);
     return value;
+}
+
+// The square root by Newton's steps from a power of two above it: the steps fall towards the root
+// and stop where one no longer does. Extended arithmetic only, so the same on every machine (and
+// without the library's own square root, which would add to the web module's size).
+Extended SquareRoot(const Extended& value) {
+    if (value <= 0) return 0;
+    const detail::ExtendedParts parts = detail::Decompose(value);
+    Extended root = detail::Compose({false, std::uint64_t{1} << 63, (parts.exponent + 2) / 2});
+    for (;;) {
+        const Extended next = (root + value / root) / 2;
+        if (next >= root) return root;
+        root = next;
+    }
 }
 
 struct Pair {
@@ -37,7 +50,7 @@ std::optional<Extended> CentreDistance(const Extended& pitch, const Extended& li
     const Extended free = links - HalfSum(pair);
     const Extended discriminant = free * free - 8 * SquaredSpread(pair);
     if (free <= 0 || discriminant < 0) return std::nullopt;
-    return pitch / 4 * (free + boost::multiprecision::sqrt(discriminant));
+    return pitch / 4 * (free + SquareRoot(discriminant));
 }
 
 // The chain's length in links at `centre`.
@@ -84,7 +97,7 @@ ChainForPair ChainLinks(std::string_view pitch_text, std::string_view links_text
     std::int64_t needed = (thousandths + 999) / 1000;
     if (needed % 2 != 0) ++needed;  // a chain is closed with an inner and an outer link in turn
 
-    ChainForPair chain{Millimetres(*centre), std::to_string(needed), std::nullopt};
+    ChainForPair chain{Millimetres(*centre), NumberToText(static_cast<double>(needed)), std::nullopt};
     if (const std::optional<Extended> moved = CentreDistance(pitch, links, next)) {
         chain.shift = Millimetres(*moved - *centre);
     }
