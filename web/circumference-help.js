@@ -8,12 +8,16 @@ import { failureText } from './failure-dialog.js';
 // the module's outcome and the text to show; the button takes `outcome.text`.
 function attachHelper({ inputs, output, button, circumference }, calculation, separator, figures) {
     let taken = null;
+    // A helper with nothing to show is left off a printed sheet.
+    const row = output.parentElement;
+    row.dataset.unused = '';
     const show = async () => {
         const texts = inputs.map((input) => input.value);
         taken = null;
         button.disabled = true;
         if (texts.some((text) => text.trim() === '')) {
             output.value = '';
+            row.dataset.unused = '';
             return;
         }
         const otacky = await calculation().catch(() => null);
@@ -21,6 +25,7 @@ function attachHelper({ inputs, output, button, circumference }, calculation, se
         if (!otacky || inputs.some((input, i) => input.value !== texts[i])) return;
         const { outcome, text } = figures(otacky, texts, separator());
         output.value = text;
+        delete row.dataset.unused;
         if (outcome.kind === 'OK') {
             taken = outcome.text;
             button.disabled = false;

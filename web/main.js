@@ -62,6 +62,8 @@ const gearing = createGearing(field('gearing'), { pinions: stepRange('UpDown2'),
         field('Button1').click();
     });
 attachShareButtons(field('copy-link'), field('share-link'), field('share-status'));
+// The gearing sheet: the page as printed (the stylesheet's print rules lay it out on one A4 page).
+field('print-sheet').addEventListener('click', () => window.print());
 new ResizeObserver(([entry]) => gearing.resize(entry.contentRect.width))
     .observe(field('speed-chart').parentElement);
 
