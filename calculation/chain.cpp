@@ -94,7 +94,7 @@ ChainForPair ChainLinks(std::string_view pitch_text, std::string_view links_text
     }
     // Thousandths first, so that a length the pair needs exactly is not taken for a link more.
     const std::int64_t thousandths = detail::Thousandths(Length(pitch, *centre, next));
-    std::int64_t needed = (thousandths + 999) / 1000;
+    std::int64_t needed = thousandths / 1000 + (thousandths % 1000 > 0 ? 1 : 0);
     if (needed % 2 != 0) ++needed;  // a chain is closed with an inner and an outer link in turn
 
     ChainForPair chain{Millimetres(*centre), NumberToText(static_cast<double>(needed)), std::nullopt};
