@@ -29,7 +29,7 @@ void CheckTyre(const std::string& size, char separator) {
         const otacky::TyreCircumferences circumferences = otacky::TyreCircumference(size);
         const double free = Number(circumferences.free);
         const double rolling = Number(circumferences.rolling);
-        if (!(free > 0) || std::abs(rolling - free * 0.97) > 0.0011 + free * 1e-15)
+        if (!(free >= 0) || std::abs(rolling - free * 0.97) > 0.0011 + free * 1e-15)
             Fail("rolling circumference not 97 % of the free one");
         const otacky::TyreCircumferences marked = otacky::TyreCircumference(size + " 4PR TT");
         if (marked.free != circumferences.free || marked.rolling != circumferences.rolling)
@@ -50,8 +50,9 @@ void CheckTyre(const std::string& size, char separator) {
 void CheckRollOut(const std::string& turns, const std::string& distance) {
     try {
         const std::string circumference = otacky::RollOutCircumference(turns, distance);
-        if (Number(turns) == 1 && std::abs(Number(circumference) - Number(distance)) > 0.0005 &&
-            std::abs(Number(distance)) < 1e12)
+        // Within half a millimetre, and the Double a distance such as 0.2905 is stored as.
+        if (Number(turns) == 1 && std::abs(Number(distance)) < 1e12 &&
+            std::abs(Number(circumference) - Number(distance)) > 0.0005 + 1e-9)
             Fail("a roll-out of one turn is not its distance");
     } catch (const otacky::Exception& failure) {
         otacky::fuzzing::CheckFailure(failure, {turns, distance});

@@ -39,6 +39,8 @@ TEST(TyreCircumferenceTest, InchAndMetricSizesAsPrintedWithTheirMarks) {
         {"100/80R17", "1,859", "1,803"},
         {"120/70 ZR17", "1,884", "1,828"},
         {"120/70 zr17 TL", "1,884", "1,828"},
+        // A size far below any tyre's (0.15 mm across) rounds to nothing (found by fuzzing).
+        {"000.00201-0.0020", "0", "0"},
     };
     for (const SizeCase& c : cases) {
         const TyreCircumferences circumferences = TyreCircumference(c.size);
