@@ -10,11 +10,6 @@
 namespace otacky {
 namespace {
 
-const Extended& Pi() {
-    static const Extended value = detail::DecimalConstant("31415926535897932384626433832795", -31);
-    return value;
-}
-
 // The square root by Newton's steps from a power of two above it: the steps fall towards the root
 // and stop where one no longer does. Extended arithmetic only, so the same on every machine (and
 // without the library's own square root, which would add to the web module's size).
@@ -39,7 +34,7 @@ Extended HalfSum(const Pair& pair) {
 }
 
 Extended SquaredSpread(const Pair& pair) {
-    const Extended spread = (pair.sprocket - pair.pinion) / (2 * Pi());
+    const Extended spread = (pair.sprocket - pair.pinion) / (2 * detail::Pi());
     return spread * spread;
 }
 
@@ -97,7 +92,8 @@ ChainForPair ChainLinks(std::string_view pitch_text, std::string_view links_text
     std::int64_t needed = thousandths / 1000 + (thousandths % 1000 > 0 ? 1 : 0);
     if (needed % 2 != 0) ++needed;  // a chain is closed with an inner and an outer link in turn
 
-    ChainForPair chain{Millimetres(*centre), NumberToText(static_cast<double>(needed)), std::nullopt};
+    ChainForPair chain{Millimetres(*centre), NumberToText(static_cast<double>(needed)),
+                       std::nullopt};
     if (const std::optional<Extended> moved = CentreDistance(pitch, links, next)) {
         chain.shift = Millimetres(*moved - *centre);
     }

@@ -53,6 +53,11 @@ Extended DecimalConstant(std::string_view digits, int power_of_ten) {
     return *DecimalToExtended(false, digits, power_of_ten);
 }
 
+const Extended& Pi() {
+    static const Extended value = DecimalConstant("31415926535897932384626433832795", -31);
+    return value;
+}
+
 const Extended& KilometresPerHourPerMetrePerSecond() {
     static const Extended value = DecimalConstant("36", -1);
     return value;

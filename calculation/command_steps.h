@@ -29,6 +29,9 @@ double ReadInput(std::string_view text);
 // where a double literal would already be rounded to 53 bits.
 Extended DecimalConstant(std::string_view digits, int power_of_ten);
 
+// π: the Extended nearest to it.
+const Extended& Pi();
+
 // km/h per m/s: the Extended nearest to 3.6.
 const Extended& KilometresPerHourPerMetrePerSecond();
 

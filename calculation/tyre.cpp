@@ -13,11 +13,6 @@ namespace {
 
 using detail::DecimalConstant;
 
-const Extended& Pi() {
-    static const Extended value = DecimalConstant("31415926535897932384626433832795", -31);
-    return value;
-}
-
 const Extended& MillimetresPerInch() {
     static const Extended value = DecimalConstant("254", -1);
     return value;
@@ -128,7 +123,7 @@ TyreCircumferences TyreCircumference(std::string_view size) {
                                      "například 2" +
                                      separator + "75-16 nebo 90/90-16");
     }
-    Extended free = Pi() * *diameter;
+    Extended free = detail::Pi() * *diameter;
     free /= 1000;  // metres
     return {Metres(free), Metres(free * RollingShare())};
 }
