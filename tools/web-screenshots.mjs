@@ -1,13 +1,15 @@
 // Screenshots of the web edition in Chromium, to look at after changing the page: phone (360 × 740,
 // touch) and desktop (1280 × 800) widths, light and dark: the start, a result, a changed sprocket
-// beside the previous one, the same with an engine's limit (the shift diagram), and the error box.
+// beside the previous one, the same with an engine's limit (the shift diagram), two saved setups,
+// one of them compared, and the error box.
 //   node tools/web-screenshots.mjs [output folder]     (default: web-screenshots; needs the site built)
 import { mkdirSync } from 'node:fs';
 
 import { launchBrowser } from './lib/browsers.mjs';
-import { pressCalculate as press } from './lib/press.mjs';
+import { afterPress, pressCalculate } from './lib/press.mjs';
 import { startServer, stopServer } from './lib/static-server.mjs';
 
+const press = (page, start) => (start ? afterPress(page, start) : pressCalculate(page));
 const outputDir = process.argv[2] ?? 'web-screenshots';
 const siteDir = new URL('../build/web/site', import.meta.url).pathname;
 const VIEWPORTS = {
@@ -35,6 +37,14 @@ try {
             await page.$eval('#engine-limit', (field) => { field.value = '6500'; });
             await press(page);
             await page.screenshot({ path: `${outputDir}/${name}-${scheme}-limit.png`, fullPage: true });
+            for (const [setupName, sprocket] of [['Pérák 1956', '55'], ['Kývačka s rozetou 52', '52']]) {
+                await page.$eval('#Edit5', (field, text) => { field.value = text; }, sprocket);
+                await page.$eval('#setup-name', (field, text) => { field.value = text; }, setupName);
+                await page.click('#save-setup');
+            }
+            await press(page, () => page.click('#setup-list li:first-child [data-action="compare"]'));
+            await page.screenshot({ path: `${outputDir}/${name}-${scheme}-setups.png`, fullPage: true });
+            await page.evaluate(() => localStorage.clear());
             await page.$eval('#Edit3', (field) => { field.value = 'abc'; });
             await press(page);
             await page.waitForSelector('dialog[open]');

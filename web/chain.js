@@ -14,12 +14,9 @@ export function chainAnswer(outcome, pinion, sprocket, links) {
     return `${needs}; s řetězem o ${links} článcích se zadní osa posune o ${distance} mm ${forwards ? 'dopředu' : 'dozadu'}.`;
 }
 
-// The chain's fields' texts: { links, pitch, pinion, sprocket }.
-export function chainTexts(field) {
-    return {
-        links: field('chain-links').value, pitch: field('chain-pitch').value,
-        pinion: field('chain-pinion').value, sprocket: field('chain-sprocket').value,
-    };
+// The chain on the bike, from the setup's texts by key: { links, pitch, pinion, sprocket }.
+export function chainTexts(texts) {
+    return { links: texts.cl, pitch: texts.cp, pinion: texts.cz1, sprocket: texts.cz2 };
 }
 
 // The answer for the pair (texts, as typed) with the chain of `chain`; null while no links are

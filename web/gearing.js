@@ -2,8 +2,9 @@
 // engine's limit, the road speed each reaches at it), the chart of engine speed against road speed
 // (with a limit, the shift diagram), the previous setup beside the current one, and the engine
 // speed for every pinion and sprocket, and the chain the pair in the fields (or a pair of the
-// matrix) needs. Every number comes from the calculation module; this only chooses what to ask it
-// and lays it out.
+// matrix) needs. A saved setup compared takes the previous setup's place while it is compared.
+// Every number comes from the calculation module; this only chooses what to ask it and lays it
+// out.
 import { afterPaint } from './after-paint.js';
 import { GEARS, gearLines, speedsAtLimit } from './gear-lines.js';
 import { renderGearTable } from './gear-table.js';
@@ -37,6 +38,10 @@ function chartSpeeds(entered, xMax) {
 export function createGearing(section, ranges, choosePair) {
     let current = null;
     let previous = null;
+    // A saved setup compared with the fields, { name, texts }; the setup beside the current one
+    // is this, else the previous.
+    let compared = null;
+    const beside = () => compared?.texts ?? previous;
     // The module, separator, limit and engine speeds of the last update, for drawing the chart
     // after it and at another width; the width the chart is drawn to, as the page last laid it out
     // (0 before it was ever shown).
@@ -53,14 +58,15 @@ export function createGearing(section, ranges, choosePair) {
 
     // The gears table, at the entered speed, from one call to the module; returns its rows.
     function renderTable(otacky, texts, separator) {
+        const other = beside();
         const rows = otacky.gearTable(texts.v, texts.c, texts.z1, texts.z2, texts.p,
-            previous && { c: previous.c, z1: previous.z1, z2: previous.z2, p: previous.p },
+            other && { c: other.c, z1: other.z1, z2: other.z2, p: other.p },
             texts.n === '' ? null : texts.n, separator);
         const shown = (text) => (text === '' ? '—' : text);
         renderGearTable(section.querySelector('#gear-table'), GEARS.map((gear, i) => ({
             gear, text: rows[i].kind === 'OK' ? rows[i].text : '—',
             atLimit: texts.n === '' ? null : shown(rows[i].atLimit),
-            difference: previous ? difference(rows[i]) : null,
+            difference: other ? difference(rows[i]) : null,
         })), otacky.selectedGear(texts.g, separator));
         return rows;
     }
@@ -74,11 +80,12 @@ export function createGearing(section, ranges, choosePair) {
         if (chartWidth === 0) chartWidth = Math.floor(chart.parentElement.getBoundingClientRect().width);
         const entered = otacky.fieldValue(texts.v, separator);
         const ends = speedsAtLimit(otacky, current, limit, separator);
-        const previousEnds = ends && previous && speedsAtLimit(otacky, previous, limit, separator);
+        const other = beside();
+        const previousEnds = ends && other && speedsAtLimit(otacky, other, limit, separator);
         const reach = Math.max(Number.isFinite(entered) ? entered : 0, ends?.[2] ?? 0, previousEnds?.[2] ?? 0);
         const xMax = ends ? Math.ceil(reach / 10) * 10 : Math.max(100, reach);
         const speeds = chartSpeeds(entered, xMax);
-        const setups = [...(previous ? [gearLines(otacky, previous, 'previous', speeds, previousEnds, separator)] : []),
+        const setups = [...(other ? [gearLines(otacky, other, 'previous', speeds, previousEnds, separator)] : []),
             gearLines(otacky, current, 'current', speeds, ends, separator)];
         const drops = setups.flatMap((setup) => setup.drops).map((drop) => ({ ...drop,
             label: drop.setup === 'current' ? otacky.numberToText(drop.rpm, separator) : null }));
@@ -92,7 +99,7 @@ export function createGearing(section, ranges, choosePair) {
                 .map((row) => [row.value, row.text]) },
             write: (value) => otacky.numberToText(value, separator),
         });
-        section.querySelector('#previous-legend').hidden = previous === null;
+        section.querySelector('#previous-legend').hidden = other === null;
     }
 
     // The matrix at the entered speed and gear, the pair in the fields highlighted when both are
@@ -126,6 +133,15 @@ export function createGearing(section, ranges, choosePair) {
     section.querySelector('#sprocket-matrix').addEventListener('focusin', showCellChain);
     section.querySelector('#sprocket-matrix').addEventListener('mouseover', showCellChain);
 
+    // What the setup beside the current one is called, in the chart's legend and the table's head.
+    const legend = section.querySelector('#previous-legend');
+    const differenceHead = section.querySelector('#gear-table thead').rows[0].cells[3];
+    const previousNames = [legend.textContent, differenceHead.textContent];
+    function nameBeside() {
+        [legend.textContent, differenceHead.textContent] = compared
+            ? [`sestava „${compared.name}“`, `Rozdíl proti sestavě „${compared.name}“`] : previousNames;
+    }
+
     // The table, chart and matrix of the latest update, drawn once the frame with the press's
     // result has been painted: a slow phone shows the answer at once and the rest a frame later,
     // and the press's own frame does not wait for the section to be laid out and painted again.
@@ -138,6 +154,7 @@ export function createGearing(section, ranges, choosePair) {
             try {
                 const { otacky, separator, limit } = drawnWith;
                 section.hidden = false;
+                nameBeside();
                 drawnWith.now = renderTable(otacky, current, separator);
                 renderChart(otacky, current, separator, limit, drawnWith.now);
                 renderMatrix(otacky, current, separator, limit);
@@ -160,6 +177,11 @@ export function createGearing(section, ranges, choosePair) {
             current = { ...texts };
             drawnWith = { otacky, separator, limit, now: null };
             return drawChartSoon();
+        },
+        // Compares the fields with a saved setup ({ name, texts } by key), or with the previous
+        // setup again (null), from the next update on.
+        compareWith(setup) {
+            compared = setup;
         },
         // The chart follows the width of its place on the page (the content width the browser
         // reports after a layout).

@@ -11,6 +11,8 @@ import { createGearing } from './gearing.js';
 import { attachShareButtons, readShareLink, writeShareLink } from './share-link.js';
 import { attachCircumferenceHelp } from './circumference-help.js';
 import { chainTexts } from './chain.js';
+import { fillFields, readFields, withSeparator } from './setup-fields.js';
+import { attachSavedSetups } from './saved-setups.js';
 
 const field = (id) => document.getElementById(id);
 
@@ -50,15 +52,13 @@ for (const stepper of document.querySelectorAll('.stepper')) {
     attachStepper(stepper, field(stepper.dataset.field));
 }
 
-// The field texts by their keys in a shared link: the calculator's six and the engine's limit.
-const FIELDS = { v: 'Edit1', g: 'Edit2', c: 'Edit3', z1: 'Edit4', z2: 'Edit5', p: 'Edit6', n: 'engine-limit' };
 // The matrix's pinions and sprockets are the spin buttons' ranges; choosing a pair in it puts it
 // into the fields and computes, as a press does.
 const stepRange = (id) => [Number(field(id).dataset.lowest), Number(field(id).dataset.highest)];
 const gearing = createGearing(field('gearing'), { pinions: stepRange('UpDown2'), sprockets: stepRange('UpDown3') },
     (pinion, sprocket) => {
-        field(FIELDS.z1).value = String(pinion);
-        field(FIELDS.z2).value = String(sprocket);
+        field('Edit4').value = String(pinion);
+        field('Edit5').value = String(sprocket);
         field('Button1').click();
     });
 attachShareButtons(field('copy-link'), field('share-link'), field('share-status'));
@@ -75,8 +75,8 @@ new ResizeObserver(([entry]) => gearing.resize(entry.contentRect.width))
 function calculate(otacky) {
     writeStartTexts(otacky);
     const separator = pageSeparator();
-    const texts = Object.fromEntries(Object.entries(FIELDS).map(([key, id]) => [key, field(id).value]));
-    texts.chain = chainTexts(field);
+    const texts = readFields(field);
+    texts.chain = chainTexts(texts);
     const outcome = otacky.calculateEngineSpeed(texts.g, texts.v, texts.c, texts.z1, texts.z2, texts.p,
         separator);
     const limit = texts.n === '' ? null : otacky.readNumber(texts.n, separator);
@@ -139,7 +139,7 @@ function moduleArrived(otacky) {
     const shared = readShareLink(location.hash);
     if (shared && pressesStarted === 0) {
         writeStartTexts(otacky);
-        for (const [key, text] of Object.entries(shared)) field(FIELDS[key]).value = text;
+        fillFields(field, shared);
         calculate(otacky)?.catch((error) => console.error(error));
     }
     numberFormatsReady.then(() => whenIdle(() => {
@@ -154,6 +154,32 @@ function moduleArrived(otacky) {
 const calculation = createCalculationLoader(moduleArrived);
 calculation().catch((failure) => console.error(failure));
 attachCircumferenceHelp(field, calculation, pageSeparator);
+
+// A saved setup's texts for this page: typed with another decimal separator (saved on another
+// device, or in another language), their numbers are written with the page's.
+function inPageSeparator(otacky, setup) {
+    if (!otacky) return setup.texts;
+    return withSeparator(setup.texts, otacky.decimalSeparator(setup.separator),
+        otacky.decimalSeparator(pageSeparator()));
+}
+
+// The rider's saved setups. One opened fills the fields and is computed; one compared is shown
+// beside the fields' setup from a press made at once.
+attachSavedSetups(field('setups'), {
+    readTexts: () => readFields(field),
+    separator: pageSeparator,
+    async open(setup) {
+        const otacky = await calculation().catch(() => null);
+        if (otacky) writeStartTexts(otacky);
+        fillFields(field, inPageSeparator(otacky, setup));
+        field('Button1').click();
+    },
+    async compare(setup) {
+        const otacky = await calculation().catch(() => null);
+        gearing.compareWith(setup && { name: setup.name, texts: inPageSeparator(otacky, setup) });
+        field('Button1').click();
+    },
+});
 
 // Every kind of call a press makes, on the initial texts, their answers unused; one kind in each
 // idle moment, so that none of them holds up anything else.

@@ -1,14 +1,20 @@
-// A link to a setup: the six field texts, and the engine's limit when one is typed, in the page
-// address's fragment (#v=…&g=…&c=…&z1=…&z2=…&p=…&n=…, form-encoded as URLSearchParams writes and reads it, so that a
-// link written by another program, a space as "+", reads as meant), written after each successful
-// press and read when the page opens. The texts are data only: they go into the fields as text,
-// never as markup.
+// A link to a setup: its texts by key (the six field texts; the engine's limit, the tyre and the
+// roll-out when typed; the chain on the bike when its links are), in the page address's fragment
+// (#v=…&g=…&c=…&z1=…&z2=…&p=…&n=…&t=…&cl=…, form-encoded as URLSearchParams writes and reads it,
+// so that a link written by another program, a space as "+", reads as meant), written after each
+// successful press and read when the page opens. The texts are data only: they go into the fields
+// as text, never as markup.
+import { SETUP_KEYS } from './setup-fields.js';
 
-export const LINK_KEYS = ['v', 'g', 'c', 'z1', 'z2', 'p', 'n'];
+const ALWAYS_WRITTEN = ['v', 'g', 'c', 'z1', 'z2', 'p'];
+// The pitch and the pair the chain runs on say nothing without its links.
+const CHAIN_KEYS = ['cp', 'cz1', 'cz2'];
+const written = (key, texts) => ALWAYS_WRITTEN.includes(key) ||
+    (texts[key] !== '' && (!CHAIN_KEYS.includes(key) || texts.cl !== ''));
 
 // Replaces the current history entry's fragment rather than adding an entry.
 export function writeShareLink(texts) {
-    const parameters = new URLSearchParams(LINK_KEYS.filter((key) => key !== 'n' || texts.n)
+    const parameters = new URLSearchParams(SETUP_KEYS.filter((key) => written(key, texts))
         .map((key) => [key, texts[key]]));
     history.replaceState(history.state, '', `#${parameters}`);
 }
@@ -18,7 +24,7 @@ export function writeShareLink(texts) {
 export function readShareLink(hash) {
     const parameters = new URLSearchParams(hash.replace(/^#/, ''));
     const texts = {};
-    for (const key of LINK_KEYS) {
+    for (const key of SETUP_KEYS) {
         if (parameters.has(key)) texts[key] = parameters.get(key);
     }
     return Object.keys(texts).length > 0 ? texts : null;

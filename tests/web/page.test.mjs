@@ -7,7 +7,7 @@ import { after, before, describe, it } from 'node:test';
 
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 import {
-    controlByLabel, engine, fieldTexts, openFailure, openPage, openSite, pressCalculate,
+    afterPress, controlByLabel, engine, fieldTexts, openFailure, openPage, openSite, pressCalculate,
     requestsOf, resultText, sleep, typeInto,
 } from './browser.mjs';
 import { siteDir } from './site.mjs';
@@ -50,8 +50,8 @@ describe(`the calculator page in ${engine}`, () => {
         assert.deepEqual(await fieldTexts(page), CZECH_START);
         assert.equal(await resultText(page), '');
         // The number keypad on phones, but no filter and no browser validation; a tyre's size has
-        // letters too.
-        const fields = await page.$$eval('input', (all) => all.map((f) => [f.type, f.inputMode,
+        // letters too. (A saved setup's name is no number, and the file to read setups from no text.)
+        const fields = await page.$$eval('input:not(#setup-name, [type="file"])', (all) => all.map((f) => [f.type, f.inputMode,
             f.maxLength, f.pattern, f.required, f.id]));
         for (const [type, inputMode, ...rest] of fields) {
             const id = rest.pop();
@@ -74,8 +74,9 @@ describe(`the calculator page in ${engine}`, () => {
                 button: document.getElementById('Button1').getBoundingClientRect().height > 0,
                 labels: [...document.querySelectorAll('label')].filter((l) => l.offsetHeight > 0).length,
             }));
-            // The calculator's seven labels and the three of the circumference's helpers.
-            assert.deepEqual(shown, { ready: null, button: true, labels: 10 });
+            // The calculator's seven labels, the three of the circumference's helpers and the saved
+            // setups' name.
+            assert.deepEqual(shown, { ready: null, button: true, labels: 11 });
             await page.click('#Button1');
             await sleep(300);
             assert.equal(await resultText(page), '', 'nothing to compute with yet');
@@ -277,6 +278,15 @@ describe(`the calculator page in ${engine}`, () => {
         await typeInto(page, SPROCKET, '54');
         await pressCalculate(page);
         assert.deepEqual(await violations(), [], 'with a limit');
+        // Saved setups listed, one compared, one being renamed.
+        await page.evaluate(() => localStorage.clear());
+        for (const name of ['Pérák', 'Kývačka']) {
+            await typeInto(page, 'Název sestavy:', name);
+            await page.click('#save-setup');
+        }
+        await afterPress(page, () => page.click('#setup-list li:first-child [data-action="compare"]'));
+        await page.click('#setup-list li:last-child [data-action="rename"]');
+        assert.deepEqual(await violations(), [], 'saved setups');
         await typeInto(page, CIRCUMFERENCE, 'abc');
         await pressCalculate(page);
         assert.deepEqual(await violations(), [], 'error box open');

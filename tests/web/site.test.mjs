@@ -63,7 +63,7 @@ describe(`the site in ${engine}`, () => {
         }
     });
 
-    it('works offline after one visit, and a new build replaces the old cache', async () => {
+    it('works offline after one visit, and a new build replaces the old cache and keeps the saved setups', async () => {
         // A copy of the site, so that the test can publish a "new build" of it.
         const root = mkdtempSync(join(tmpdir(), 'otacky-site-'));
         cpSync(siteDir, root, { recursive: true });
@@ -75,12 +75,16 @@ describe(`the site in ${engine}`, () => {
             const firstCaches = await page.evaluate(() => caches.keys());
             assert.equal(firstCaches.length, 1);
             assert.match(firstCaches[0], /^otacky-[0-9a-f]{16}$/);
+            await page.$eval('#setup-name', (field) => { field.value = 'Pérák'; });
+            await page.click('#save-setup');
+            const savedNames = () => page.$$eval('#setup-list .setup-name', (names) => names.map((name) => name.textContent));
 
             await stopServer(server);
             await page.reload();
             await page.waitForSelector('html[data-ready]');
             await pressCalculate(page);
             assert.equal(await resultText(page), '6551,5');
+            assert.deepEqual(await savedNames(), ['Pérák'], 'offline');
 
             const worker = join(root, 'sw.js');
             writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const VERSION = '[^']*'/,
@@ -88,6 +92,10 @@ describe(`the site in ${engine}`, () => {
             ({ server } = await startServer(root, Number(port)));
             await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
             await until(page, async () => (await caches.keys()).join() === 'otacky-next', 'the new cache alone');
+            await page.reload();
+            await page.waitForSelector('html[data-ready]');
+            assert.equal(await page.evaluate(() => navigator.serviceWorker.controller?.scriptURL.endsWith('/sw.js')), true);
+            assert.deepEqual(await savedNames(), ['Pérák']);
         } finally {
             await stopServer(server);
             rmSync(root, { recursive: true, force: true });

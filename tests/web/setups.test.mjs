@@ -1,0 +1,375 @@
+// The rider's saved setups and the shared link, in a real browser (OTACKY_BROWSER: chromium,
+// firefox or webkit): saving everything typed under a name, opening, comparing, renaming and
+// deleting, keeping them across visits, a file to move them to another device (in another
+// language too), files that are no such export, a browser that refuses storage, and a link that
+// carries the tyre and the chain. Expected numbers come from the same module, loaded here under
+// Node.js.
+import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+
+import {
+    engine, fieldTexts, launchBrowser, openPage, openSite, pressCalculate, resultText, sleep, typeInto,
+} from './browser.mjs';
+import { loadModule } from './site.mjs';
+
+const NAME = 'Název sestavy:';
+const SPROCKET = 'Počet zubů rozety [z]:';
+const REFUSED = 'Prohlížeč nedovolil sestavy uložit (soukromé okno, nebo je úložiště plné či vypnuté). ' +
+    'Do zavření stránky zůstávají v seznamu; trvale je uchováte tlačítkem „Uložit do souboru“.';
+
+let site;
+let otacky;
+const browsers = [];
+
+before(async () => {
+    otacky = await loadModule();
+    site = await openSite();
+});
+
+after(async () => {
+    await Promise.all(browsers.map((browser) => browser.close()));
+    await site?.close();
+});
+
+// A page of the site with nothing saved yet.
+async function freshPage(browser = site.browser, viewport = undefined) {
+    const page = await openPage(browser, site.url, viewport);
+    await page.evaluate(() => localStorage.clear());
+    await page.reload();
+    await page.waitForSelector('html[data-ready]');
+    return page;
+}
+
+const status = (page) => page.$eval('#setups-status', (s) => s.textContent);
+const listed = (page) => page.$$eval('#setup-list li', (items) => items.map((item) => item.querySelector('.setup-name').textContent));
+const stored = (page) => page.evaluate(() => localStorage.getItem('otacky-sestavy'));
+
+async function save(page, name) {
+    await typeInto(page, NAME, name);
+    await page.click('#save-setup');
+}
+
+// Clicks the button of `action` for the setup listed as `name`.
+async function act(page, name, action) {
+    const index = (await listed(page)).indexOf(name);
+    assert.ok(index >= 0, `"${name}" is listed`);
+    await page.click(`#setup-list li:nth-child(${index + 1}) [data-action="${action}"]`);
+}
+
+// The export, as the page offers it for download: { name, text }. Chromium saves it into a
+// folder, as a person's click does; elsewhere the download is left out and the test reads what
+// it would save.
+async function exported(page) {
+    let folder = null;
+    if (engine === 'chromium') {
+        folder = mkdtempSync(join(tmpdir(), 'otacky-download-'));
+        const session = await page.browser().target().createCDPSession();
+        await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    }
+    await page.evaluate((download) => {
+        const createObjectURL = URL.createObjectURL;
+        URL.createObjectURL = (blob) => {
+            window.exported = blob;
+            return createObjectURL(blob);
+        };
+        if (!download) {
+            HTMLAnchorElement.prototype.click = function keepDownload() {
+                window.downloadName = this.download;
+            };
+        } else {
+            const click = HTMLAnchorElement.prototype.click;
+            HTMLAnchorElement.prototype.click = function keepDownload() {
+                window.downloadName = this.download;
+                click.call(this);
+            };
+        }
+    }, folder !== null);
+    await page.click('#export-setups');
+    await page.waitForFunction(() => window.exported !== undefined);
+    const file = await page.evaluate(async () => ({ name: window.downloadName, text: await window.exported.text() }));
+    if (folder) {
+        const path = join(folder, file.name);
+        for (let i = 0; i < 100 && !existsSync(path); ++i) await sleep(50);
+        assert.equal(readFileSync(path, 'utf8'), file.text, 'the file downloaded');
+        rmSync(folder, { recursive: true, force: true });
+    }
+    return file;
+}
+
+// Reads a file into the page as choosing it in the file picker does.
+async function importFile(page, name, text) {
+    const before = await status(page);
+    await page.evaluate((fileName, fileText) => {
+        const input = document.getElementById('import-file');
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([fileText], fileName, { type: 'application/json' }));
+        input.files = transfer.files;
+        input.dispatchEvent(new Event('change'));
+    }, name, text);
+    await page.waitForFunction((text) => document.getElementById('setups-status').textContent !== text, {}, before);
+    return status(page);
+}
+
+// The everything-typed texts of the page by id, the circumference's helpers and the chain too.
+const allTexts = (page) => page.$$eval('input[type="text"]:not(#setup-name):not(#setup-list input)',
+    (inputs) => Object.fromEntries(inputs.map((input) => [input.id, input.value])));
+
+describe(`saved setups in ${engine}`, () => {
+    it('saves everything typed under a name, keeps it across visits and opens it into the fields', async () => {
+        const page = await freshPage();
+        assert.equal(await page.$eval('#setups-empty', (p) => p.hidden), false);
+        // The limit and the chain are under the calculator, shown after a press.
+        await pressCalculate(page);
+        await typeInto(page, SPROCKET, '52');
+        await typeInto(page, 'Rozměr pneumatiky:', '3.00-16');
+        await typeInto(page, 'Počet článků řetězu:', '118');
+        await typeInto(page, 'Nejvyšší otáčky motoru [ot/min]:', '6500');
+        const typed = await allTexts(page);
+        await save(page, '  Pérák 1956  ');
+        assert.deepEqual(await listed(page), ['Pérák 1956']);
+        assert.equal(await status(page), 'Sestava „Pérák 1956“ uložena.');
+        assert.equal(await page.$eval('#setup-list li .setup-summary', (s) => s.textContent),
+            'pastorek 13, rozeta 52, primár 2,43, obvod 1,7 m, 3.00-16');
+
+        // Another visit: the list is there; opening fills every field and computes.
+        const later = await openPage(site.browser, site.url);
+        assert.deepEqual(await listed(later), ['Pérák 1956']);
+        assert.notDeepEqual(await allTexts(later), typed);
+        await act(later, 'Pérák 1956', 'open');
+        await later.waitForFunction(() => document.getElementById('Label7').value !== '');
+        assert.deepEqual(await allTexts(later), typed);
+        assert.equal(await resultText(later), otacky.calculateEngineSpeed('3', '65', '1,7', '13', '52', '2,43', ',').text);
+        await later.waitForFunction(() => document.getElementById('tyre-figures').value !== '');
+        assert.equal(await later.$eval('#tyre-figures', (o) => o.value), (() => {
+            const tyre = otacky.tyreCircumference('3.00-16', ',');
+            return `Volný obvod ${tyre.free} m, valivý ${tyre.rolling} m`;
+        })());
+
+        // Saving under a taken name replaces that setup.
+        await typeInto(later, SPROCKET, '53');
+        await save(later, 'Pérák 1956');
+        assert.deepEqual(await listed(later), ['Pérák 1956']);
+        assert.equal(await status(later), 'Sestava „Pérák 1956“ přepsána.');
+        assert.equal(JSON.parse(await stored(later)).setups[0].texts.z2, '53');
+        // No name: nothing saved, and the name field asks for one.
+        await save(later, '   ');
+        assert.equal(await status(later), 'Zadejte název sestavy.');
+        assert.equal(await later.evaluate(() => document.activeElement.id), 'setup-name');
+        assert.equal(JSON.parse(await stored(later)).setups.length, 1);
+        await page.close();
+        await later.close();
+    });
+
+    it('renames from the keyboard, refuses a taken or empty name, and deletes with a way back', async () => {
+        const page = await freshPage();
+        await save(page, 'Jedna');
+        await save(page, 'Dvě');
+        await page.focus('#setup-list li:nth-child(1) [data-action="rename"]');
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => document.activeElement.matches('#setup-list input'));
+        assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Nový název sestavy „Jedna“');
+        // Escape keeps the name.
+        await page.keyboard.type('Tři');
+        await page.keyboard.press('Escape');
+        assert.deepEqual(await listed(page), ['Jedna', 'Dvě']);
+        assert.equal(await page.evaluate(() => document.activeElement.dataset.action), 'rename');
+        // A taken name is refused and the field stays; another is taken with Enter.
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => document.activeElement.matches('#setup-list input'));
+        await page.keyboard.type('Dvě');
+        await page.keyboard.press('Enter');
+        assert.equal(await status(page), 'Sestava „Dvě“ už je uložená; zvolte jiný název.');
+        assert.equal(await page.evaluate(() => document.activeElement.matches('#setup-list input')), true);
+        await page.keyboard.press('Backspace');
+        await page.keyboard.press('Backspace');
+        await page.keyboard.press('Backspace');
+        await page.keyboard.type('Jawa 21 Pionýr');
+        await page.keyboard.press('Enter');
+        assert.deepEqual(await listed(page), ['Jawa 21 Pionýr', 'Dvě']);
+        assert.equal(await status(page), 'Sestava „Jedna“ přejmenována na „Jawa 21 Pionýr“.');
+        assert.deepEqual(JSON.parse(await stored(page)).setups.map((setup) => setup.name), ['Jawa 21 Pionýr', 'Dvě']);
+
+        await act(page, 'Jawa 21 Pionýr', 'delete');
+        assert.deepEqual(await listed(page), ['Dvě']);
+        assert.equal(await status(page), 'Sestava „Jawa 21 Pionýr“ smazána.');
+        assert.deepEqual(JSON.parse(await stored(page)).setups.map((setup) => setup.name), ['Dvě']);
+        await page.click('#undo-delete');
+        assert.deepEqual(await listed(page), ['Jawa 21 Pionýr', 'Dvě']);
+        assert.deepEqual(JSON.parse(await stored(page)).setups.map((setup) => setup.name), ['Jawa 21 Pionýr', 'Dvě']);
+        assert.equal(await page.$eval('#undo-delete', (button) => button.hidden), true);
+        await page.close();
+    });
+
+    it('compares a saved setup with the fields: its lines dashed, the differences in the gears table', async () => {
+        const page = await freshPage();
+        await pressCalculate(page);
+        await save(page, 'Rozeta 55');
+        await typeInto(page, SPROCKET, '50');
+        await pressCalculate(page);
+        await typeInto(page, SPROCKET, '52');
+        await pressCalculate(page);
+        const compareWith55 = () => act(page, 'Rozeta 55', 'compare');
+        const presses = await page.evaluate(() => Number(document.documentElement.dataset.presses));
+        await compareWith55();
+        await page.waitForFunction((count) => Number(document.documentElement.dataset.presses) > count, {}, presses);
+        const shown = () => page.evaluate(() => ({
+            legend: document.getElementById('previous-legend').textContent,
+            head: document.querySelector('#gear-table thead th:nth-child(4)').textContent,
+            dashed: document.querySelectorAll('#speed-chart path.line[data-setup="previous"]').length,
+            differences: [...document.querySelectorAll('#gear-table tbody tr')].map((row) => row.cells[3].textContent),
+            pressed: document.querySelector('#setup-list [data-action="compare"]').getAttribute('aria-pressed'),
+        }));
+        const rows = otacky.gearTable('65', '1,7', '13', '52', '2,43', { c: '1,7', z1: '13', z2: '55', p: '2,43' }, null, ',');
+        assert.deepEqual(await shown(), {
+            legend: 'sestava „Rozeta 55“', head: 'Rozdíl proti sestavě „Rozeta 55“', dashed: 3,
+            differences: rows.map((row) => `${row.difference} ot/min (${row.percent}\u00a0%)`), pressed: 'true',
+        });
+        // Still compared after the fields change; ended, the previous setup (50) is beside again.
+        await typeInto(page, SPROCKET, '53');
+        await pressCalculate(page);
+        assert.equal((await shown()).legend, 'sestava „Rozeta 55“');
+        const presses2 = await page.evaluate(() => Number(document.documentElement.dataset.presses));
+        await compareWith55();
+        await page.waitForFunction((count) => Number(document.documentElement.dataset.presses) > count, {}, presses2);
+        const previous = otacky.gearTable('65', '1,7', '13', '53', '2,43', { c: '1,7', z1: '13', z2: '52', p: '2,43' }, null, ',');
+        assert.deepEqual(await shown(), {
+            legend: 'předchozí', head: 'Rozdíl proti předchozímu', dashed: 3,
+            differences: previous.map((row) => `${row.difference} ot/min (${row.percent}\u00a0%)`), pressed: 'false',
+        });
+        await page.close();
+    });
+
+    it('moves to another device by file, even one in another language, and imports nothing twice', async () => {
+        const page = await freshPage();
+        await pressCalculate(page);
+        await typeInto(page, 'Obvod kola [m]:', '1,82');
+        await typeInto(page, 'Rozteč řetězu [mm]:', '12,7');
+        await typeInto(page, 'Počet článků řetězu:', '120');
+        await save(page, 'Kývačka');
+        const file = await exported(page);
+        assert.equal(file.name, 'otacky-sestavy.json');
+        const document = JSON.parse(file.text);
+        assert.deepEqual([document.format, document.version, document.setups.map((setup) => setup.name)],
+            ['otacky-sestavy', 1, ['Kývačka']]);
+        await page.close();
+
+        // A PC in English: the numbers come in with its separator and compute the same.
+        const english = await launchBrowser(engine, 'en-US,en');
+        browsers.push(english);
+        const pc = await freshPage(english);
+        assert.equal(await importFile(pc, 'otacky-sestavy.json', file.text), 'Ze souboru „otacky-sestavy.json“ přibyla 1 sestava.');
+        assert.equal(await importFile(pc, 'otacky-sestavy.json', file.text),
+            'Všechny sestavy ze souboru „otacky-sestavy.json“ už v seznamu jsou.');
+        assert.deepEqual(await listed(pc), ['Kývačka']);
+        await act(pc, 'Kývačka', 'open');
+        await pc.waitForFunction(() => document.getElementById('Label7').value !== '');
+        assert.deepEqual(await fieldTexts(pc),
+            { Edit1: '65', Edit6: '2.43', Edit2: '3', Edit3: '1.82', Edit4: '13', Edit5: '55' });
+        assert.equal(await resultText(pc),
+            otacky.calculateEngineSpeed('3', '65', '1,82', '13', '55', '2,43', ',').text.replace(',', '.'));
+        assert.deepEqual(await pc.$eval('#chain-pitch', (input) => input.value), '12.7');
+        // The same name with other texts comes in under a free name.
+        const changed = JSON.stringify({ ...document, setups: [{ ...document.setups[0], texts: { ...document.setups[0].texts, z2: '60' } }] });
+        assert.equal(await importFile(pc, 'jiné.json', changed), 'Ze souboru „jiné.json“ přibyla 1 sestava.');
+        assert.deepEqual(await listed(pc), ['Kývačka', 'Kývačka (2)']);
+        await pc.close();
+    });
+
+    it('a file that is no such export says why and changes nothing', async () => {
+        const page = await freshPage();
+        await save(page, 'Moje');
+        const before = await stored(page);
+        const setup = { name: 'X', separator: ',', texts: { v: '65' } };
+        const files = [
+            ['fotka.jpg', '\u00ff\u00d8\u00ff\u00e0 JFIF', 'není to soubor sestav z této stránky'],
+            ['jiný.json', JSON.stringify({ format: 'něco', version: 1, setups: [setup] }), 'není to soubor sestav z této stránky'],
+            ['novější.json', JSON.stringify({ format: 'otacky-sestavy', version: 2, setups: [setup] }),
+                'je z novější verze stránky; otevřete ji znovu, až se aktualizuje'],
+            ['poškozený.json', JSON.stringify({ format: 'otacky-sestavy', version: 1, setups: [setup, { ...setup, texts: { v: 65 } }] }),
+                'je poškozený'],
+            ['cizí-klíč.json', JSON.stringify({ format: 'otacky-sestavy', version: 1, setups: [{ ...setup, texts: { '<img>': '1' } }] }),
+                'je poškozený'],
+            ['bez-jména.json', JSON.stringify({ format: 'otacky-sestavy', version: 1, setups: [{ ...setup, name: ' ' }] }),
+                'je poškozený'],
+        ];
+        for (const [name, text, reason] of files) {
+            assert.equal(await importFile(page, name, text), `Soubor „${name}“ nelze načíst: ${reason}. Sestavy zůstaly, jak byly.`);
+            assert.deepEqual(await listed(page), ['Moje'], name);
+            assert.equal(await stored(page), before, name);
+        }
+        await page.close();
+    });
+
+    it('where the browser refuses storage says so in Czech, and keeps the setup listed and the fields as typed', async () => {
+        for (const refusal of ['full', 'private']) {
+            const page = await freshPage();
+            await typeInto(page, SPROCKET, '51');
+            const typed = await allTexts(page);
+            await page.evaluate((kind) => {
+                if (kind === 'full') {
+                    Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+                } else {
+                    Object.defineProperty(window, 'localStorage', {
+                        get() { throw new DOMException('denied', 'SecurityError'); },
+                    });
+                }
+            }, refusal);
+            await save(page, 'Neuložená');
+            assert.equal(await status(page), REFUSED, refusal);
+            assert.deepEqual(await listed(page), ['Neuložená'], refusal);
+            assert.deepEqual(await allTexts(page), typed, refusal);
+            // The file still takes it.
+            const file = await exported(page);
+            assert.deepEqual(JSON.parse(file.text).setups.map((setup) => setup.name), ['Neuložená'], refusal);
+            await page.close();
+        }
+    });
+
+    it('fits a phone with setups listed, every button large enough to touch', {
+        skip: engine === 'webkit' && 'MiniBrowser windows are at least 447 px wide and have no touch emulation',
+    }, async () => {
+        const page = await freshPage(site.browser, { width: 360, height: 740, hasTouch: true, isMobile: true });
+        await save(page, 'Jawa 250 typ 353 Kývačka se sajdkárou Velorex');
+        await save(page, 'Druhá');
+        await act(page, 'Druhá', 'rename');
+        const layout = await page.evaluate(() => ({
+            scrollWidth: document.documentElement.scrollWidth, width: window.innerWidth,
+            small: [...document.querySelectorAll('#setups button')].filter((b) => b.getClientRects().length > 0 &&
+                (b.offsetWidth < 44 || b.offsetHeight < 44)).map((b) => b.textContent),
+        }));
+        assert.ok(layout.scrollWidth <= layout.width, `page is ${layout.scrollWidth} px wide`);
+        assert.deepEqual(layout.small, []);
+        await page.close();
+    });
+});
+
+describe(`the shared link in ${engine}`, () => {
+    it('carries the tyre, the roll-out and the chain, and opens with them', async () => {
+        const page = await freshPage();
+        await pressCalculate(page);
+        await typeInto(page, 'Rozměr pneumatiky:', '2,75-16');
+        await typeInto(page, 'Počet článků řetězu:', '118');
+        await typeInto(page, 'Otáčky kola při odvalení:', '10');
+        await typeInto(page, 'na vzdálenost [m]:', '17,5');
+        await pressCalculate(page);
+        await page.waitForFunction(() => location.hash.includes('cl='));
+        const link = await page.evaluate(() => location.href);
+        assert.match(link, /#v=65&g=3&c=1%2C7&z1=13&z2=55&p=2%2C43&t=2%2C75-16&rt=10&rd=17%2C5&cl=118&cp=12%2C7&cz1=13&cz2=55$/);
+        const typed = await allTexts(page);
+        await page.close();
+
+        const opened = await openPage(site.browser, link);
+        await opened.waitForFunction(() => document.getElementById('chain-answer').textContent.startsWith('Pastorek'));
+        assert.deepEqual(await allTexts(opened), typed);
+        await opened.waitForFunction(() => document.getElementById('tyre-figures').value !== '');
+        // Without links the chain's other texts say nothing and are left out.
+        await typeInto(opened, 'Počet článků řetězu:', '');
+        await pressCalculate(opened);
+        await opened.waitForFunction(() => !location.hash.includes('cl='));
+        assert.doesNotMatch(await opened.evaluate(() => location.hash), /cp=|cz1=|cz2=/);
+        await opened.close();
+    });
+});

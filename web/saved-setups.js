@@ -1,0 +1,276 @@
+// "Uložené sestavy": the rider's bikes, or ideas for one, each saved under a name of his own with
+// everything typed. Each can be opened (its texts into the fields, then computed), compared with
+// the fields (the chart and the gears table show it as they show the previous setup), renamed and
+// deleted; all of them can be written to a file and read back from one, on this device or another.
+// Where the browser refuses to store them, they stay listed until the page is closed and can still
+// be written to a file: nothing typed is lost.
+import { MAX_NAME_LENGTH, STORAGE_KEY, SetupsDocumentError, loadSetups, readDocument, storeSetups, writeDocument }
+    from './setup-store.js';
+
+const REFUSED = 'Prohlížeč nedovolil sestavy uložit (soukromé okno, nebo je úložiště plné či vypnuté). ' +
+    'Do zavření stránky zůstávají v seznamu; trvale je uchováte tlačítkem „Uložit do souboru“.';
+const NO_NAME = 'Zadejte název sestavy.';
+const FILE_NAME = 'otacky-sestavy.json';
+// A file of setups is a few kilobytes; anything far larger is not one and is not read.
+const MAX_FILE_SIZE = 1 << 20;
+
+// Czech agrees the verb and the noun with the count: "přibyla 1 sestava", "přibyly 3 sestavy",
+// "přibylo 5 sestav".
+function addedCount(count) {
+    if (count === 1) return 'přibyla 1 sestava';
+    if (count >= 2 && count <= 4) return `přibyly ${count} sestavy`;
+    return `přibylo ${count} sestav`;
+}
+
+// What tells one bike from another in the list: its gearing and wheel, as typed.
+function summaryOf(texts) {
+    const parts = [`pastorek ${texts.z1}`, `rozeta ${texts.z2}`, `primár ${texts.p}`, `obvod ${texts.c} m`];
+    if (texts.t.trim() !== '') parts.push(texts.t.trim());
+    return parts.join(', ');
+}
+
+const sameSetup = (a, b) => a.separator === b.separator && JSON.stringify(a.texts) === JSON.stringify(b.texts);
+
+// section: the section with the list and its controls. page: readTexts() gives the texts typed,
+// by key; separator() the decimal separator they are typed with; open(setup) fills the fields and
+// computes; compare(setup or null) compares the fields with a setup, or ends comparing.
+export function attachSavedSetups(section, page) {
+    const nameField = section.querySelector('#setup-name');
+    const list = section.querySelector('#setup-list');
+    const status = section.querySelector('#setups-status');
+    const undo = section.querySelector('#undo-delete');
+    const fileInput = section.querySelector('#import-file');
+    let setups = loadSetups().setups;
+    let compared = null;
+    let deleted = null;
+
+    function say(text, { offerUndo = false } = {}) {
+        status.textContent = text;
+        undo.hidden = !offerUndo;
+    }
+
+    // Stores the list as it now is; says so when the browser refuses. True when stored.
+    function keep() {
+        try {
+            storeSetups(setups);
+            return true;
+        } catch (error) {
+            console.error(error);
+            say(REFUSED);
+            return false;
+        }
+    }
+
+    function actionButton(action, text, label, setup) {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.dataset.action = action;
+        button.textContent = text;
+        button.setAttribute('aria-label', `${label} „${setup.name}“`);
+        return button;
+    }
+
+    // The list drawn afresh; focus: [index, action] of the button to focus after, if any.
+    function render(focus = null) {
+        list.replaceChildren(...setups.map((setup) => {
+            const item = document.createElement('li');
+            const name = document.createElement('span');
+            name.className = 'setup-name';
+            name.textContent = setup.name;
+            const summary = document.createElement('span');
+            summary.className = 'setup-summary';
+            summary.textContent = summaryOf(setup.texts);
+            const actions = document.createElement('span');
+            actions.className = 'setup-actions';
+            const compare = actionButton('compare', 'Porovnat', 'Porovnat se sestavou', setup);
+            compare.setAttribute('aria-pressed', String(setup === compared));
+            actions.append(actionButton('open', 'Otevřít', 'Otevřít sestavu', setup), compare,
+                actionButton('rename', 'Přejmenovat', 'Přejmenovat sestavu', setup),
+                actionButton('delete', 'Smazat', 'Smazat sestavu', setup));
+            item.append(name, summary, actions);
+            return item;
+        }));
+        list.hidden = setups.length === 0;
+        section.querySelector('#setups-empty').hidden = setups.length > 0;
+        if (focus) {
+            const [index, action] = focus;
+            (list.children[index]?.querySelector(`[data-action="${action}"]`) ?? nameField).focus();
+        }
+    }
+
+    // The name, or the first of "name (2)", "name (3)", … that no setup has.
+    function freeName(name) {
+        const taken = (candidate) => setups.some((setup) => setup.name === candidate);
+        if (!taken(name)) return name;
+        let number = 2;
+        while (taken(`${name} (${number})`)) ++number;
+        return `${name} (${number})`;
+    }
+
+    function save() {
+        const name = nameField.value.trim();
+        if (name === '') {
+            say(NO_NAME);
+            nameField.focus();
+            return;
+        }
+        const setup = { name, separator: page.separator(), texts: page.readTexts() };
+        const index = setups.findIndex((saved) => saved.name === name);
+        if (index >= 0) setups[index] = setup;
+        else setups.push(setup);
+        if (compared?.name === name) {
+            compared = setup;
+            page.compare(setup);
+        }
+        render();
+        if (keep()) say(index >= 0 ? `Sestava „${name}“ přepsána.` : `Sestava „${name}“ uložena.`);
+    }
+
+    function open(setup) {
+        say(`Otevřena sestava „${setup.name}“.`);
+        page.open(setup);
+    }
+
+    function compare(setup, index) {
+        compared = compared === setup ? null : setup;
+        page.compare(compared);
+        render([index, 'compare']);
+        say(compared ? `Porovnává se se sestavou „${setup.name}“.` : 'Porovnávání skončilo.');
+    }
+
+    // The name becomes a field: Enter (or leaving it) renames, Escape keeps the name.
+    function rename(setup, index) {
+        const input = document.createElement('input');
+        input.type = 'text';
+        input.value = setup.name;
+        input.maxLength = MAX_NAME_LENGTH;
+        input.autocomplete = 'off';
+        input.setAttribute('aria-label', `Nový název sestavy „${setup.name}“`);
+        list.children[index].querySelector('.setup-name').replaceWith(input);
+        input.focus();
+        input.select();
+        let finished = false;
+        // False when the name cannot be taken (the field then stays).
+        const finish = (take) => {
+            if (finished) return true;
+            const name = input.value.trim();
+            if (take && name !== setup.name) {
+                if (name === '') {
+                    say(NO_NAME);
+                    return false;
+                }
+                if (setups.some((other) => other !== setup && other.name === name)) {
+                    say(`Sestava „${name}“ už je uložená; zvolte jiný název.`);
+                    return false;
+                }
+                const old = setup.name;
+                setup.name = name;
+                if (keep()) say(`Sestava „${old}“ přejmenována na „${name}“.`);
+                if (compared === setup) page.compare(setup);
+            }
+            finished = true;
+            render([index, 'rename']);
+            return true;
+        };
+        input.addEventListener('keydown', (event) => {
+            if (event.key !== 'Enter' && event.key !== 'Escape') return;
+            event.preventDefault();
+            finish(event.key === 'Enter');
+        });
+        input.addEventListener('blur', () => finish(true) || finish(false));
+    }
+
+    function remove(setup, index) {
+        setups.splice(index, 1);
+        deleted = { setup, index };
+        if (compared === setup) {
+            compared = null;
+            page.compare(null);
+        }
+        render([Math.min(index, setups.length - 1), 'open']);
+        if (keep()) say(`Sestava „${setup.name}“ smazána.`, { offerUndo: true });
+    }
+
+    undo.addEventListener('click', () => {
+        if (!deleted) return;
+        const { setup, index } = deleted;
+        deleted = null;
+        setup.name = freeName(setup.name);
+        setups.splice(Math.min(index, setups.length), 0, setup);
+        render([setups.indexOf(setup), 'open']);
+        if (keep()) say(`Sestava „${setup.name}“ vrácena.`);
+    });
+
+    const ACTIONS = { open, compare, rename, delete: remove };
+    list.addEventListener('click', (event) => {
+        const button = event.target.closest('button[data-action]');
+        if (!button) return;
+        const index = [...list.children].indexOf(button.closest('li'));
+        ACTIONS[button.dataset.action](setups[index], index);
+    });
+
+    section.querySelector('#save-setup').addEventListener('click', save);
+    nameField.addEventListener('keydown', (event) => {
+        if (event.key !== 'Enter') return;
+        event.preventDefault();
+        save();
+    });
+
+    section.querySelector('#export-setups').addEventListener('click', () => {
+        if (setups.length === 0) {
+            say('Zatím není uložená žádná sestava.');
+            return;
+        }
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([writeDocument(setups)], { type: 'application/json' }));
+        link.download = FILE_NAME;
+        link.click();
+        // The download has its own copy by then.
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+        say(`Sestavy zapsány do souboru ${FILE_NAME}.`);
+    });
+
+    // A file read adds its setups to the list: one already listed (the same name and texts) is
+    // left out, one whose name is taken gets a free name. A file that is not such a document
+    // changes nothing.
+    section.querySelector('#import-setups').addEventListener('click', () => fileInput.click());
+    fileInput.addEventListener('change', async () => {
+        const file = fileInput.files[0];
+        if (!file) return;
+        let read;
+        try {
+            if (file.size > MAX_FILE_SIZE) throw new SetupsDocumentError('je příliš velký na soubor sestav');
+            read = readDocument(await file.text());
+        } catch (error) {
+            if (!(error instanceof SetupsDocumentError)) console.error(error);
+            const reason = error instanceof SetupsDocumentError ? error.message : 'nepodařilo se ho přečíst';
+            say(`Soubor „${file.name}“ nelze načíst: ${reason}. Sestavy zůstaly, jak byly.`);
+            return;
+        } finally {
+            fileInput.value = '';
+        }
+        let added = 0;
+        for (const setup of read) {
+            if (setups.some((saved) => saved.name === setup.name && sameSetup(saved, setup))) continue;
+            setups.push({ ...setup, name: freeName(setup.name) });
+            ++added;
+        }
+        render();
+        if (keep()) {
+            say(added === 0 ? `Všechny sestavy ze souboru „${file.name}“ už v seznamu jsou.`
+                : `Ze souboru „${file.name}“ ${addedCount(added)}.`);
+        }
+    });
+
+    // Another tab of the site saved or deleted: the list follows.
+    window.addEventListener('storage', (event) => {
+        if (event.key !== STORAGE_KEY && event.key !== null) return;
+        setups = loadSetups().setups;
+        const stillCompared = setups.find((setup) => setup.name === compared?.name) ?? null;
+        if (compared) page.compare(stillCompared);
+        compared = stillCompared;
+        render();
+    });
+
+    render();
+}

@@ -1,0 +1,34 @@
+// Everything a rider types that makes up a setup, by the short key a shared link and a saved setup
+// know it by: the calculator's six fields, the engine's limit, the tyre and roll-out under the
+// circumference, and the chain on the bike.
+export const SETUP_FIELDS = {
+    v: 'Edit1', g: 'Edit2', c: 'Edit3', z1: 'Edit4', z2: 'Edit5', p: 'Edit6', n: 'engine-limit',
+    t: 'tyre-size', rt: 'roll-out-turns', rd: 'roll-out-distance',
+    cl: 'chain-links', cp: 'chain-pitch', cz1: 'chain-pinion', cz2: 'chain-sprocket',
+};
+export const SETUP_KEYS = Object.keys(SETUP_FIELDS);
+
+// The texts of the fields, by key.
+export function readFields(field) {
+    return Object.fromEntries(SETUP_KEYS.map((key) => [key, field(SETUP_FIELDS[key]).value]));
+}
+
+// Puts texts into their fields, as text; a key not given leaves its field as it is. A field that
+// changes hears an input event, as when typed into, so that what follows it (the tyre's figures)
+// follows.
+export function fillFields(field, texts) {
+    for (const [key, text] of Object.entries(texts)) {
+        const input = field(SETUP_FIELDS[key]);
+        if (!input || input.value === text) continue;
+        input.value = text;
+        input.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+}
+
+// Texts typed where the decimal separator was `from`, for a page where it is `to`: the separator
+// in every number swapped. A tyre size reads with either and is left as typed.
+export function withSeparator(texts, from, to) {
+    if (from === to) return { ...texts };
+    return Object.fromEntries(Object.entries(texts)
+        .map(([key, text]) => [key, key === 't' ? text : text.replaceAll(from, to)]));
+}
