@@ -17,19 +17,48 @@ export function speedsAtLimit(otacky, setup, limit, separator) {
 // Sorted, each value once.
 const ascending = (values) => Float64Array.from(new Set(values)).sort();
 
+// A line's points are computed at every COARSE-th road speed of the grid (and its last, and the
+// speeds it must pass through exactly) first. In a gear the engine speed is proportional to the
+// road speed, so the straight line through those points is the line through all of them: the
+// grid's speeds between are computed only next to a point without a result, so that the line ends
+// where the module's results end.
+const COARSE = 10;
+
+// The speeds to draw and their engine speeds: { speeds, rpms }. grid: evenly spaced speeds,
+// ascending; exact: further speeds to draw; series(speeds) gives the module's engine speeds (NaN
+// where none).
+function sparseLine(grid, exact, series) {
+    const speeds = ascending([...grid.filter((_, i) => i % COARSE === 0 || i === grid.length - 1), ...exact]);
+    const rpms = series(speeds);
+    const between = [];
+    for (let k = 0; k + 1 < speeds.length; ++k) {
+        if (Number.isNaN(rpms[k]) || Number.isNaN(rpms[k + 1])) {
+            between.push(...grid.filter((speed) => speed > speeds[k] && speed < speeds[k + 1]));
+        }
+    }
+    if (between.length === 0) return { speeds, rpms };
+    const more = series(Float64Array.from(between));
+    const rpmAt = new Map([...Array.from(speeds, (speed, k) => [speed, rpms[k]]),
+        ...between.map((speed, k) => [speed, more[k]])]);
+    const all = ascending([...speeds, ...between]);
+    return { speeds: all, rpms: Float64Array.from(all, (speed) => rpmAt.get(speed)) };
+}
+
 // lines: [{ gear, setup, speeds, rpms }] (an rpm of NaN is a gap); drops: [{ gear, setup, speed,
-// rpm }], gear the one shifted into, rpm its engine speed at that speed. grid: the road speeds
-// to draw (from 0, ascending); ends: speedsAtLimit's, or null.
-export function gearLines(otacky, setup, setupName, grid, ends, separator) {
+// rpm }], gear the one shifted into, rpm its engine speed at that speed. grid: evenly spaced road
+// speeds to draw (from 0, ascending); ends: speedsAtLimit's, or null; exact: speeds a line passes
+// through exactly where it reaches them (the entered one).
+export function gearLines(otacky, setup, setupName, grid, ends, separator, exact = []) {
     const lines = [];
     const drops = [];
     for (const [i, gear] of GEARS.entries()) {
         // A line with an end runs to it, through the speed where the gear below shifts into it.
-        const speeds = ends
-            ? ascending([...grid.filter((speed) => speed < ends[i]), ends[i], ...(i > 0 ? [ends[i - 1]] : [])])
-            : grid;
-        const rpms = otacky.engineSpeedSeries(String(gear), speeds, setup.c, setup.z1, setup.z2,
-            setup.p, separator).values;
+        const reached = ends ? grid.filter((speed) => speed < ends[i]) : grid;
+        const through = ends
+            ? [ends[i], ...(i > 0 ? [ends[i - 1]] : []), ...exact.filter((speed) => speed < ends[i])]
+            : exact;
+        const { speeds, rpms } = sparseLine(reached, through, (points) => otacky.engineSpeedSeries(String(gear),
+            points, setup.c, setup.z1, setup.z2, setup.p, separator).values);
         lines.push({ gear, setup: setupName, speeds, rpms });
         if (ends && i > 0) {
             drops.push({ gear, setup: setupName, speed: ends[i - 1], rpm: rpms[speeds.indexOf(ends[i - 1])] });

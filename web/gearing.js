@@ -11,26 +11,19 @@ import { renderGearTable } from './gear-table.js';
 import { renderSpeedChart } from './speed-chart.js';
 import { createSprocketMatrix } from './sprocket-matrix.js';
 import { answerFor } from './chain.js';
+import { recentResults } from './recent-results.js';
 
-// A line of straight pieces needs no more points than this even on a wide screen (more would
-// only slow a press down); up to it there is one a km/h, beyond it they are spread evenly.
+// Road speeds for the chart's lines: one a km/h or, for a far larger range, this many evenly.
 const MAX_POINTS = 200;
 
 // The drivetrain a press computed with, as typed; a different one becomes "the previous setup".
 const setupOf = (texts) => [texts.c, texts.z1, texts.z2, texts.p];
 const sameSetup = (a, b) => setupOf(a).every((text, i) => text === setupOf(b)[i]);
 
-// Speeds to draw: 0 to xMax, one a km/h or, for a far larger range, MAX_POINTS evenly; plus the
-// entered speed itself.
-function chartSpeeds(entered, xMax) {
+// Speeds to draw: 0 to xMax, one a km/h or, for a far larger range, MAX_POINTS evenly.
+function chartSpeeds(xMax) {
     const step = xMax <= MAX_POINTS ? 1 : xMax / MAX_POINTS;
-    const speeds = [];
-    for (let i = 0; i * step <= xMax; ++i) speeds.push(i * step);
-    if (entered >= 0 && entered <= xMax && !speeds.includes(entered)) {
-        speeds.push(entered);
-        speeds.sort((a, b) => a - b);
-    }
-    return Float64Array.from(speeds);
+    return Float64Array.from({ length: Math.floor(xMax / step + 1e-9) + 1 }, (_, i) => i * step);
 }
 
 // section: the gearing section; ranges: { pinions, sprockets } as [lowest, highest] each;
@@ -48,6 +41,21 @@ export function createGearing(section, ranges, choosePair) {
     let drawnWith = null;
     let chartWidth = 0;
     const matrix = createSprocketMatrix(section.querySelector('#sprocket-matrix'), ranges, choosePair);
+    // The module's answers for the current setup, the one beside it and the matrix, for the two
+    // or three presses before: every number is still the module's, computed once.
+    const remembered = recentResults(8);
+    const key = (...parts) => parts.map(String).join('\u0000');
+    const limitSpeeds = (otacky, setup, limit, separator) => remembered(
+        key('ends', setup.c, setup.z1, setup.z2, setup.p, limit, separator),
+        () => speedsAtLimit(otacky, setup, limit, separator));
+    // A setup's lines and drops, named `setupName`.
+    const linesOf = (otacky, setup, setupName, speeds, ends, separator, exact) => {
+        const { lines, drops } = remembered(
+            key('lines', setup.c, setup.z1, setup.z2, setup.p, speeds.length, speeds.at(-1), ends, exact, separator),
+            () => gearLines(otacky, setup, '', speeds, ends, separator, exact));
+        return { lines: lines.map((line) => ({ ...line, setup: setupName })),
+            drops: drops.map((drop) => ({ ...drop, setup: setupName })) };
+    };
 
     // "+136,2 ot/min (+2,1 %)": the change from the previous setup's engine speed, as the module
     // computes and writes it (a no-break space keeps the percentage whole on a narrow screen).
@@ -79,14 +87,15 @@ export function createGearing(section, ranges, choosePair) {
         // Known from the last layout, except when the section has only just been shown.
         if (chartWidth === 0) chartWidth = Math.floor(chart.parentElement.getBoundingClientRect().width);
         const entered = otacky.fieldValue(texts.v, separator);
-        const ends = speedsAtLimit(otacky, current, limit, separator);
+        const ends = limitSpeeds(otacky, texts, limit, separator);
         const other = beside();
-        const previousEnds = ends && other && speedsAtLimit(otacky, other, limit, separator);
+        const previousEnds = ends && other && limitSpeeds(otacky, other, limit, separator);
         const reach = Math.max(Number.isFinite(entered) ? entered : 0, ends?.[2] ?? 0, previousEnds?.[2] ?? 0);
         const xMax = ends ? Math.ceil(reach / 10) * 10 : Math.max(100, reach);
-        const speeds = chartSpeeds(entered, xMax);
-        const setups = [...(other ? [gearLines(otacky, other, 'previous', speeds, previousEnds, separator)] : []),
-            gearLines(otacky, current, 'current', speeds, ends, separator)];
+        const speeds = chartSpeeds(xMax);
+        const exact = entered >= 0 && entered <= xMax ? [entered] : [];
+        const setups = [...(other ? [linesOf(otacky, other, 'previous', speeds, previousEnds, separator, exact)] : []),
+            linesOf(otacky, texts, 'current', speeds, ends, separator, exact)];
         const drops = setups.flatMap((setup) => setup.drops).map((drop) => ({ ...drop,
             label: drop.setup === 'current' ? otacky.numberToText(drop.rpm, separator) : null }));
         renderSpeedChart(chart, {
@@ -105,12 +114,16 @@ export function createGearing(section, ranges, choosePair) {
     // The matrix at the entered speed and gear, the pair in the fields highlighted when both are
     // whole numbers in the ranges.
     function renderMatrix(otacky, texts, separator, limit) {
-        const { values, texts: shown } = otacky.engineSpeedMatrix(texts.g, texts.v, texts.c, matrix.pinions,
-            matrix.sprockets, texts.p, separator);
+        const { values, texts: shown } = remembered(key('matrix', texts.g, texts.v, texts.c, texts.p, separator),
+            () => {
+                const computed = otacky.engineSpeedMatrix(texts.g, texts.v, texts.c, matrix.pinions, matrix.sprockets,
+                    texts.p, separator);
+                return { values: computed.values, texts: computed.texts.split('\n') };
+            });
         const pinion = otacky.fieldValue(texts.z1, separator);
         const sprocket = otacky.fieldValue(texts.z2, separator);
         const named = matrix.pinions.includes(pinion) && matrix.sprockets.includes(sprocket);
-        matrix.render({ values, texts: shown.split('\n'), limit, pair: named ? [pinion, sprocket] : null });
+        matrix.render({ values, texts: shown, limit, pair: named ? [pinion, sprocket] : null });
         section.querySelector('#matrix-limit-note').hidden = limit === null;
     }
 
@@ -142,6 +155,18 @@ export function createGearing(section, ranges, choosePair) {
             ? [`sestava „${compared.name}“`, `Rozdíl proti sestavě „${compared.name}“`] : previousNames;
     }
 
+    // Everything the section shows, for `texts`; returns the gears table's rows.
+    function drawAll(otacky, texts, separator, limit) {
+        nameBeside();
+        const rows = renderTable(otacky, texts, separator);
+        renderMatrix(otacky, texts, separator, limit);
+        renderChain(otacky, texts, separator);
+        // Last: the first time, measuring its width lays out the section once, with the table and
+        // matrix already in it (the chart's own box is laid out by itself).
+        renderChart(otacky, texts, separator, limit, rows);
+        return rows;
+    }
+
     // The table, chart and matrix of the latest update, drawn once the frame with the press's
     // result has been painted: a slow phone shows the answer at once and the rest a frame later,
     // and the press's own frame does not wait for the section to be laid out and painted again.
@@ -152,13 +177,10 @@ export function createGearing(section, ranges, choosePair) {
         drawing ??= new Promise((resolve, reject) => afterPaint(() => {
             drawing = null;
             try {
-                const { otacky, separator, limit } = drawnWith;
                 section.hidden = false;
-                nameBeside();
-                drawnWith.now = renderTable(otacky, current, separator);
-                renderChart(otacky, current, separator, limit, drawnWith.now);
-                renderMatrix(otacky, current, separator, limit);
-                renderChain(otacky, current, separator);
+                section.classList.remove('drawn-ahead');
+                const { otacky, separator, limit } = drawnWith;
+                drawnWith.now = drawAll(otacky, current, separator, limit);
                 resolve();
             } catch (error) {
                 reject(error);
@@ -177,6 +199,21 @@ export function createGearing(section, ranges, choosePair) {
             current = { ...texts };
             drawnWith = { otacky, separator, limit, now: null };
             return drawChartSoon();
+        },
+        // Before the first press, while nothing shows the section: drawn for `texts` (as update's)
+        // and laid out unseen, a part in each idle moment (`whenIdle(work)`), so that the first
+        // press finds the browser's work on it done and changes only what differs. It is no
+        // press: the next update has no previous setup. A press meanwhile ends it.
+        prepare(otacky, texts, separator, limit, whenIdle) {
+            const steps = [() => section.classList.add('drawn-ahead'),
+                ...[...section.children].map((part) => () => part.classList.add('laid-out')),
+                () => drawAll(otacky, texts, separator, limit)];
+            const next = () => {
+                if (current || !section.hidden) return;
+                steps.shift()();
+                if (steps.length > 0) whenIdle(next);
+            };
+            whenIdle(next);
         },
         // Compares the fields with a saved setup ({ name, texts } by key), or with the previous
         // setup again (null), from the next update on.

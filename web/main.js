@@ -6,7 +6,6 @@ import { browserDecimalSeparator } from './separator.js';
 import { attachStepper } from './stepper.js';
 import { showFailure } from './failure-dialog.js';
 import { createCalculationLoader } from './calculation.js';
-import { afterPaint } from './after-paint.js';
 import { createGearing } from './gearing.js';
 import { attachShareButtons, readShareLink, writeShareLink } from './share-link.js';
 import { attachCircumferenceHelp } from './circumference-help.js';
@@ -85,12 +84,12 @@ function calculate(otacky) {
         showFailure(field('failure'), failure.text);
         return;
     }
-    if (outcome.kind === 'OK') {
-        field('Label7').value = outcome.text;
-        // The address is not on the screen: it is written once the result is.
-        afterPaint(() => writeShareLink(texts));
-    }
-    return gearing.update(otacky, texts, separator, limit && limit.value);
+    if (outcome.kind === 'OK') field('Label7').value = outcome.text;
+    const drawn = gearing.update(otacky, texts, separator, limit && limit.value);
+    // The address is not on the screen: it is written once all the rest is drawn, when the page
+    // is idle (on a slow phone, writing it takes as long as a frame).
+    if (outcome.kind === 'OK') drawn.finally(() => whenIdle(() => writeShareLink(texts))).catch(() => {});
+    return drawn;
 }
 
 // A press before the module is ready waits for it and is computed then; when the module could not
@@ -147,7 +146,7 @@ function moduleArrived(otacky) {
         document.documentElement.dataset.ready = 'true';
         // The browser compiles the module's functions on their first call: make those calls while
         // the page is idle, a few at a time, so that the first press is as quick as the ones after.
-        warmUp(otacky);
+        warmUp(otacky, () => drawAhead(otacky));
         registerServiceWorker();
     }));
 }
@@ -181,9 +180,20 @@ attachSavedSetups(field('setups'), {
     },
 });
 
+// Before the first press, when the page is idle: the section under the calculator drawn ahead,
+// unseen, for the texts in the fields, so that the first press is as quick as the ones after it.
+function drawAhead(otacky) {
+    if (pressesStarted > 0) return;
+    const separator = pageSeparator();
+    const texts = readFields(field);
+    texts.chain = chainTexts(texts);
+    const limit = texts.n === '' ? null : otacky.readNumber(texts.n, separator);
+    gearing.prepare(otacky, texts, separator, limit?.kind === 'OK' ? limit.value : null, whenIdle);
+}
+
 // Every kind of call a press makes, on the initial texts, their answers unused; one kind in each
-// idle moment, so that none of them holds up anything else.
-function warmUp(otacky) {
+// idle moment, so that none of them holds up anything else; then `then()`.
+function warmUp(otacky, then) {
     const texts = ['65', '1,7', '13', '55', '2,43'];
     const calls = [
         () => otacky.calculateEngineSpeed('3', ...texts, ','),
@@ -199,7 +209,7 @@ function warmUp(otacky) {
     ];
     const next = () => {
         calls.shift()();
-        if (calls.length > 0) whenIdle(next);
+        whenIdle(calls.length > 0 ? next : then);
     };
     whenIdle(next);
 }

@@ -1,19 +1,42 @@
 // Writes the static site and the single-file page from the page's sources and the built module.
-//   node make-site.mjs SOURCE_DIR RESOURCES_DIR SITE_DIR SINGLE_FILE_MODULE SINGLE_HTML PAGE_FILE...
+//   node make-site.mjs SOURCE_DIR RESOURCES_DIR SITE_DIR SINGLE_FILE_MODULE SINGLE_HTML STYLESHEET
+//       PAGE_FILE...
 // SITE_DIR already holds the built files: otacky.js and otacky.wasm, and app.js, the page's
-// scripts bundled. SINGLE_FILE_MODULE is the module with the wasm embedded, for SINGLE_HTML,
-// which works opened straight from disk. PAGE_FILEs are the page's other files in SOURCE_DIR
-// (the build's list).
+// scripts bundled. SINGLE_FILE_MODULE is the module with the wasm embedded, for SINGLE_HTML, which
+// works opened straight from disk. STYLESHEET is the page's stylesheet, minified, which goes into
+// index.html. PAGE_FILEs are the page's other files in SOURCE_DIR (the build's list).
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const [sourceDir, resourcesDir, siteDir, singleModule, singleHtml, ...PAGE_FILES] = process.argv.slice(2);
+const [sourceDir, resourcesDir, siteDir, singleModule, singleHtml, stylesheet, ...PAGE_FILES] = process.argv.slice(2);
 const ICONS = [['otacky.svg', 'otacky.svg'], ['icons/otacky-256.png', 'otacky-256.png']];
 const BUILT_FILES = ['otacky.js', 'otacky.wasm', 'app.js'];
 
+// The stylesheet is inside the page: its first paint waits for no second request. The page's
+// policy allows that one style element by its hash.
+const style = readFileSync(stylesheet, 'utf8');
+const styleHash = createHash('sha256').update(style).digest('base64');
+const page = replaceAll(readFileSync(join(sourceDir, 'index.html'), 'utf8'), {
+    '<link rel="stylesheet" href="style.css">': `<style>${style}</style>`,
+    "style-src 'self'": `style-src 'sha256-${styleHash}'`,
+});
+
+// `text` with each key of `pieces` replaced by its value; each must be there.
+function replaceAll(text, pieces) {
+    let replaced = text;
+    for (const [from, to] of Object.entries(pieces)) {
+        if (!replaced.includes(from)) throw new Error(`index.html no longer has ${from}`);
+        replaced = replaced.replace(from, () => to);
+    }
+    return replaced;
+}
+
 mkdirSync(join(siteDir, 'icons'), { recursive: true });
-for (const file of PAGE_FILES) copyFileSync(join(sourceDir, file), join(siteDir, file));
+writeFileSync(join(siteDir, 'index.html'), page);
+for (const file of PAGE_FILES.filter((name) => name !== 'index.html')) {
+    copyFileSync(join(sourceDir, file), join(siteDir, file));
+}
 for (const [from, to] of ICONS) copyFileSync(join(resourcesDir, from), join(siteDir, 'icons', to));
 
 // The service worker's cache is named after the content of every file it caches, so any change
@@ -32,15 +55,12 @@ writeFileSync(join(siteDir, 'sw.js'), worker);
 const scriptText = (text) => text.replaceAll('</script', '<\\/script');
 const dataUrl = (file, type) => `data:${type};base64,${readFileSync(file).toString('base64')}`;
 
-const page = readFileSync(join(sourceDir, 'index.html'), 'utf8');
 const pieces = {
     '<link rel="manifest" href="manifest.webmanifest">\n': '',
     // The wasm is inside the module here.
     '<link rel="preload" href="otacky.wasm" as="fetch" type="application/wasm" crossorigin>\n': '',
     '<link rel="icon" href="icons/otacky.svg" type="image/svg+xml">':
         `<link rel="icon" href="${dataUrl(join(resourcesDir, 'otacky.svg'), 'image/svg+xml')}">`,
-    '<link rel="stylesheet" href="style.css">':
-        `<style>\n${readFileSync(join(sourceDir, 'style.css'), 'utf8')}</style>`,
     // An inline classic script cannot be deferred; it runs before the inline module all the same.
     '<script defer src="otacky.js"></script>':
         `<script>\n${scriptText(readFileSync(singleModule, 'utf8'))}\n</script>`,
@@ -51,9 +71,4 @@ const pieces = {
 const policy = page.match(/<meta http-equiv="Content-Security-Policy" content="[^"]*">/)[0];
 pieces[policy] = '<meta http-equiv="Content-Security-Policy" content="default-src \'none\'; ' +
     'script-src \'unsafe-inline\' \'wasm-unsafe-eval\'; style-src \'unsafe-inline\'; img-src data:">';
-let single = page;
-for (const [from, to] of Object.entries(pieces)) {
-    if (!single.includes(from)) throw new Error(`index.html no longer has ${from}`);
-    single = single.replace(from, () => to);
-}
-writeFileSync(singleHtml, single);
+writeFileSync(singleHtml, replaceAll(page, pieces));

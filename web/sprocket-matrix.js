@@ -28,15 +28,16 @@ export function createSprocketMatrix(table, { pinions: [pinionLow, pinionHigh], 
             cell.tabIndex = -1;
             cell.dataset.pinion = String(pinion);
             cell.dataset.sprocket = String(sprocket);
-            const value = document.createElement('span');
-            const over = document.createElement('span');
-            over.className = 'visually-hidden';
-            over.textContent = ' nad limitem';
-            over.hidden = true;
-            cell.append(value, over);
+            // Its text alone: a cell over the limit gets the note after it. Few elements keep
+            // showing the matrix the first time, and restyling it, quick.
+            cell.append('');
             return cell;
         });
     });
+    // What a screen reader says after the engine speed of a cell over the limit.
+    const overNote = document.createElement('span');
+    overNote.className = 'visually-hidden';
+    overNote.textContent = ' nad limitem';
     let focusable = cells[0][0];
     focusable.tabIndex = 0;
 
@@ -89,11 +90,12 @@ export function createSprocketMatrix(table, { pinions: [pinionLow, pinionHigh], 
                     // Only what changed is written: a press then restyles and lays out no more
                     // than that (the matrix often stays as it was).
                     const text = texts[i] || '—';
-                    if (cell.firstChild.textContent !== text) cell.firstChild.textContent = text;
+                    if (cell.firstChild.data !== text) cell.firstChild.data = text;
                     const over = limit !== null && values[i] > limit;
-                    if (cell.lastChild.hidden === over) {
+                    if (cell.classList.contains('over') !== over) {
                         cell.classList.toggle('over', over);
-                        cell.lastChild.hidden = !over;
+                        if (over) cell.append(overNote.cloneNode(true));
+                        else cell.lastChild.remove();
                     }
                     const current = pair !== null && pinions[c] === pair[0] && sprockets[r] === pair[1];
                     if (current !== cell.hasAttribute('aria-current')) {

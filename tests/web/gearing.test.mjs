@@ -87,7 +87,15 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         const third = lines[2];
         const at65 = third.pieces[0].find(([speed]) => Math.abs(speed - 65) < 1e-6);
         assert.ok(Math.abs(at65[1] - 6551.5) <= third.pixel, `gear 3 at 65 km/h: ${at65[1]}`);
-        assert.equal(third.pieces[0].length, 101, 'one point a km/h from 0 to 100');
+        // A straight line: a point each 10 km/h and the entered speed, each on the module's value.
+        for (const line of lines) {
+            assert.deepEqual(line.pieces[0].map(([speed]) => Math.round(speed)), [0, 10, 20, 30, 40, 50, 60, 65, 70, 80, 90, 100]);
+            for (const [speed, rpm] of line.pieces[0]) {
+                const module = number(otacky.calculateEngineSpeed(String(line.gear), String(Math.round(speed)), '1,7', '13',
+                    '55', '2,43', ',').text);
+                assert.ok(Math.abs(rpm - module) <= line.pixel, `gear ${line.gear} at ${speed} km/h: ${rpm}`);
+            }
+        }
         assert.equal(await page.$eval('#speed-chart', (svg) => [svg.getAttribute('role'),
             document.getElementById(svg.getAttribute('aria-labelledby')).textContent !== ''].join()), 'img,true');
 
@@ -102,7 +110,11 @@ describe(`the gearing under the calculator in ${engine}`, () => {
                 .filter((speed) => otacky.calculateEngineSpeed(String(line.gear), String(speed), texts.c,
                     texts.z1, texts.z2, texts.p, ',').kind === 'OK');
             assert.ok(working.length < 101, `gear ${line.gear} fails somewhere`);
-            assert.deepEqual(line.pieces.flat().map(([speed]) => Math.round(speed)), working, `gear ${line.gear}`);
+            // Each run of whole km/h with a result is one piece, from its first speed to its last.
+            const runs = working.filter((speed, i) => working[i - 1] !== speed - 1)
+                .map((first) => [first, working.find((speed, i) => speed >= first && working[i + 1] !== speed + 1)]);
+            assert.deepEqual(line.pieces.map((piece) => [piece[0][0], piece.at(-1)[0]].map(Math.round)), runs,
+                `gear ${line.gear}`);
         }
         await page.close();
     });

@@ -77,9 +77,11 @@ function matrixCells(page) {
     return page.$$eval('#sprocket-matrix td', (cells) => cells.map((cell) => ({
         pinion: cell.dataset.pinion, sprocket: cell.dataset.sprocket,
         text: cell.firstChild.textContent, over: cell.classList.contains('over'),
-        // What a screen reader gets from the note, and whether it can be seen.
-        spoken: getComputedStyle(cell.lastChild).display === 'none' ? '' : cell.lastChild.textContent,
-        noteSeen: cell.lastChild.getBoundingClientRect().width > 1 || cell.lastChild.getBoundingClientRect().height > 1,
+        // What a screen reader gets from the note after the text, and whether it can be seen.
+        spoken: [...cell.children].filter((note) => getComputedStyle(note).display !== 'none')
+            .map((note) => note.textContent).join(''),
+        noteSeen: [...cell.children].some((note) => note.getBoundingClientRect().width > 1 ||
+            note.getBoundingClientRect().height > 1),
         current: cell.getAttribute('aria-current') === 'true',
     })));
 }
