@@ -1,5 +1,5 @@
-// The calculation module, loaded once: its loader otacky.js (run before the page's script, or
-// asked for again here) and its wasm. When either does not arrive or cannot be compiled (a dropped
+// The calculation module, loaded once: its loader otacky.js (asked for here, or already part of
+// the single-file page) and its wasm. When either does not arrive or cannot be compiled (a dropped
 // mobile connection, a browser without WebAssembly), loading fails with a message the user is
 // shown, and the next attempt starts afresh. A module on its way is simply waited for.
 

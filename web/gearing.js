@@ -207,7 +207,14 @@ export function createGearing(section, ranges, choosePair) {
         prepare(otacky, texts, separator, limit, whenIdle) {
             const steps = [() => section.classList.add('drawn-ahead'),
                 ...[...section.children].map((part) => () => part.classList.add('laid-out')),
-                () => drawAll(otacky, texts, separator, limit)];
+                // Texts a press would refuse may reach it: what fails only the console hears of.
+                () => {
+                    try {
+                        drawAll(otacky, texts, separator, limit);
+                    } catch (error) {
+                        console.error(error);
+                    }
+                }];
             const next = () => {
                 if (current || !section.hidden) return;
                 steps.shift()();

@@ -1,11 +1,12 @@
 // The calculator page: the fields, spin buttons, calculate button and error box, tied to the
-// calculation module (otacky.js, run before this script; its wasm is already on its way, the page
-// asks for it first). Every number rule and all the arithmetic are the module's; this page only
-// moves texts in and out. Bundled into app.js at build time.
+// calculation module (otacky.js, loaded once the page is first painted; its wasm is already on its
+// way, the page asks for it first). Every number rule and all the arithmetic are the module's;
+// this page only moves texts in and out. Bundled into app.js at build time.
 import { browserDecimalSeparator } from './separator.js';
 import { attachStepper } from './stepper.js';
 import { showFailure } from './failure-dialog.js';
 import { createCalculationLoader } from './calculation.js';
+import { afterPaint } from './after-paint.js';
 import { createGearing } from './gearing.js';
 import { attachShareButtons, readShareLink, writeShareLink } from './share-link.js';
 import { attachCircumferenceHelp } from './circumference-help.js';
@@ -151,7 +152,9 @@ function moduleArrived(otacky) {
     }));
 }
 const calculation = createCalculationLoader(moduleArrived);
-calculation().catch((failure) => console.error(failure));
+// Loading and compiling the module waits for the first paint: the page shows at once, even on a
+// slow phone, and the wasm arrives meanwhile. A press before that loads it at once.
+afterPaint(() => calculation().catch((failure) => console.error(failure)));
 attachCircumferenceHelp(field, calculation, pageSeparator);
 
 // A saved setup's texts for this page: typed with another decimal separator (saved on another

@@ -61,10 +61,9 @@ const pieces = {
     '<link rel="preload" href="otacky.wasm" as="fetch" type="application/wasm" crossorigin>\n': '',
     '<link rel="icon" href="icons/otacky.svg" type="image/svg+xml">':
         `<link rel="icon" href="${dataUrl(join(resourcesDir, 'otacky.svg'), 'image/svg+xml')}">`,
-    // An inline classic script cannot be deferred; it runs before the inline module all the same.
-    '<script defer src="otacky.js"></script>':
-        `<script>\n${scriptText(readFileSync(singleModule, 'utf8'))}\n</script>`,
+    // The module's loader first: an inline module runs after the classic scripts before it.
     '<script type="module" src="app.js"></script>':
+        `<script>\n${scriptText(readFileSync(singleModule, 'utf8'))}\n</script>\n` +
         `<script type="module">\n${scriptText(readFileSync(join(siteDir, 'app.js'), 'utf8'))}\n</script>`,
 };
 // Everything is inline now, so the policy allows inline code instead of the site's own files.

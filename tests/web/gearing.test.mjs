@@ -119,6 +119,31 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         await page.close();
     });
 
+    it('is drawn ahead, unseen and out of reach, before the first press, which has no previous setup', async () => {
+        const page = await openPage(browser, url);
+        await page.waitForFunction(() => document.querySelectorAll('#speed-chart path.line').length === 3);
+        // The page is as long as without it.
+        assert.deepEqual(await page.$eval('#gearing', (section) => {
+            const height = document.documentElement.scrollHeight;
+            section.style.display = 'none';
+            const without = document.documentElement.scrollHeight;
+            section.style.display = '';
+            return { hidden: section.hidden, visibility: getComputedStyle(section).visibility, longer: height - without };
+        }), { hidden: true, visibility: 'hidden', longer: 0 });
+        // The keyboard passes it by: from the command to the saved setups' name.
+        await page.focus('#Button1');
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'setup-name');
+        await typeInto(page, 'Počet zubů rozety [z]:', '54');
+        await pressCalculate(page);
+        const rows = await tableRows(page);
+        assert.deepEqual(rows.map((row) => row.text), [1, 2, 3].map((gear) => expected({ ...START, z2: '54' }, gear).text));
+        assert.deepEqual(rows.map((row) => row.difference), [null, null, null]);
+        assert.deepEqual((await chartLines(page)).map((line) => line.setup), ['current', 'current', 'current']);
+        assert.equal(await page.$eval('#previous-legend', (item) => item.hidden), true);
+        await page.close();
+    });
+
     it('keeps the previous setup beside a changed one, dashed, with the differences', async () => {
         const page = await openPage(browser, url);
         await pressCalculate(page);

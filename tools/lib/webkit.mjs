@@ -151,8 +151,10 @@ class WebDriverPage {
         }
     }
 
+    // Opening the same address again, as goto does: a window that stops running scripts on the
+    // way is replaced (the site's storage is the browser's, not the window's).
     reload() {
-        return this.command('POST', '/refresh', {});
+        return this.goto(this.url);
     }
 
     title() {
