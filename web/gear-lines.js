@@ -19,9 +19,10 @@ const ascending = (values) => Float64Array.from(new Set(values)).sort();
 
 // A line's points are computed at every COARSE-th road speed of the grid (and its last, and the
 // speeds it must pass through exactly) first. In a gear the engine speed is proportional to the
-// road speed, so the straight line through those points is the line through all of them: the
-// grid's speeds between are computed only next to a point without a result, so that the line ends
-// where the module's results end.
+// road speed, so the straight line through those points is the line through all of them (the
+// entered speed's too, so a press that changes only the speed redraws lines already computed):
+// the grid's speeds between are computed only next to a point without a result, so that the line
+// ends where the module's results end.
 const COARSE = 10;
 
 // The speeds to draw and their engine speeds: { speeds, rpms }. grid: evenly spaced speeds,
@@ -46,17 +47,14 @@ function sparseLine(grid, exact, series) {
 
 // lines: [{ gear, setup, speeds, rpms }] (an rpm of NaN is a gap); drops: [{ gear, setup, speed,
 // rpm }], gear the one shifted into, rpm its engine speed at that speed. grid: evenly spaced road
-// speeds to draw (from 0, ascending); ends: speedsAtLimit's, or null; exact: speeds a line passes
-// through exactly where it reaches them (the entered one).
-export function gearLines(otacky, setup, setupName, grid, ends, separator, exact = []) {
+// speeds to draw (from 0, ascending); ends: speedsAtLimit's, or null.
+export function gearLines(otacky, setup, setupName, grid, ends, separator) {
     const lines = [];
     const drops = [];
     for (const [i, gear] of GEARS.entries()) {
         // A line with an end runs to it, through the speed where the gear below shifts into it.
         const reached = ends ? grid.filter((speed) => speed < ends[i]) : grid;
-        const through = ends
-            ? [ends[i], ...(i > 0 ? [ends[i - 1]] : []), ...exact.filter((speed) => speed < ends[i])]
-            : exact;
+        const through = ends ? [ends[i], ...(i > 0 ? [ends[i - 1]] : [])] : [];
         const { speeds, rpms } = sparseLine(reached, through, (points) => otacky.engineSpeedSeries(String(gear),
             points, setup.c, setup.z1, setup.z2, setup.p, separator).values);
         lines.push({ gear, setup: setupName, speeds, rpms });

@@ -49,10 +49,10 @@ export function createGearing(section, ranges, choosePair) {
         key('ends', setup.c, setup.z1, setup.z2, setup.p, limit, separator),
         () => speedsAtLimit(otacky, setup, limit, separator));
     // A setup's lines and drops, named `setupName`.
-    const linesOf = (otacky, setup, setupName, speeds, ends, separator, exact) => {
+    const linesOf = (otacky, setup, setupName, speeds, ends, separator) => {
         const { lines, drops } = remembered(
-            key('lines', setup.c, setup.z1, setup.z2, setup.p, speeds.length, speeds.at(-1), ends, exact, separator),
-            () => gearLines(otacky, setup, '', speeds, ends, separator, exact));
+            key('lines', setup.c, setup.z1, setup.z2, setup.p, speeds.length, speeds.at(-1), ends, separator),
+            () => gearLines(otacky, setup, '', speeds, ends, separator));
         return { lines: lines.map((line) => ({ ...line, setup: setupName })),
             drops: drops.map((drop) => ({ ...drop, setup: setupName })) };
     };
@@ -93,9 +93,8 @@ export function createGearing(section, ranges, choosePair) {
         const reach = Math.max(Number.isFinite(entered) ? entered : 0, ends?.[2] ?? 0, previousEnds?.[2] ?? 0);
         const xMax = ends ? Math.ceil(reach / 10) * 10 : Math.max(100, reach);
         const speeds = chartSpeeds(xMax);
-        const exact = entered >= 0 && entered <= xMax ? [entered] : [];
-        const setups = [...(other ? [linesOf(otacky, other, 'previous', speeds, previousEnds, separator, exact)] : []),
-            linesOf(otacky, texts, 'current', speeds, ends, separator, exact)];
+        const setups = [...(other ? [linesOf(otacky, other, 'previous', speeds, previousEnds, separator)] : []),
+            linesOf(otacky, texts, 'current', speeds, ends, separator)];
         const drops = setups.flatMap((setup) => setup.drops).map((drop) => ({ ...drop,
             label: drop.setup === 'current' ? otacky.numberToText(drop.rpm, separator) : null }));
         renderSpeedChart(chart, {

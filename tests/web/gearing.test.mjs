@@ -85,11 +85,13 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         let lines = await chartLines(page);
         assert.deepEqual(lines.map((line) => [line.gear, line.setup]), [[1, 'current'], [2, 'current'], [3, 'current']]);
         const third = lines[2];
-        const at65 = third.pieces[0].find(([speed]) => Math.abs(speed - 65) < 1e-6);
-        assert.ok(Math.abs(at65[1] - 6551.5) <= third.pixel, `gear 3 at 65 km/h: ${at65[1]}`);
-        // A straight line: a point each 10 km/h and the entered speed, each on the module's value.
+        // Straight between its points at 60 and 70 km/h, the line passes through the result.
+        const [at60, at70] = [60, 70].map((at) => third.pieces[0].find(([speed]) => Math.abs(speed - at) < 1e-6));
+        const at65 = (at60[1] + at70[1]) / 2;
+        assert.ok(Math.abs(at65 - 6551.5) <= third.pixel, `gear 3 at 65 km/h: ${at65}`);
+        // A straight line: a point each 10 km/h, each on the module's value.
         for (const line of lines) {
-            assert.deepEqual(line.pieces[0].map(([speed]) => Math.round(speed)), [0, 10, 20, 30, 40, 50, 60, 65, 70, 80, 90, 100]);
+            assert.deepEqual(line.pieces[0].map(([speed]) => Math.round(speed)), [0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100]);
             for (const [speed, rpm] of line.pieces[0]) {
                 const module = number(otacky.calculateEngineSpeed(String(line.gear), String(Math.round(speed)), '1,7', '13',
                     '55', '2,43', ',').text);
