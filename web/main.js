@@ -67,6 +67,16 @@ field('print-sheet').addEventListener('click', () => window.print());
 new ResizeObserver(([entry]) => gearing.resize(entry.contentRect.width))
     .observe(field('speed-chart').parentElement);
 
+// Everything typed, by key, and the chain on the bike as the gearing section takes it.
+function typedTexts() {
+    const texts = readFields(field);
+    texts.chain = chainTexts(texts);
+    return texts;
+}
+
+// The engine's limit as the module reads it: null when empty.
+const readLimit = (otacky, texts, separator) => (texts.n === '' ? null : otacky.readNumber(texts.n, separator));
+
 // The calculate command: the six field texts to the module; a result replaces the shown one, no
 // result changes nothing, a failure is shown in the error box. The engine's limit is read next
 // (empty: no limit); a text that does not convert is a failure too, and then nothing changes.
@@ -75,11 +85,10 @@ new ResizeObserver(([entry]) => gearing.resize(entry.contentRect.width))
 function calculate(otacky) {
     writeStartTexts(otacky);
     const separator = pageSeparator();
-    const texts = readFields(field);
-    texts.chain = chainTexts(texts);
+    const texts = typedTexts();
     const outcome = otacky.calculateEngineSpeed(texts.g, texts.v, texts.c, texts.z1, texts.z2, texts.p,
         separator);
-    const limit = texts.n === '' ? null : otacky.readNumber(texts.n, separator);
+    const limit = readLimit(otacky, texts, separator);
     const failure = [outcome, limit].find((read) => read && read.kind !== 'OK' && read.kind !== 'NONE');
     if (failure) {
         showFailure(field('failure'), failure.text);
@@ -188,9 +197,8 @@ attachSavedSetups(field('setups'), {
 function drawAhead(otacky) {
     if (pressesStarted > 0) return;
     const separator = pageSeparator();
-    const texts = readFields(field);
-    texts.chain = chainTexts(texts);
-    const limit = texts.n === '' ? null : otacky.readNumber(texts.n, separator);
+    const texts = typedTexts();
+    const limit = readLimit(otacky, texts, separator);
     gearing.prepare(otacky, texts, separator, limit?.kind === 'OK' ? limit.value : null, whenIdle);
 }
 

@@ -40,7 +40,7 @@ export function attachSavedSetups(section, page) {
     const status = section.querySelector('#setups-status');
     const undo = section.querySelector('#undo-delete');
     const fileInput = section.querySelector('#import-file');
-    let setups = loadSetups().setups;
+    let setups = loadSetups();
     let compared = null;
     let deleted = null;
 
@@ -265,7 +265,7 @@ export function attachSavedSetups(section, page) {
     // Another tab of the site saved or deleted: the list follows.
     window.addEventListener('storage', (event) => {
         if (event.key !== STORAGE_KEY && event.key !== null) return;
-        setups = loadSetups().setups;
+        setups = loadSetups();
         const stillCompared = setups.find((setup) => setup.name === compared?.name) ?? null;
         if (compared) page.compare(stillCompared);
         compared = stillCompared;

@@ -65,19 +65,19 @@ export function readDocument(text) {
     return document.setups.map(readSetup);
 }
 
-// The stored setups: { setups, refused }. refused: the browser does not let the page at its
-// storage (private mode, storage turned off). A stored document that cannot be read is kept
-// aside, so that nothing stored later replaces it unseen, and the page starts with none.
+// The stored setups; none where the browser does not let the page at its storage (private mode,
+// storage turned off: saving then says so). A stored document that cannot be read is kept aside,
+// so that nothing stored later replaces it unseen, and the page starts with none.
 export function loadSetups() {
     let stored;
     try {
         stored = localStorage.getItem(STORAGE_KEY);
     } catch {
-        return { setups: [], refused: true };
+        return [];
     }
-    if (stored === null) return { setups: [], refused: false };
+    if (stored === null) return [];
     try {
-        return { setups: readDocument(stored), refused: false };
+        return readDocument(stored);
     } catch (error) {
         console.error(error);
         try {
@@ -85,7 +85,7 @@ export function loadSetups() {
         } catch {
             // Nothing more can be kept; the stored document stays until the next save.
         }
-        return { setups: [], refused: false };
+        return [];
     }
 }
 
