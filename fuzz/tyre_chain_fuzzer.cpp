@@ -50,9 +50,11 @@ void CheckTyre(const std::string& size, char separator) {
 void CheckRollOut(const std::string& turns, const std::string& distance) {
     try {
         const std::string circumference = otacky::RollOutCircumference(turns, distance);
-        // Within half a millimetre, and the Double a distance such as 0.2905 is stored as.
-        if (Number(turns) == 1 && std::abs(Number(distance)) < 1e12 &&
-            std::abs(Number(circumference) - Number(distance)) > 0.0005 + 1e-9)
+        // Within half a millimetre, and the Doubles the distance and the result are stored as:
+        // a distance of 21111000.7315 m is a few nanometres above or below its text.
+        const double length = std::abs(Number(distance));
+        if (Number(turns) == 1 && length < 1e12 &&
+            std::abs(Number(circumference) - Number(distance)) > 0.0005 + 1e-9 + length * 1e-15)
             Fail("a roll-out of one turn is not its distance");
     } catch (const otacky::Exception& failure) {
         otacky::fuzzing::CheckFailure(failure, {turns, distance});
