@@ -1,8 +1,9 @@
 // Fuzzes the tyre and chain commands over texts and either decimal separator. Every input must
 // end in results or a failure of the calculation's classes with a message of its exact form.
-// A tyre's rolling circumference is 97 % of its free one, within the rounding of both to the
-// millimetre, and marks after a size change nothing; a roll-out of a turn is its distance; a
-// chain needs an even number of links, and the same pair on the same chain moves nothing.
+// A tyre's rolling circumference is 97 % of its free one, within the rounding of both as written,
+// marks after a size change nothing, and only a size of ten-digit numbers is too large to round;
+// a roll-out of a turn is its distance; a chain needs an even number of links, and the same pair
+// on the same chain moves nothing.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -24,12 +25,24 @@ double Number(const std::string& text) {
     return static_cast<double>(otacky::TextToNumber(text));
 }
 
+bool HasRunOfDigits(const std::string& text, std::size_t length) {
+    std::size_t run = 0;
+    for (const char c : text) {
+        run = c >= '0' && c <= '9' ? run + 1 : 0;
+        if (run == length) return true;
+    }
+    return false;
+}
+
 void CheckTyre(const std::string& size, char separator) {
     try {
         const otacky::TyreCircumferences circumferences = otacky::TyreCircumference(size);
         const double free = Number(circumferences.free);
         const double rolling = Number(circumferences.rolling);
-        if (!(free >= 0) || std::abs(rolling - free * 0.97) > 0.0011 + free * 1e-15)
+        // Both are written to the millimetre, but with 15 significant digits at most: a free
+        // circumference of 27966966434284,6 m is written to a tenth of a metre, and its rolling
+        // one to the metre.
+        if (!(free >= 0) || std::abs(rolling - free * 0.97) > 0.0011 + free * 1e-14)
             Fail("rolling circumference not 97 % of the free one");
         const otacky::TyreCircumferences marked = otacky::TyreCircumference(size + " 4PR TT");
         if (marked.free != circumferences.free || marked.rolling != circumferences.rolling)
@@ -42,8 +55,12 @@ void CheckTyre(const std::string& size, char separator) {
         // what() ends at a NUL byte, so compare only up to the first one.
         if (std::string(failure.what()) != expected.substr(0, expected.find('\0')))
             Fail("a size not read, with another message");
+    } catch (const otacky::EInvalidOp&) {
+        // More thousandths of a metre than a signed 64-bit count holds, as for any result: only
+        // a metric size with a width or ratio of ten digits or more comes that far.
+        if (!HasRunOfDigits(size, 10)) Fail("a tyre size of fewer digits too large to round");
     } catch (const otacky::Exception&) {
-        Fail("a tyre size failed other than as not a size");
+        Fail("a tyre size failed other than as not a size or too large");
     }
 }
 

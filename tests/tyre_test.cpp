@@ -41,12 +41,22 @@ TEST(TyreCircumferenceTest, InchAndMetricSizesAsPrintedWithTheirMarks) {
         {"120/70 zr17 TL", "1,884", "1,828"},
         // A size far below any tyre's (0.15 mm across) rounds to nothing (found by fuzzing).
         {"000.00201-0.0020", "0", "0"},
+        // Far above: to the millimetre, but with the 15 significant digits of every written
+        // result (found by fuzzing).
+        {"66766190/6666669090-66", "27966966434284,6", "27127957441256"},
     };
     for (const SizeCase& c : cases) {
         const TyreCircumferences circumferences = TyreCircumference(c.size);
         EXPECT_EQ(circumferences.free, c.free) << c.size;
         EXPECT_EQ(circumferences.rolling, c.rolling) << c.size;
     }
+}
+
+TEST(TyreCircumferenceTest, MoreMillimetresThanASignedSixtyFourBitCountFailAsOtherResultsDo) {
+    const testing::ScopedDecimalSeparator separator(',');
+    // 2 × 999999999999 × 999999999999 % mm across: about 6 × 10^22 thousandths of a metre round.
+    EXPECT_THROW(TyreCircumference("999999999999/999999999999-16"), EInvalidOp);
+    EXPECT_EQ(TyreCircumference("999999999/999999999-16").free, "62831852946133,4");
 }
 
 TEST(TyreCircumferenceTest, WritesWithTheSeparatorOfTheSettings) {
