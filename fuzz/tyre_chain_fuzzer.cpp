@@ -2,8 +2,8 @@
 // end in results or a failure of the calculation's classes with a message of its exact form.
 // A tyre's rolling circumference is 97 % of its free one, within the rounding of both as written,
 // marks after a size change nothing, and only a size of ten-digit numbers is too large to round;
-// a roll-out of a turn is its distance; a chain needs an even number of links, and the same pair
-// on the same chain moves nothing.
+// a roll-out of a turn is its distance; a chain needs an even number of links (two or more on
+// wheels of a tooth or more), and the same pair on the same chain moves nothing.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -82,8 +82,12 @@ void CheckChain(const std::string (&texts)[6]) {
     try {
         const otacky::ChainForPair chain =
             otacky::ChainLinks(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]);
+        // A pair of a tooth or more each needs more than one link; teeth far below one (there
+        // are no such wheels, but any number above zero is read) may need none.
         const double links = Number(chain.links);
-        if (links < 2 || std::fmod(links, 2) != 0) Fail("an odd or no number of links");
+        const bool a_tooth_or_more = Number(texts[4]) >= 1 && Number(texts[5]) >= 1;
+        if (links < (a_tooth_or_more ? 2 : 0) || std::fmod(links, 2) != 0)
+            Fail("an odd or no number of links");
         const otacky::ChainForPair same =
             otacky::ChainLinks(texts[0], texts[1], texts[2], texts[3], texts[2], texts[3]);
         if (same.shift != std::optional<std::string>("0"))
