@@ -2,7 +2,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME otacky)
 set(CPACK_PACKAGE_VENDOR "The otacky developers")
-set(CPACK_PACKAGE_CONTACT "The otacky developers <otacky@users.noreply.github.com>")
+set(CPACK_PACKAGE_CONTACT "${OTACKY_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "engine speed calculator for the Jawa 20, 21 and 23")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "A desktop calculator, in Czech, for riders and mechanics of the\n"
@@ -20,4 +20,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/otacky/otacky")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The folders the package makes are 0755 whatever the umask of the build (CPack's times are
+# SOURCE_DATE_EPOCH's when it is set).
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+    GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)

@@ -1,15 +1,16 @@
 // Writes the static site and the single-file page from the page's sources and the built module.
-//   node make-site.mjs SOURCE_DIR RESOURCES_DIR SITE_DIR SINGLE_FILE_MODULE SINGLE_HTML STYLESHEET
-//       PAGE_FILE...
+//   node make-site.mjs VERSION SOURCE_DIR RESOURCES_DIR SITE_DIR SINGLE_FILE_MODULE SINGLE_HTML
+//       STYLESHEET PAGE_FILE...
 // SITE_DIR already holds the built files: otacky.js and otacky.wasm, and app.js, the page's
 // scripts bundled. SINGLE_FILE_MODULE is the module with the wasm embedded, for SINGLE_HTML, which
 // works opened straight from disk. STYLESHEET is the page's stylesheet, minified, which goes into
-// index.html. PAGE_FILEs are the page's other files in SOURCE_DIR (the build's list).
+// index.html. PAGE_FILEs are the page's other files in SOURCE_DIR (the build's list). VERSION,
+// the project's, is shown in the page's footer.
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const [sourceDir, resourcesDir, siteDir, singleModule, singleHtml, stylesheet, ...PAGE_FILES] = process.argv.slice(2);
+const [version, sourceDir, resourcesDir, siteDir, singleModule, singleHtml, stylesheet, ...PAGE_FILES] = process.argv.slice(2);
 const ICONS = [['otacky.svg', 'otacky.svg'], ['icons/otacky-256.png', 'otacky-256.png']];
 const BUILT_FILES = ['otacky.js', 'otacky.wasm', 'app.js'];
 
@@ -20,6 +21,7 @@ const styleHash = createHash('sha256').update(style).digest('base64');
 const page = replaceAll(readFileSync(join(sourceDir, 'index.html'), 'utf8'), {
     '<link rel="stylesheet" href="style.css">': `<style>${style}</style>`,
     "style-src 'self'": `style-src 'sha256-${styleHash}'`,
+    '@VERSION@': version,
 });
 
 // `text` with each key of `pieces` replaced by its value; each must be there.

@@ -1,5 +1,6 @@
 # Gives the installer made by wixl its Czech texts:
-#   cmake -DMSIBUILD=/usr/bin/msibuild -DMSI=otacky.msi -P cmake/msi-czech-texts.cmake
+#   include()d by make-msi.cmake, with MSIBUILD, MSI and at_epoch (the command prefix that runs
+#   msibuild at the installer's time) set
 # wixl 0.101 crashes writing any letter outside Latin-1 (the "č" of "Otáčky"), whatever codepage
 # the description asks for, so it writes the texts without accents and msibuild, which writes
 # them correctly, puts the Czech ones in place: the database's codepage set to Central European
@@ -16,7 +17,7 @@ set(description "Kalkulačka otáček motoru pro Jawa 20, 21 a 23")
 set(newer_installed "Novější verze programu je již nainstalována.")
 
 function(msibuild)
-    execute_process(COMMAND "${MSIBUILD}" "${MSI}" ${ARGN} RESULT_VARIABLE failed)
+    execute_process(COMMAND ${at_epoch} "${MSIBUILD}" "${MSI}" ${ARGN} RESULT_VARIABLE failed)
     if(failed)
         message(FATAL_ERROR "msibuild ${ARGN}: ${failed}")
     endif()
