@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
 # The installer: its file and shortcut names as Windows Installer takes them; and under Wine, a
-# silent install puts the program into Program Files, a Start-menu entry and an entry in the list
-# of programs to uninstall, and a silent removal takes all of it away.
-#   tests/win32/msi_test.sh INSTALLER      (WINEPREFIX: the prefix to install into)
+# silent install over an earlier version replaces it (one entry in the list of programs to
+# uninstall, with this version), puts the program into Program Files and a Start-menu entry, the
+# earlier version cannot be installed over it, and a silent removal takes all of it away.
+#   tests/win32/msi_test.sh INSTALLER VERSION     (WINEPREFIX: the prefix to install into)
+# The earlier version (0.9.0) is the same program in an installer made the same way.
 set -euo pipefail
-msi=$1
+msi=$(realpath "$1")
+version=$2
+source_dir=$(realpath "$(dirname "$0")/../..")
 export WINEDEBUG=-all
 drive_c="$WINEPREFIX/drive_c"
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 program() { find "$drive_c" -path '*Program Files/Otacky/otacky.exe' 2>/dev/null; }
 shortcut() { find "$drive_c" -path '*Start Menu/Programs/Otáčky motoru Jawa.lnk' 2>/dev/null; }
-# reg query would write the names in the console's code page: the key is exported in UTF-16.
+# The versions listed as "Otáčky motoru Jawa" among the programs to uninstall, one a line. reg
+# query would write the names in the console's code page: the key is exported in UTF-16.
 listed() {
     local exported="$WINEPREFIX/drive_c/uninstall.reg"
     rm -f "$exported"
     wine reg export "$uninstall" 'C:\uninstall.reg' /y </dev/null >/dev/null 2>&1 || true
-    iconv -f UTF-16LE -t UTF-8 "$exported" | grep -c '"DisplayName"="Otáčky motoru Jawa"' || true
+    iconv -f UTF-16LE -t UTF-8 "$exported" | tr -d '\r' | awk '
+        /^\[/ { if (name) print version; name = 0; version = "?" }
+        $0 == "\"DisplayName\"=\"Otáčky motoru Jawa\"" { name = 1 }
+        /^"DisplayVersion"=/ { version = $0; sub(/^"DisplayVersion"="/, "", version); sub(/"$/, "", version) }
+        END { if (name) print version }'
 }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -39,14 +50,34 @@ shortcut_name=$(column Shortcut StartMenuShortcut 3)
 valid_file_name "$program_name" || fail "'$program_name' is not short|long"
 valid_file_name "$shortcut_name" || fail "'$shortcut_name' is not short|long"
 
+# The earlier version: the program the installer holds, in an installer made as the build makes it.
+msiextract -C "$work/extracted" "$msi" >/dev/null
+mkdir "$work/stage"
+cp "$work/extracted/Otacky/otacky.exe" "$work/stage/otacky.exe"
+cp "$source_dir/resources/windows/otacky.ico" "$source_dir/packaging/windows/otacky.wxs" "$work/stage/"
+cmake -DWIXL=wixl -DMSIBUILD=msibuild -DFAKETIME=faketime -DSTAGE="$work/stage" -DVERSION=0.9.0 \
+      -DEPOCH= -DOUTPUT="$work/otacky-0.9.0-x64.msi" -P "$source_dir/packaging/windows/make-msi.cmake"
+previous=$work/otacky-0.9.0-x64.msi
+[ "$(msiinfo export "$previous" Property | awk -F '\t' '$1 == "ProductCode" { print $2 }')" != \
+  "$(msiinfo export "$msi" Property | awk -F '\t' '$1 == "ProductCode" { print $2 }')" ] ||
+    fail "the earlier version's installer has the same product code"
+
 [ -z "$(program)" ] || fail "otacky is installed before the test"
+wine msiexec /i "$previous" /qn </dev/null >/dev/null 2>&1 || fail "msiexec /i of 0.9.0 failed"
+[ "$(listed)" = 0.9.0 ] || fail "after installing 0.9.0 the list of programs has: $(listed)"
+
 wine msiexec /i "$msi" /qn </dev/null >/dev/null 2>&1 || fail "msiexec /i failed"
 [ -n "$(program)" ] || fail "no otacky.exe in Program Files after installing"
 [ -n "$(shortcut)" ] || fail "no Start-menu entry after installing"
-[ "$(listed)" -ge 1 ] || fail "not in the list of programs to uninstall"
+[ "$(listed)" = "$version" ] || fail "after the upgrade the list of programs has: $(listed)"
+cmp -s "$(program)" "$work/stage/otacky.exe" || fail "Program Files holds another otacky.exe"
+
+# A downgrade is refused (with the Czech message, in a window the silent install does not show).
+if wine msiexec /i "$previous" /qn </dev/null >/dev/null 2>&1; then fail "0.9.0 installed over $version"; fi
+[ "$(listed)" = "$version" ] || fail "after the refused downgrade the list of programs has: $(listed)"
 
 wine msiexec /x "$msi" /qn </dev/null >/dev/null 2>&1 || fail "msiexec /x failed"
 [ -z "$(program)" ] || fail "otacky.exe is still there after removing"
 [ -z "$(shortcut)" ] || fail "the Start-menu entry is still there after removing"
-[ "$(listed)" -eq 0 ] || fail "still in the list of programs after removing"
-echo "installed and removed"
+[ -z "$(listed)" ] || fail "still in the list of programs after removing: $(listed)"
+echo "upgraded 0.9.0 to $version, refused 0.9.0 over it, removed"
