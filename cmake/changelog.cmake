@@ -1,7 +1,6 @@
 # CHANGELOG.md, the one list of what each version changed: its newest entry must be this version.
 # otacky_changelog(FORMAT VARIABLE [awk options]) gives it in a form the packages carry (see
-# packaging/changelog.awk); OTACKY_RELEASE_DATE is the newest entry's date. OTACKY_MAINTAINER
-# signs the packages' changelogs.
+# packaging/changelog.awk). OTACKY_MAINTAINER signs the packages' changelogs.
 set(OTACKY_MAINTAINER "The otacky developers <otacky@users.noreply.github.com>")
 set(OTACKY_CHANGELOG ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
@@ -19,10 +18,7 @@ function(otacky_changelog format variable)
 endfunction()
 
 otacky_changelog(newest newest)
-string(STRIP "${newest}" newest)
-string(REPLACE " " ";" newest "${newest}")
-list(GET newest 0 newest_version)
-list(GET newest 1 OTACKY_RELEASE_DATE)
+string(REGEX MATCH "^[^ ]+" newest_version "${newest}")
 if(NOT newest_version STREQUAL PROJECT_VERSION)
     message(FATAL_ERROR "CHANGELOG.md's newest entry is ${newest_version}, the project is "
                         "${PROJECT_VERSION}: say there what this version changes.")
