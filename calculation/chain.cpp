@@ -6,6 +6,7 @@
 
 #include "calculation/command_steps.h"
 #include "calculation/extended_bits.h"
+#include "calculation/helper_inputs.h"
 
 namespace otacky {
 namespace {
@@ -58,6 +59,36 @@ std::string Millimetres(const Extended& millimetres) {
     return NumberToText(detail::ShownTenths(detail::Tenths(millimetres)));
 }
 
+constexpr HelperField kPitch{"Rozteč řetězu [mm]", "rozteč v milimetrech větší než nula", "12,7",
+                             HelperField::Accepts::kAboveZero};
+constexpr HelperField kLinks{"Počet článků řetězu", "celý počet článků větší než nula", "118",
+                             HelperField::Accepts::kWholeAboveZero};
+constexpr HelperField kPinion{"Řetěz běží na pastorku [z]", "počet zubů větší než nula", "13",
+                              HelperField::Accepts::kAboveZero};
+constexpr HelperField kSprocket{"a na rozetě [z]", "počet zubů větší než nula", "55",
+                                HelperField::Accepts::kAboveZero};
+constexpr HelperField kNewPinion{"Počet zubů pastorku sekundárního převodu [z]",
+                                 "počet zubů větší než nula", "13",
+                                 HelperField::Accepts::kAboveZero};
+constexpr HelperField kNewSprocket{"Počet zubů rozety [z]", "počet zubů větší než nula", "55",
+                                   HelperField::Accepts::kAboveZero};
+
+// The chain for the new pair from `links` of `pitch` at `centre`.
+ChainForPair ForPair(const Extended& pitch, const Extended& links, const Extended& centre,
+                     const Pair& next) {
+    // Thousandths first, so that a length the pair needs exactly is not taken for a link more.
+    const std::int64_t thousandths = detail::Thousandths(Length(pitch, centre, next));
+    std::int64_t needed = thousandths / 1000 + (thousandths % 1000 > 0 ? 1 : 0);
+    if (needed % 2 != 0) ++needed;  // a chain is closed with an inner and an outer link in turn
+
+    ChainForPair chain{Millimetres(centre), NumberToText(static_cast<double>(needed)),
+                       std::nullopt};
+    if (const std::optional<Extended> moved = CentreDistance(pitch, links, next)) {
+        chain.shift = Millimetres(*moved - centre);
+    }
+    return chain;
+}
+
 std::string PairText(std::string_view pinion, std::string_view sprocket) {
     return "pastorek " + std::string(pinion) + " a rozetu " + std::string(sprocket);
 }
@@ -67,37 +98,23 @@ std::string PairText(std::string_view pinion, std::string_view sprocket) {
 ChainForPair ChainLinks(std::string_view pitch_text, std::string_view links_text,
                         std::string_view pinion, std::string_view sprocket,
                         std::string_view new_pinion, std::string_view new_sprocket) {
-    // Converted in this order, so the first bad text is the one reported.
-    const auto positive = [](std::string_view text) {
-        const double value = detail::ReadInput(text);
-        if (!(value > 0)) {
-            throw EConvertError::Because("'" + std::string(text) +
-                                         "': rozteč, počet článků i počty zubů musí být větší "
-                                         "než nula");
-        }
-        return detail::FromDouble(value);
-    };
-    const Extended pitch = positive(pitch_text);
-    const Extended links = positive(links_text);
-    const Pair now{positive(pinion), positive(sprocket)};
-    const Pair next{positive(new_pinion), positive(new_sprocket)};
+    // Read in this order, so the first text it cannot use is the one reported.
+    const Extended pitch = ReadHelperInput(pitch_text, kPitch);
+    const Extended links = ReadHelperInput(links_text, kLinks);
+    const Pair now{ReadHelperInput(pinion, kPinion), ReadHelperInput(sprocket, kSprocket)};
+    const Pair next{ReadHelperInput(new_pinion, kNewPinion),
+                    ReadHelperInput(new_sprocket, kNewSprocket)};
 
     const std::optional<Extended> centre = CentreDistance(pitch, links, now);
     if (!centre) {
         throw EConvertError::Because("Řetěz o " + std::string(links_text) + " článcích je na " +
                                      PairText(pinion, sprocket) + " příliš krátký");
     }
-    // Thousandths first, so that a length the pair needs exactly is not taken for a link more.
-    const std::int64_t thousandths = detail::Thousandths(Length(pitch, *centre, next));
-    std::int64_t needed = thousandths / 1000 + (thousandths % 1000 > 0 ? 1 : 0);
-    if (needed % 2 != 0) ++needed;  // a chain is closed with an inner and an outer link in turn
-
-    ChainForPair chain{Millimetres(*centre), NumberToText(static_cast<double>(needed)),
-                       std::nullopt};
-    if (const std::optional<Extended> moved = CentreDistance(pitch, links, next)) {
-        chain.shift = Millimetres(*moved - *centre);
+    try {
+        return ForPair(pitch, links, *centre, next);
+    } catch (const Exception&) {
+        throw ResultOutOfRange("Délka řetězu nebo posun osy");
     }
-    return chain;
 }
 
 }  // namespace otacky

@@ -24,8 +24,10 @@ struct ChainForPair {
 // From six field texts, read in this order: the pitch in mm (12.7 for the 1/2" chains of these
 // machines), the links, the pinion and sprocket now, and the new pinion and sprocket. By the
 // standard length L = 2C/p + (z1 + z2)/2 + p((z2 − z1)/2π)²/C, solved for the centre distance C
-// where needed. Throws EConvertError for a text that does not convert or a pitch, link count or
-// tooth count that is not above zero, and for a chain too short for the pair it runs on now.
+// where needed. The links are a whole number: an odd count is a chain closed with an offset link.
+// Throws EConvertError with a Czech message naming the field for a text it cannot use (not a
+// number, not above zero, links not whole), for a chain too short for the pair it runs on now,
+// and for a result too large to write.
 ChainForPair ChainLinks(std::string_view pitch, std::string_view links, std::string_view pinion,
                         std::string_view sprocket, std::string_view new_pinion,
                         std::string_view new_sprocket);

@@ -3,10 +3,12 @@
 #include "calculation/tyre.h"
 
 #include <optional>
+#include <utility>
 
 #include "calculation/command_steps.h"
 #include "calculation/decimal_scaling.h"
 #include "calculation/extended_bits.h"
+#include "calculation/helper_inputs.h"
 
 namespace otacky {
 namespace {
@@ -112,27 +114,66 @@ std::string Metres(const Extended& metres) {
     return NumberToText(detail::ShownThousandths(detail::Thousandths(metres)));
 }
 
+// A size as phones and word processors type it, in the characters the reader knows: an en dash
+// or a minus sign for "-", a multiplication sign for "x", a no-break space (also the narrow one)
+// for a space.
+std::string PlainSize(std::string_view size) {
+    static constexpr std::pair<std::string_view, char> kTyped[] = {
+        {"\u2013", '-'}, {"\u2212", '-'}, {"\u00d7", 'x'}, {"\u00a0", ' '}, {"\u202f", ' '}};
+    std::string plain;
+    plain.reserve(size.size());
+    for (std::size_t at = 0; at < size.size();) {
+        bool replaced = false;
+        for (const auto& [typed, meant] : kTyped) {
+            if (size.substr(at, typed.size()) == typed) {
+                plain += meant;
+                at += typed.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) plain += size[at++];
+    }
+    return plain;
+}
+
+constexpr HelperField kTurns{"Otáčky kola při odvalení", "počet otáček kola větší než nula", "10",
+                             HelperField::Accepts::kAboveZero};
+constexpr HelperField kDistance{"na vzdálenost [m]", "vzdálenost v metrech větší než nula", "17,05",
+                                HelperField::Accepts::kAboveZero};
+
 }  // namespace
 
 TyreCircumferences TyreCircumference(std::string_view size) {
-    const std::optional<Extended> diameter = Diameter(size);
-    if (!diameter) {
+    const std::optional<Extended> diameter = Diameter(PlainSize(size));
+    const auto not_a_size = [&] {
         const char separator = DecimalSeparator();
-        throw EConvertError::Because("'" + std::string(size) +
-                                     "' není rozměr pneumatiky, jaký je na její bočnici, "
-                                     "například 2" +
-                                     separator + "75-16 nebo 90/90-16");
-    }
+        return EConvertError::Because("'" + std::string(size) +
+                                      "' není rozměr pneumatiky, jaký je na její bočnici, "
+                                      "například 2" +
+                                      separator + "75-16 nebo 90/90-16");
+    };
+    if (!diameter) throw not_a_size();
     Extended free = detail::Pi() * *diameter;
     free /= 1000;  // metres
-    return {Metres(free), Metres(free * RollingShare())};
+    try {
+        return {Metres(free), Metres(free * RollingShare())};
+    } catch (const EInvalidOp&) {
+        // No tyre is so large that its circumference cannot be written.
+        throw not_a_size();
+    }
 }
 
 std::string RollOutCircumference(std::string_view turns, std::string_view distance) {
-    // Converted in this order, so the first bad text is the one reported.
-    const double n = detail::ReadInput(turns);
-    const double d = detail::ReadInput(distance);
-    return Metres(detail::Divide(detail::FromDouble(d), detail::FromDouble(n)));
+    // Read in this order, so the first text it cannot use is the one reported.
+    const Extended n = ReadHelperInput(turns, kTurns);
+    const Extended d = ReadHelperInput(distance, kDistance);
+    try {
+        const std::string circumference = Metres(detail::Divide(d, n));
+        if (circumference != "0") return circumference;
+    } catch (const Exception&) {
+    }
+    throw ResultOutOfRange("Obvod z odvalení");
 }
 
 }  // namespace otacky

@@ -22,11 +22,14 @@ struct TyreCircumferences {
 // (rim + 2 × section) × 25.4 mm), or metric, the width in mm, the aspect ratio in % and the rim
 // in inches ("90/90-16", "80/90 16", "100/80 R17", "120/70 ZR17": diameter rim × 25.4 +
 // 2 × width × ratio / 100 mm). Marks after the size ("4PR", "48J", "TT", "TL") are left aside.
-// A size it cannot read throws EConvertError, naming the text and giving examples.
+// An en dash, a minus sign, "×" and no-break spaces read as "-", "x" and spaces, as phones type
+// them. A size it cannot read (or one too large to write) throws EConvertError, naming the text and
+// giving examples.
 TyreCircumferences TyreCircumference(std::string_view size);
 
 // The circumference a roll-out measures: `distance` metres over `turns` turns of the wheel, both
-// field texts. Throws as the other commands do for their texts and for a division by zero.
+// field texts above zero. Throws EConvertError with a Czech message naming the field for a text it
+// cannot use, and for a circumference that rounds to nothing or is too large to write.
 std::string RollOutCircumference(std::string_view turns, std::string_view distance);
 
 }  // namespace otacky

@@ -59,6 +59,13 @@ TEST(ChainLinksTest, CentreDistanceLinksForTheNewPairAndTheAxlesMove) {
     }
 }
 
+TEST(ChainLinksTest, AnOddCountIsAChainWithAnOffsetLinkAndFitsWhereItIs) {
+    const testing::ScopedDecimalSeparator separator(',');
+    const ChainForPair chain = ChainLinks("12,7", "121", "13", "55", "13", "55");
+    EXPECT_EQ(chain.links, "122");
+    EXPECT_EQ(chain.shift, std::optional<std::string>("0"));
+}
+
 TEST(ChainLinksTest, AChainThatCannotReachTheNewPairGivesTheLinksButNoShift) {
     const testing::ScopedDecimalSeparator separator(',');
     // 60 links go round 13/55 (a short centre distance), but not round 15/80.
@@ -67,21 +74,46 @@ TEST(ChainLinksTest, AChainThatCannotReachTheNewPairGivesTheLinksButNoShift) {
     EXPECT_GT(std::stoi(chain.links), 60);
 }
 
-TEST(ChainLinksTest, TextsThatAreNotNumbersCountsNotAboveZeroAndTooShortAChain) {
+TEST(ChainLinksTest, ATextItCannotUseIsNamedInCzechWithItsFieldAndTooShortAChain) {
     const testing::ScopedDecimalSeparator separator(',');
     struct Case {
         const char* texts[6];
         const char* message;
     };
     const Case cases[] = {
-        {{"1/2\"", "118", "13", "55", "14", "55"}, "'1/2\"' is not a valid floating point value"},
-        {{"12,7", "118", "13", "55", "14", "x"}, "'x' is not a valid floating point value"},
+        {{"1/2\"", "118", "13", "55", "14", "55"},
+         "Pole „Rozteč řetězu [mm]“: „1/2\"“ nelze použít; zadejte rozteč v milimetrech větší než "
+         "nula, například 12,7"},
+        {{"0", "118", "13", "55", "14", "55"},
+         "Pole „Rozteč řetězu [mm]“: „0“ nelze použít; zadejte rozteč v milimetrech větší než "
+         "nula, například 12,7"},
         {{"12,7", "0", "13", "55", "14", "55"},
-         "'0': rozteč, počet článků i počty zubů musí být větší než nula"},
+         "Pole „Počet článků řetězu“: „0“ nelze použít; zadejte celý počet článků větší než nula, "
+         "například 118"},
+        // A chain has whole links.
+        {{"12,7", "120,5", "13", "55", "14", "55"},
+         "Pole „Počet článků řetězu“: „120,5“ nelze použít; zadejte celý počet článků větší než "
+         "nula, například 118"},
+        {{"12,7", "-118", "13", "55", "14", "55"},
+         "Pole „Počet článků řetězu“: „-118“ nelze použít; zadejte celý počet článků větší než "
+         "nula, například 118"},
         {{"12,7", "118", "-13", "55", "14", "55"},
-         "'-13': rozteč, počet článků i počty zubů musí být větší než nula"},
+         "Pole „Řetěz běží na pastorku [z]“: „-13“ nelze použít; zadejte počet zubů větší než "
+         "nula, například 13"},
+        {{"12,7", "118", "13", "", "14", "55"},
+         "Pole „a na rozetě [z]“: „“ nelze použít; zadejte počet zubů větší než nula, například "
+         "55"},
+        {{"12,7", "118", "13", "55", "x", "55"},
+         "Pole „Počet zubů pastorku sekundárního převodu [z]“: „x“ nelze použít; zadejte počet "
+         "zubů větší než nula, například 13"},
+        {{"12,7", "118", "13", "55", "14", "0"},
+         "Pole „Počet zubů rozety [z]“: „0“ nelze použít; zadejte počet zubů větší než nula, "
+         "například 55"},
         {{"12,7", "30", "13", "55", "14", "55"},
          "Řetěz o 30 článcích je na pastorek 13 a rozetu 55 příliš krátký"},
+        {{"1E300", "118", "13", "55", "14", "55"},
+         "Délka řetězu nebo posun osy vychází mimo rozsah, který lze zapsat; zkontrolujte "
+         "zadané hodnoty"},
     };
     for (const Case& c : cases) {
         try {

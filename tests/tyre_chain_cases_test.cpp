@@ -1,5 +1,5 @@
-// The tyre and chain commands reproduce their case file (tests/golden/tyre_chain_cases.tsv), the
-// digits the web module is held to as well.
+// The helpers' commands (tyre, roll-out, chain, speedometer) reproduce their case file
+// (tests/golden/tyre_chain_cases.tsv), the digits the web module is held to as well.
 #include "support/tyre_chain_cases.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ TEST(TyreChainCasesTest, EveryCaseIsReproducedExactly) {
         }
     }
     // A cut-off file would prove less than it seems.
-    EXPECT_GE(line_number, 1'800);
+    EXPECT_GE(line_number, 2'400);
 }
 
 }  // namespace

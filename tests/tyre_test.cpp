@@ -39,6 +39,13 @@ TEST(TyreCircumferenceTest, InchAndMetricSizesAsPrintedWithTheirMarks) {
         {"100/80R17", "1,859", "1,803"},
         {"120/70 ZR17", "1,884", "1,828"},
         {"120/70 zr17 TL", "1,884", "1,828"},
+        // As phones and word processors type them: an en dash, a minus sign, a multiplication
+        // sign, a no-break space and a narrow one.
+        {"3.00\u201316", "1,756", "1,703"},
+        {"3.00\u221216", "1,756", "1,703"},
+        {"3.00 \u00d7 16", "1,756", "1,703"},
+        {"90/90\u00a016", "1,786", "1,732"},
+        {"90/90 \u2013 16\u202f4PR", "1,786", "1,732"},
         // A size far below any tyre's (0.15 mm across) rounds to nothing (found by fuzzing).
         {"000.00201-0.0020", "0", "0"},
         // Far above: to the millimetre, but with the 15 significant digits of every written
@@ -52,10 +59,10 @@ TEST(TyreCircumferenceTest, InchAndMetricSizesAsPrintedWithTheirMarks) {
     }
 }
 
-TEST(TyreCircumferenceTest, MoreMillimetresThanASignedSixtyFourBitCountFailAsOtherResultsDo) {
+TEST(TyreCircumferenceTest, MoreMillimetresThanASignedSixtyFourBitCountAreNoSize) {
     const testing::ScopedDecimalSeparator separator(',');
     // 2 × 999999999999 × 999999999999 % mm across: about 6 × 10^22 thousandths of a metre round.
-    EXPECT_THROW(TyreCircumference("999999999999/999999999999-16"), EInvalidOp);
+    EXPECT_THROW(TyreCircumference("999999999999/999999999999-16"), EConvertError);
     EXPECT_EQ(TyreCircumference("999999999/999999999-16").free, "62831852946133,4");
 }
 
@@ -114,15 +121,36 @@ TEST(RollOutCircumferenceTest, DistanceOverTurnsToTheMillimetre) {
         EXPECT_EQ(RollOutCircumference(c.turns, c.distance), c.circumference)
             << c.distance << " / " << c.turns;
     }
-    EXPECT_THROW(RollOutCircumference("0", "17"), EZeroDivide);
-    EXPECT_THROW(RollOutCircumference("0", "0"), EInvalidOp);
-    try {
-        RollOutCircumference("deset", "17");
-        ADD_FAILURE() << "'deset' was read";
-    } catch (const EConvertError& failure) {
-        EXPECT_STREQ(failure.what(), "'deset' is not a valid floating point value");
+}
+
+TEST(RollOutCircumferenceTest, ATextItCannotUseIsNamedInCzechWithItsField) {
+    const testing::ScopedDecimalSeparator separator(',');
+    const auto turns = [](const std::string& text) {
+        return "Pole „Otáčky kola při odvalení“: „" + text +
+               "“ nelze použít; zadejte počet otáček kola větší než nula, například 10";
+    };
+    const auto distance = [](const std::string& text) {
+        return "Pole „na vzdálenost [m]“: „" + text +
+               "“ nelze použít; zadejte vzdálenost v metrech větší než nula, například 17,05";
+    };
+    const std::string out_of_range =
+        "Obvod z odvalení vychází mimo rozsah, který lze zapsat; zkontrolujte zadané hodnoty";
+    const std::pair<const char*, const char*> texts[] = {
+        {"0", "17"}, {"deset", "17"}, {"-3", "5"},    {"0", "0"},          {"10", "1.7"},
+        {"3", "-5"}, {"3", "0"},      {"1E400", "1"}, {"1E300", "1E-300"}, {"1E-300", "1E300"},
+    };
+    const std::string expected[] = {
+        turns("0"),     turns("deset"), turns("-3"),    turns("0"),   distance("1.7"),
+        distance("-5"), distance("0"),  turns("1E400"), out_of_range, out_of_range,
+    };
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        try {
+            RollOutCircumference(texts[i].first, texts[i].second);
+            ADD_FAILURE() << texts[i].first << " / " << texts[i].second << " was used";
+        } catch (const EConvertError& failure) {
+            EXPECT_EQ(failure.what(), expected[i]);
+        }
     }
-    EXPECT_THROW(RollOutCircumference("10", "1.7"), EConvertError);
 }
 
 }  // namespace

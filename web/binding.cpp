@@ -1,10 +1,9 @@
 // The calculation as JavaScript sees it: the engine speed command (and the road speed at an engine
-// speed) over six field texts and the decimal separator, its outcome as a plain object; the tyre's
-// and the chain's commands alike; for charts
-// and tables, the same commands over many speeds or tooth counts in one call, as typed arrays (one
-// call rather than one a point: each call costs microseconds of its own). The only file of the web
-// edition that knows the core; failures become values here so that no C++ exception reaches
-// JavaScript.
+// speed) over six field texts and the decimal separator, its outcome as a plain object; the
+// tyre's, the chain's and the speedometer's commands alike; for charts and tables, the same
+// commands over many speeds or tooth counts in one call, as typed arrays (one call rather than one
+// a point: each call costs microseconds of its own). The only file of the web edition that knows
+// the core; failures become values here so that no C++ exception reaches JavaScript.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -21,6 +20,7 @@
 #include "calculation/gear_table.h"
 #include "calculation/road_speed.h"
 #include "calculation/series.h"
+#include "calculation/speedometer.h"
 #include "calculation/tyre.h"
 
 namespace {
@@ -280,6 +280,21 @@ val ChainLinks(const std::string& pitch, const std::string& links, const std::st
         {"centre", "links", "shift"});
 }
 
+// The speed the bike really goes when the dial shows `indicated`, the speedometer set for one
+// circumference and the wheel now of another, as { kind, text, error }: text the true speed in
+// km/h, error the dial's error in per cent of it (positive: the dial shows more).
+val TrueSpeed(const std::string& indicated, const std::string& circumference_set_for,
+              const std::string& circumference_now, const std::string& separator) {
+    return Run(
+        separator,
+        [&] { return otacky::TrueSpeed(indicated, circumference_set_for, circumference_now); },
+        [](val& outcome, const otacky::TrueSpeedResult& result) {
+            outcome.set("text", result.speed);
+            outcome.set("error", result.error_percent);
+        },
+        {"error"});
+}
+
 // The separator the module reads and writes numbers with, given the browser's.
 std::string DecimalSeparator(const std::string& separator) {
     LoadSeparator(separator);
@@ -331,4 +346,5 @@ EMSCRIPTEN_BINDINGS(otacky) {
     emscripten::function("tyreCircumference", &TyreCircumference);
     emscripten::function("rollOutCircumference", &RollOutCircumference);
     emscripten::function("chainLinks", &ChainLinks);
+    emscripten::function("trueSpeed", &TrueSpeed);
 }

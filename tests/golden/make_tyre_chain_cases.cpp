@@ -1,7 +1,9 @@
-// Writes the case file of the tyre and chain commands, computed by the core, so that the web
-// module can be held to the native digits (tests/web/tyre-chain.test.mjs) and the core to its own:
+// Writes the case file of the helpers' commands (tyre, roll-out, chain, speedometer), computed by
+// the core, so that the web module can be held to the native digits (tests/web/tyre-chain.test.mjs)
+// and the core to its own:
 //   build/ci/tests/make_tyre_chain_cases > tests/golden/tyre_chain_cases.tsv
-// Sizes as riders write them and as they should not, roll-outs and chains with either separator.
+// Sizes as riders write them and as they should not, roll-outs, chains and speedometers with either
+// separator.
 #include <iostream>
 #include <random>
 #include <string>
@@ -39,7 +41,8 @@ class Cases {
             case 0:
                 return {Pick<std::string>({"2", "3", "3", "4"}) + Pick<std::string>({".", ","}) +
                         Pick<std::string>({"00", "25", "50", "75", "5"}) +
-                        Pick<std::string>({"-", "x", " x ", "X", " - "}) +
+                        Pick<std::string>(
+                            {"-", "x", " x ", "X", " - ", "\u2013", " \u00d7 ", "\u2212"}) +
                         std::to_string(Between(14, 21)) + mark};
             case 1:
                 return {std::to_string(Between(7, 16) * 10) + "/" +
@@ -70,7 +73,7 @@ class Cases {
             {"12" + std::string(1, separator_) + "7", "12" + std::string(1, separator_) + "7",
              "15" + std::string(1, separator_) + "875", "9" + std::string(1, separator_) + "525"});
         std::vector<std::string> texts = {pitch,
-                                          std::to_string(Between(20, 70) * 2),
+                                          std::to_string(Between(40, 140)),
                                           std::to_string(Between(10, 17)),
                                           std::to_string(Between(40, 80)),
                                           std::to_string(Between(10, 17)),
@@ -79,6 +82,16 @@ class Cases {
         if (Between(0, 15) == 0)
             texts[static_cast<std::size_t>(Between(0, 5))] =
                 Pick<std::string>({"x", "0", "-13", ""});
+        return texts;
+    }
+
+    // The dial, the circumference the speedometer was set for and the wheel's now.
+    std::vector<std::string> TrueSpeed() {
+        std::vector<std::string> texts = {Decimal(0, 140, Between(0, 1)), Decimal(1, 2, 3),
+                                          Decimal(1, 2, 3)};
+        if (Between(0, 9) == 0)
+            texts[static_cast<std::size_t>(Between(0, 2))] =
+                Pick<std::string>({"x", "0", "-60", "", "1E400"});
         return texts;
     }
 
@@ -95,11 +108,12 @@ int main() {
     for (const char separator : {',', '.'}) {
         const testing::ScopedDecimalSeparator scoped(separator);
         Cases cases(20'261'217 + separator, separator);
-        for (const std::string command : {"tyre", "rollout", "chain"}) {
+        for (const std::string command : {"tyre", "rollout", "chain", "truespeed"}) {
             for (int i = 0; i < kCasesPerCommand; ++i) {
                 const std::vector<std::string> texts = command == "tyre"      ? cases.Tyre()
                                                        : command == "rollout" ? cases.RollOut()
-                                                                              : cases.Chain();
+                                                       : command == "chain"   ? cases.Chain()
+                                                                              : cases.TrueSpeed();
                 std::cout << command << '\t' << separator;
                 for (const std::string& text : texts) std::cout << '\t' << testing::Escape(text);
                 for (const std::string& column : testing::CaseOutcome(command, texts)) {

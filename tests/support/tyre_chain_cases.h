@@ -1,7 +1,8 @@
 // The tyre and chain commands' cases as the case file holds them
 // (tests/golden/tyre_chain_cases.tsv, replayed natively and through the web module): one case a
-// line, tab-separated and escaped as the golden file is: the command ("tyre", "rollout" or
-// "chain"), the decimal separator, its texts, then the outcome as the module gives it: the kind
+// line, tab-separated and escaped as the golden file is: the command ("tyre", "rollout", "chain"
+// or "truespeed"), the decimal separator, its texts, then the outcome as the module gives it: the
+// kind
 // ("OK" or the failure's class), the text (the result the field takes, or the message), and the
 // command's other texts ("" after a failure).
 #pragma once
@@ -12,6 +13,7 @@
 
 #include "calculation/chain.h"
 #include "calculation/series.h"
+#include "calculation/speedometer.h"
 #include "calculation/tyre.h"
 #include "support/golden_file.h"
 
@@ -19,7 +21,7 @@ namespace otacky::testing {
 
 // How many texts each command takes.
 inline const std::map<std::string, std::size_t> kCaseCommandTexts = {
-    {"tyre", 1}, {"rollout", 2}, {"chain", 6}};
+    {"tyre", 1}, {"rollout", 2}, {"chain", 6}, {"truespeed", 3}};
 
 // The outcome columns of a case, as the module gives them, under the separator loaded now.
 inline std::vector<std::string> CaseOutcome(const std::string& command,
@@ -30,13 +32,20 @@ inline std::vector<std::string> CaseOutcome(const std::string& command,
             return {"OK", tyre.rolling, tyre.free, tyre.rolling};
         }
         if (command == "rollout") return {"OK", RollOutCircumference(texts[0], texts[1])};
+        if (command == "truespeed") {
+            const TrueSpeedResult speed = TrueSpeed(texts[0], texts[1], texts[2]);
+            return {"OK", speed.speed, speed.error_percent};
+        }
         const ChainForPair chain =
             ChainLinks(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]);
         return {"OK", chain.links, chain.centre, chain.links, chain.shift.value_or("")};
     } catch (const Exception& failure) {
         std::vector<std::string> outcome = {
             kKindNames[static_cast<std::size_t>(OutcomeOf(failure))], failure.what()};
-        const std::size_t others = command == "tyre" ? 2 : command == "chain" ? 3 : 0;
+        const std::size_t others = command == "tyre"        ? 2
+                                   : command == "chain"     ? 3
+                                   : command == "truespeed" ? 1
+                                                            : 0;
         outcome.resize(2 + others);
         return outcome;
     }

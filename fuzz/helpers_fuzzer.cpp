@@ -1,19 +1,25 @@
-// Fuzzes the tyre and chain commands over texts and either decimal separator. Every input must
-// end in results or a failure of the calculation's classes with a message of its exact form.
+// Fuzzes the helpers' commands (tyre, roll-out, chain, speedometer) over texts and either decimal
+// separator. Every input must end in results or an EConvertError with a Czech message of its exact
+// form: a size that is not one, a field that names the text typed into it, a chain too short, a
+// result out of range.
 // A tyre's rolling circumference is 97 % of its free one, within the rounding of both as written,
-// marks after a size change nothing, and only a size of ten-digit numbers is too large to round;
+// and marks after a size change nothing;
 // a roll-out of a turn is its distance; a chain needs an even number of links (two or more on
-// wheels of a tooth or more), and the same pair on the same chain moves nothing.
+// wheels of a tooth or more), and the same pair on the same chain moves nothing; the speedometer
+// set for the wheel it is on shows the true speed, and one set for a smaller wheel shows less.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "calculation/chain.h"
+#include "calculation/speedometer.h"
 #include "calculation/tyre.h"
 #include "fuzz_support.h"
 
@@ -25,13 +31,33 @@ double Number(const std::string& text) {
     return static_cast<double>(otacky::TextToNumber(text));
 }
 
-bool HasRunOfDigits(const std::string& text, std::size_t length) {
-    std::size_t run = 0;
-    for (const char c : text) {
-        run = c >= '0' && c <= '9' ? run + 1 : 0;
-        if (run == length) return true;
+// A helper's failure: its field's message naming one of `texts` whole, or a result out of range.
+void CheckHelperFailure(const otacky::Exception& failure,
+                        std::initializer_list<std::string_view> texts,
+                        std::initializer_list<std::string_view> other_messages = {}) {
+    if (typeid(failure) != typeid(otacky::EConvertError))
+        Fail("a helper failed other than in Czech");
+    // what() ends at a NUL byte, so compare only up to the first one.
+    const std::string message = failure.what();
+    const auto known = [&](const std::string& expected) {
+        return message == expected.substr(0, expected.find('\0'));
+    };
+    for (const std::string_view text : texts) {
+        const std::string typed = "“: „" + std::string(text) + "“ nelze použít; zadejte ";
+        const std::size_t cut = typed.find('\0');
+        const std::size_t at = message.find(typed.substr(0, cut));
+        if (message.rfind("Pole „", 0) == 0 && at != std::string::npos &&
+            (cut != std::string::npos ? at + cut == message.size()
+                                      : message.find(", například ", at) != std::string::npos))
+            return;
     }
-    return false;
+    for (const std::string_view other : other_messages) {
+        if (known(std::string(other))) return;
+    }
+    if (message.find(" vychází mimo rozsah, který lze zapsat; zkontrolujte zadané hodnoty") !=
+        std::string::npos)
+        return;
+    Fail("a helper's failure with an unknown message");
 }
 
 void CheckTyre(const std::string& size, char separator) {
@@ -55,12 +81,8 @@ void CheckTyre(const std::string& size, char separator) {
         // what() ends at a NUL byte, so compare only up to the first one.
         if (std::string(failure.what()) != expected.substr(0, expected.find('\0')))
             Fail("a size not read, with another message");
-    } catch (const otacky::EInvalidOp&) {
-        // More thousandths of a metre than a signed 64-bit count holds, as for any result: only
-        // a metric size with a width or ratio of ten digits or more comes that far.
-        if (!HasRunOfDigits(size, 10)) Fail("a tyre size of fewer digits too large to round");
     } catch (const otacky::Exception&) {
-        Fail("a tyre size failed other than as not a size or too large");
+        Fail("a tyre size failed other than as not a size");
     }
 }
 
@@ -74,7 +96,7 @@ void CheckRollOut(const std::string& turns, const std::string& distance) {
             std::abs(Number(circumference) - Number(distance)) > 0.0005 + 1e-9 + length * 1e-15)
             Fail("a roll-out of one turn is not its distance");
     } catch (const otacky::Exception& failure) {
-        otacky::fuzzing::CheckFailure(failure, {turns, distance});
+        CheckHelperFailure(failure, {turns, distance});
     }
 }
 
@@ -92,25 +114,31 @@ void CheckChain(const std::string (&texts)[6]) {
             otacky::ChainLinks(texts[0], texts[1], texts[2], texts[3], texts[2], texts[3]);
         if (same.shift != std::optional<std::string>("0"))
             Fail("the same pair on the same chain moved the axle");
-    } catch (const otacky::EConvertError& failure) {
-        // A text that does not convert or is not above zero, or a chain too short for the pair.
-        std::vector<std::string> expected = {"Řetěz o " + texts[1] + " článcích je na pastorek " +
-                                             texts[2] + " a rozetu " + texts[3] + " příliš krátký"};
-        for (const std::string& text : texts) {
-            expected.push_back(otacky::EConvertError(text).what());
-            expected.push_back("'" + text +
-                               "': rozteč, počet článků i počty zubů musí být větší než nula");
-        }
-        // what() ends at a NUL byte, so compare only up to the first one.
-        const std::string message = failure.what();
-        bool known = false;
-        for (const std::string& text : expected) {
-            known = known || message == text.substr(0, text.find('\0'));
-        }
-        if (!known) Fail("a chain failure with an unknown message");
     } catch (const otacky::Exception& failure) {
-        otacky::fuzzing::CheckFailure(failure,
-                                      {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]});
+        // A text it cannot use, or a chain too short for the pair.
+        CheckHelperFailure(failure, {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]},
+                           {"Řetěz o " + texts[1] + " článcích je na pastorek " + texts[2] +
+                            " a rozetu " + texts[3] + " příliš krátký"});
+    }
+}
+
+void CheckTrueSpeed(const std::string& indicated, const std::string& set_for,
+                    const std::string& now) {
+    try {
+        const otacky::TrueSpeedResult result = otacky::TrueSpeed(indicated, set_for, now);
+        const double speed = Number(result.speed);
+        const double dial = Number(indicated);
+        if (!(speed >= 0)) Fail("a true speed below zero");
+        const otacky::TrueSpeedResult same = otacky::TrueSpeed(indicated, now, now);
+        if (dial < 1e12 && std::abs(Number(same.speed) - dial) > 0.05 + dial * 1e-15)
+            Fail("a speedometer set for the wheel it is on is off");
+        if (same.error_percent != "0") Fail("a speedometer set for its wheel has an error");
+        const double error = Number(result.error_percent);
+        if ((Number(now) > Number(set_for) && error > 0) ||
+            (Number(now) < Number(set_for) && error < 0))
+            Fail("the dial's error has the wrong sign");
+    } catch (const otacky::Exception& failure) {
+        CheckHelperFailure(failure, {indicated, set_for, now});
     }
 }
 
@@ -120,13 +148,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider provider(data, size);
     const char separator = provider.ConsumeBool() ? ',' : '.';
     otacky::fuzzing::UseSeparator(separator);
-    switch (provider.ConsumeIntegralInRange(0, 2)) {
+    switch (provider.ConsumeIntegralInRange(0, 3)) {
         case 0:
             CheckTyre(provider.ConsumeRemainingBytesAsString(), separator);
             break;
         case 1: {
             const std::string turns = provider.ConsumeRandomLengthString(64);
             CheckRollOut(turns, provider.ConsumeRemainingBytesAsString());
+            break;
+        }
+        case 3: {
+            const std::string indicated = provider.ConsumeRandomLengthString(64);
+            const std::string set_for = provider.ConsumeRandomLengthString(64);
+            CheckTrueSpeed(indicated, set_for, provider.ConsumeRemainingBytesAsString());
             break;
         }
         default: {

@@ -1,0 +1,57 @@
+// The helpers' inputs (see helper_inputs.h).
+#include "calculation/helper_inputs.h"
+
+#include <cmath>
+
+#include "calculation/command_steps.h"
+#include "calculation/extended_bits.h"
+
+namespace otacky {
+namespace {
+
+bool Accepted(double value, HelperField::Accepts accepts) {
+    switch (accepts) {
+        case HelperField::Accepts::kAboveZero:
+            return value > 0;
+        case HelperField::Accepts::kWholeAboveZero:
+            return value > 0 && std::floor(value) == value;
+        case HelperField::Accepts::kZeroOrMore:
+            return value >= 0;
+    }
+    return false;
+}
+
+std::string WithSeparator(std::string_view example) {
+    std::string text(example);
+    for (char& c : text) {
+        if (c == ',') c = DecimalSeparator();
+    }
+    return text;
+}
+
+}  // namespace
+
+Extended ReadHelperInput(std::string_view text, const HelperField& field) {
+    double value = 0;
+    bool read = true;
+    try {
+        value = detail::ReadInput(text);
+    } catch (const Exception&) {
+        read = false;
+    }
+    // A NaN or -0 is never accepted: Accepted() compares.
+    if (read && Accepted(value, field.accepts) && !(value == 0 && std::signbit(value))) {
+        return detail::FromDouble(value);
+    }
+    throw EConvertError::Because("Pole „" + std::string(field.name) + "“: „" + std::string(text) +
+                                 "“ nelze použít; zadejte " + std::string(field.expected) +
+                                 ", například " + WithSeparator(field.example));
+}
+
+EConvertError ResultOutOfRange(std::string_view what) {
+    return EConvertError::Because(std::string(what) +
+                                  " vychází mimo rozsah, který lze zapsat; zkontrolujte zadané "
+                                  "hodnoty");
+}
+
+}  // namespace otacky

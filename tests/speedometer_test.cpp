@@ -1,0 +1,90 @@
+// The speedometer after a tyre change: the true speed and the dial's error, rounded as results
+// are, and the Czech messages that name the field a text cannot be used in. Expected figures
+// worked out to fifty digits and rounded to a tenth, halves to even.
+#include "calculation/speedometer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/decimal_separator.h"
+
+namespace otacky {
+namespace {
+
+TEST(TrueSpeedTest, TheDialTimesNowOverSetForAndTheErrorOfTheDial) {
+    const testing::ScopedDecimalSeparator separator(',');
+    struct Case {
+        const char* texts[3];  // the dial, set for, now
+        const char* speed;
+        const char* error;
+    };
+    const Case cases[] = {
+        // A bigger tyre: 60 × 1.8 / 1.7 = 63.529…; the dial shows (1.7 − 1.8) / 1.8 = 5.55… % less.
+        {{"60", "1,7", "1,8"}, "63,5", "-5,6"},
+        // A smaller one: the dial shows more than the bike goes.
+        {{"60", "1,8", "1,7"}, "56,7", "5,9"},
+        {{"60", "1,7", "1,7"}, "60", "0"},
+        {{"0", "1,7", "1,8"}, "0", "-5,6"},
+        // A 3.00-16's rolling circumference after a 2.75-16's.
+        {{"100", "1,664", "1,703"}, "102,3", "-2,3"},
+        // 0.25 km/h is 2.5 tenths, which rounds to even.
+        {{"0,25", "1", "1"}, "0,2", "0"},
+        {{"1E3", "2", "1"}, "500", "100"},
+    };
+    for (const Case& c : cases) {
+        const TrueSpeedResult result = TrueSpeed(c.texts[0], c.texts[1], c.texts[2]);
+        EXPECT_EQ(result.speed, c.speed) << c.texts[0] << " " << c.texts[1] << " " << c.texts[2];
+        EXPECT_EQ(result.error_percent, c.error) << c.texts[0] << " " << c.texts[1];
+    }
+}
+
+TEST(TrueSpeedTest, WritesWithTheSeparatorOfTheSettings) {
+    const testing::ScopedDecimalSeparator separator('.');
+    const TrueSpeedResult result = TrueSpeed("60", "1.7", "1.8");
+    EXPECT_EQ(result.speed, "63.5");
+    EXPECT_EQ(result.error_percent, "-5.6");
+}
+
+TEST(TrueSpeedTest, ATextItCannotUseIsNamedInCzechWithItsField) {
+    const testing::ScopedDecimalSeparator separator(',');
+    struct Case {
+        const char* texts[3];
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"abc", "0", "0"},
+         "Pole „Tachometr ukazuje [km/h]“: „abc“ nelze použít; zadejte rychlost z tachometru, nula "
+         "nebo víc, například 60"},
+        {{"-1", "1,7", "1,8"},
+         "Pole „Tachometr ukazuje [km/h]“: „-1“ nelze použít; zadejte rychlost z tachometru, nula "
+         "nebo víc, například 60"},
+        {{"60", "0", "1,8"},
+         "Pole „Tachometr seřízen na obvod [m]“: „0“ nelze použít; zadejte obvod kola v metrech "
+         "větší než nula nebo rozměr pneumatiky, například 1,7"},
+        {{"60", "1.7", "1,8"},
+         "Pole „Tachometr seřízen na obvod [m]“: „1.7“ nelze použít; zadejte obvod kola v metrech "
+         "větší než nula nebo rozměr pneumatiky, například 1,7"},
+        {{"60", "1,7", "-1,8"},
+         "Pole „Obvod kola [m]“: „-1,8“ nelze použít; zadejte obvod kola v metrech větší než nula, "
+         "například 1,7"},
+        {{"1E300", "1E-300", "1"},
+         "Skutečná rychlost vychází mimo rozsah, který lze zapsat; "
+         "zkontrolujte zadané hodnoty"},
+        // Beyond the Double range, as a field that does not convert.
+        {{"1E400", "1", "1"},
+         "Pole „Tachometr ukazuje [km/h]“: „1E400“ nelze použít; zadejte rychlost z tachometru, "
+         "nula nebo víc, například 60"},
+    };
+    for (const Case& c : cases) {
+        try {
+            TrueSpeed(c.texts[0], c.texts[1], c.texts[2]);
+            ADD_FAILURE() << c.texts[0] << " " << c.texts[1] << " " << c.texts[2] << " was used";
+        } catch (const EConvertError& failure) {
+            EXPECT_STREQ(failure.what(), c.message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace otacky
