@@ -3,15 +3,27 @@
 // far the rear axle moves with the same chain. The module computes it all; this writes it out.
 import { failureText } from './failure-dialog.js';
 
-// What the rider reads for a pair, from the module's outcome of chainLinks.
-export function chainAnswer(outcome, pinion, sprocket, links) {
+// "122 článků", "3 články", "1 článek": Czech agrees the noun with the count.
+function linksText(count) {
+    const number = Number(count);
+    if (number === 1) return `${count} článek`;
+    return number >= 2 && number <= 4 ? `${count} články` : `${count} článků`;
+}
+
+// What the rider reads for a pair, from the module's outcome of chainLinks: first what the chain
+// on the bike does on it (an odd count of links is closed with an offset link, and said so), then
+// the new chain it would take, which is closed without one.
+export function chainAnswer(outcome, pinion, sprocket, links, odd = false) {
     if (outcome.kind !== 'OK') return failureText(outcome.text);
-    const needs = `Pastorek ${pinion} a rozeta ${sprocket} potřebují řetěz o ${outcome.links} článcích`;
-    if (outcome.shift === '') return `${needs}; řetěz o ${links} článcích na ně nestačí.`;
-    if (outcome.shift === '0') return `${needs}; s řetězem o ${links} článcích zůstane zadní osa na místě.`;
+    const pair = `Pastorek ${pinion} a rozeta ${sprocket}`;
+    const note = odd ? ' (lichý počet, tedy s přechodovým článkem)' : '';
+    const fresh = `Nový řetěz bez přechodového článku: ${linksText(outcome.links)}.`;
+    if (outcome.shift === '') return `${pair}: řetěz o ${links} článcích z motocyklu${note} na ně nestačí. ${fresh}`;
+    const withChain = `s řetězem o ${links} článcích z motocyklu${note}`;
+    if (outcome.shift === '0') return `${pair}: ${withChain} zůstane zadní osa na místě. ${fresh}`;
     const forwards = outcome.shift.startsWith('-');
     const distance = forwards ? outcome.shift.slice(1) : outcome.shift;
-    return `${needs}; s řetězem o ${links} článcích se zadní osa posune o ${distance} mm ${forwards ? 'dopředu' : 'dozadu'}.`;
+    return `${pair}: ${withChain} se zadní osa posune o ${distance} mm ${forwards ? 'dopředu' : 'dozadu'}. ${fresh}`;
 }
 
 // The chain on the bike, from the setup's texts by key: { links, pitch, pinion, sprocket }.
@@ -24,5 +36,6 @@ export function chainTexts(texts) {
 export function answerFor(otacky, chain, pinion, sprocket, separator) {
     if (chain.links.trim() === '') return null;
     const outcome = otacky.chainLinks(chain.pitch, chain.links, chain.pinion, chain.sprocket, pinion, sprocket, separator);
-    return chainAnswer(outcome, pinion, sprocket, chain.links);
+    const odd = outcome.kind === 'OK' && otacky.fieldValue(chain.links, separator) % 2 === 1;
+    return chainAnswer(outcome, pinion, sprocket, chain.links, odd);
 }

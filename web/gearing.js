@@ -40,6 +40,8 @@ export function createGearing(section, ranges, choosePair) {
     // (0 before it was ever shown).
     let drawnWith = null;
     let chartWidth = 0;
+    // While printing, the width the chart is drawn to for the sheet; null on screen.
+    let printWidth = null;
     const matrix = createSprocketMatrix(section.querySelector('#sprocket-matrix'), ranges, choosePair);
     // The module's answers for the current setup, the one beside it and the matrix, for the two
     // or three presses before: every number is still the module's, computed once.
@@ -98,7 +100,7 @@ export function createGearing(section, ranges, choosePair) {
         const drops = setups.flatMap((setup) => setup.drops).map((drop) => ({ ...drop,
             label: drop.setup === 'current' ? otacky.numberToText(drop.rpm, separator) : null }));
         renderSpeedChart(chart, {
-            width: Math.max(280, chartWidth),
+            width: Math.max(280, printWidth ?? chartWidth),
             lines: setups.flatMap((setup) => setup.lines),
             drops,
             limit: ends ? limit : null,
@@ -134,16 +136,59 @@ export function createGearing(section, ranges, choosePair) {
         chainAnswer.textContent = answerFor(otacky, texts.chain, texts.z1, texts.z2, separator) ?? chainHint;
     }
 
-    // A cell of the matrix pointed at or focused: its pair's chain, under the matrix.
+    // Under the matrix: the chain of the cell under the pointer or with the focus, whichever came
+    // to a cell last; when both have left the matrix, the press's own sentence (the chain of the
+    // pair in the fields, if any).
+    const matrixTable = section.querySelector('#sprocket-matrix');
     const matrixChain = section.querySelector('#matrix-chain');
-    const showCellChain = (event) => {
-        const cell = event.target.closest?.('td[data-pinion]');
-        if (!cell || !drawnWith || !current?.chain) return;
-        matrixChain.textContent = answerFor(drawnWith.otacky, current.chain, cell.dataset.pinion,
-            cell.dataset.sprocket, drawnWith.separator) ?? '';
-    };
-    section.querySelector('#sprocket-matrix').addEventListener('focusin', showCellChain);
-    section.querySelector('#sprocket-matrix').addEventListener('mouseover', showCellChain);
+    const cellOf = (target) => target?.closest?.('td[data-pinion]') ?? null;
+    let pointed = null;
+    let focused = null;
+    let latest = null;
+    function showMatrixLine() {
+        if (!drawnWith || !current) return;
+        const cell = (latest === focused ? focused ?? pointed : pointed ?? focused);
+        const [pinion, sprocket] = cell ? [cell.dataset.pinion, cell.dataset.sprocket] : [current.z1, current.z2];
+        matrixChain.textContent = answerFor(drawnWith.otacky, current.chain, pinion, sprocket, drawnWith.separator) ?? '';
+    }
+    // Where the pointer last moved to: a page that scrolls under a pointer left still (the
+    // keyboard moving the focus, say) sends it over other cells, which is no move of the rider's.
+    let pointerAt = '';
+    const positionOf = (event) => `${event.clientX} ${event.clientY}`;
+    document.addEventListener('mousemove', (event) => {
+        pointerAt = positionOf(event);
+    }, { passive: true });
+    matrixTable.addEventListener('mouseover', (event) => {
+        pointed = cellOf(event.target);
+        if (positionOf(event) !== pointerAt) latest = pointed;
+        showMatrixLine();
+    });
+    matrixTable.addEventListener('mouseleave', () => {
+        pointed = null;
+        showMatrixLine();
+    });
+    matrixTable.addEventListener('focusin', (event) => {
+        focused = latest = cellOf(event.target);
+        showMatrixLine();
+    });
+    matrixTable.addEventListener('focusout', (event) => {
+        // Moving to another cell: its focusin follows.
+        if (cellOf(event.relatedTarget) && matrixTable.contains(event.relatedTarget)) return;
+        focused = null;
+        showMatrixLine();
+    });
+
+    // What the differences are taken against: the drivetrain beside the current one, as typed.
+    const comparedNote = section.querySelector('#compared-with');
+    function describeBeside() {
+        const other = beside();
+        comparedNote.hidden = other === null;
+        if (other) {
+            const whose = compared ? `sestava „${compared.name}“` : 'předchozí výpočet';
+            comparedNote.textContent = `Rozdíl proti: ${whose} (pastorek ${other.z1}, rozeta ${other.z2}, ` +
+                `primární převod ${other.p}, obvod kola ${other.c} m).`;
+        }
+    }
 
     // What the setup beside the current one is called, in the chart's legend and the table's head.
     const legend = section.querySelector('#previous-legend');
@@ -160,6 +205,8 @@ export function createGearing(section, ranges, choosePair) {
         const rows = renderTable(otacky, texts, separator);
         renderMatrix(otacky, texts, separator, limit);
         renderChain(otacky, texts, separator);
+        showMatrixLine();
+        describeBeside();
         // Last: the first time, measuring its width lays out the section once, with the table and
         // matrix already in it (the chart's own box is laid out by itself).
         renderChart(otacky, texts, separator, limit, rows);
@@ -186,6 +233,12 @@ export function createGearing(section, ranges, choosePair) {
             }
         }));
         return drawing;
+    }
+
+    function redrawChart() {
+        if (drawnWith?.now && chartWidth > 0) {
+            renderChart(drawnWith.otacky, current, drawnWith.separator, drawnWith.limit, drawnWith.now);
+        }
     }
 
     return {
@@ -231,9 +284,13 @@ export function createGearing(section, ranges, choosePair) {
         resize(width) {
             if (Math.floor(width) === chartWidth) return;
             chartWidth = Math.floor(width);
-            if (drawnWith?.now && chartWidth > 0) {
-                renderChart(drawnWith.otacky, current, drawnWith.separator, drawnWith.limit, drawnWith.now);
-            }
+            if (printWidth === null) redrawChart();
+        },
+        // Printing: the chart drawn to `width` (null: back to the screen's). On the sheet it is
+        // scaled to its column; drawn narrow, its labels stay legible on paper.
+        printAt(width) {
+            printWidth = width;
+            redrawChart();
         },
     };
 }

@@ -61,9 +61,30 @@ const gearing = createGearing(field('gearing'), { pinions: stepRange('UpDown2'),
         field('Edit5').value = String(sprocket);
         field('Button1').click();
     });
-attachShareButtons(field('copy-link'), field('share-link'), field('share-status'));
-// The gearing sheet: the page as printed (the stylesheet's print rules lay it out on one A4 page).
+attachShareButtons(field('copy-link'), field('share-link'), field('share-status'), field('link-by-hand'));
+// The gearing sheet: the page as printed (the stylesheet's print rules lay it out on one A4 page),
+// headed with the setup's name and the date, its chart drawn to the sheet's column.
+const PRINTED_CHART_WIDTH = 360;
 field('print-sheet').addEventListener('click', () => window.print());
+window.addEventListener('beforeprint', () => {
+    writeSheetTitle();
+    gearing.printAt(PRINTED_CHART_WIDTH);
+});
+window.addEventListener('afterprint', () => gearing.printAt(null));
+
+// The saved setup last opened, { name, texts } as its texts went into the fields; null when none.
+let opened = null;
+function writeSheetTitle() {
+    const date = new Date().toLocaleDateString('cs-CZ');
+    let title = `Vytištěno ${date}`;
+    if (opened) {
+        const texts = readFields(field);
+        const same = Object.entries(opened.texts).every(([key, text]) => texts[key] === text);
+        title = same ? `Sestava „${opened.name}“, vytištěno ${date}`
+            : `Podle sestavy „${opened.name}“, upraveno; vytištěno ${date}`;
+    }
+    field('sheet-title').textContent = title;
+}
 new ResizeObserver(([entry]) => gearing.resize(entry.contentRect.width))
     .observe(field('speed-chart').parentElement);
 
@@ -95,11 +116,18 @@ function calculate(otacky) {
         return;
     }
     if (outcome.kind === 'OK') field('Label7').value = outcome.text;
+    writeSheetTitle();
     const drawn = gearing.update(otacky, texts, separator, limit && limit.value);
     // The address is not on the screen: it is written once all the rest is drawn, when the page
     // is idle (on a slow phone, writing it takes as long as a frame).
-    if (outcome.kind === 'OK') drawn.finally(() => whenIdle(() => writeShareLink(texts))).catch(() => {});
+    if (outcome.kind === 'OK') drawn.finally(() => whenIdle(() => shareLink(texts, separator))).catch(() => {});
     return drawn;
+}
+
+// The link to the setup pressed, in the address and in the field to copy it from by hand.
+function shareLink(texts, separator) {
+    writeShareLink(texts, separator);
+    field('link-field').value = location.href;
 }
 
 // A press before the module is ready waits for it and is computed then; when the module could not
@@ -148,7 +176,7 @@ function moduleArrived(otacky) {
     const shared = readShareLink(location.hash);
     if (shared && pressesStarted === 0) {
         writeStartTexts(otacky);
-        fillFields(field, shared);
+        fillFields(field, shared.separator === null ? shared.texts : inPageSeparator(otacky, shared));
         calculate(otacky)?.catch((error) => console.error(error));
     }
     numberFormatsReady.then(() => whenIdle(() => {
@@ -166,8 +194,8 @@ const calculation = createCalculationLoader(moduleArrived);
 afterPaint(() => calculation().catch((failure) => console.error(failure)));
 attachCircumferenceHelp(field, calculation, pageSeparator);
 
-// A saved setup's texts for this page: typed with another decimal separator (saved on another
-// device, or in another language), their numbers are written with the page's.
+// A saved setup's or a link's texts for this page: typed with another decimal separator (on
+// another device, or in another language), their numbers are written with the page's.
 function inPageSeparator(otacky, setup) {
     if (!otacky) return setup.texts;
     return withSeparator(setup.texts, otacky.decimalSeparator(setup.separator),
@@ -182,7 +210,9 @@ attachSavedSetups(field('setups'), {
     async open(setup) {
         const otacky = await calculation().catch(() => null);
         if (otacky) writeStartTexts(otacky);
-        fillFields(field, inPageSeparator(otacky, setup));
+        const texts = inPageSeparator(otacky, setup);
+        fillFields(field, texts);
+        opened = { name: setup.name, texts };
         field('Button1').click();
     },
     async compare(setup) {

@@ -42,11 +42,21 @@ export function attachSavedSetups(section, page) {
     const fileInput = section.querySelector('#import-file');
     let setups = loadSetups();
     let compared = null;
-    let deleted = null;
+    // What can be taken back, the latest last: { kind: 'delete', setup, index } for a setup
+    // deleted, { kind: 'replace', setup, replaced } for one saved over another of its name. Every
+    // one of them, for as long as the page is open.
+    const undoable = [];
+    const UNDO_TEXTS = { delete: 'Vrátit smazání', replace: 'Vrátit přepsání' };
 
-    function say(text, { offerUndo = false } = {}) {
+    // The status line; the undo button offers the latest step while there is one to take back.
+    function say(text) {
         status.textContent = text;
-        undo.hidden = !offerUndo;
+        const latest = undoable.at(-1);
+        undo.hidden = !latest;
+        if (latest) {
+            undo.textContent = UNDO_TEXTS[latest.kind];
+            undo.setAttribute('aria-label', `${UNDO_TEXTS[latest.kind]} sestavy „${(latest.replaced ?? latest.setup).name}“`);
+        }
     }
 
     // Stores the list as it now is; says so when the browser refuses. True when stored.
@@ -116,14 +126,21 @@ export function attachSavedSetups(section, page) {
         }
         const setup = { name, separator: page.separator(), texts: page.readTexts() };
         const index = setups.findIndex((saved) => saved.name === name);
-        if (index >= 0) setups[index] = setup;
-        else setups.push(setup);
+        if (index >= 0) {
+            undoable.push({ kind: 'replace', setup, replaced: setups[index] });
+            setups[index] = setup;
+        } else {
+            setups.push(setup);
+        }
         if (compared?.name === name) {
             compared = setup;
             page.compare(setup);
         }
         render();
-        if (keep()) say(index >= 0 ? `Sestava „${name}“ přepsána.` : `Sestava „${name}“ uložena.`);
+        if (keep()) {
+            say(index >= 0 ? `Sestava „${name}“ přepsána; předchozí obsah vrátí tlačítko „Vrátit přepsání“.`
+                : `Sestava „${name}“ uložena.`);
+        }
     }
 
     function open(setup) {
@@ -182,24 +199,46 @@ export function attachSavedSetups(section, page) {
 
     function remove(setup, index) {
         setups.splice(index, 1);
-        deleted = { setup, index };
+        undoable.push({ kind: 'delete', setup, index });
         if (compared === setup) {
             compared = null;
             page.compare(null);
         }
         render([Math.min(index, setups.length - 1), 'open']);
-        if (keep()) say(`Sestava „${setup.name}“ smazána.`, { offerUndo: true });
+        if (keep()) say(`Sestava „${setup.name}“ smazána.`);
     }
 
-    undo.addEventListener('click', () => {
-        if (!deleted) return;
-        const { setup, index } = deleted;
-        deleted = null;
-        setup.name = freeName(setup.name);
-        setups.splice(Math.min(index, setups.length), 0, setup);
-        render([setups.indexOf(setup), 'open']);
-        if (keep()) say(`Sestava „${setup.name}“ vrácena.`);
-    });
+    // Takes back the latest delete or save over a name: a deleted setup returns where it was
+    // (under a free name, should its name be taken meanwhile); a replaced one takes the place of
+    // what replaced it, or returns beside it when that is gone or renamed.
+    function takeBack() {
+        const step = undoable.pop();
+        if (!step) return;
+        let restored;
+        if (step.kind === 'delete') {
+            restored = step.setup;
+            restored.name = freeName(restored.name);
+            setups.splice(Math.min(step.index, setups.length), 0, restored);
+        } else {
+            restored = step.replaced;
+            const index = setups.indexOf(step.setup);
+            if (index >= 0 && step.setup.name === restored.name) {
+                setups[index] = restored;
+                if (compared === step.setup) {
+                    compared = restored;
+                    page.compare(restored);
+                }
+            } else {
+                restored.name = freeName(restored.name);
+                setups.push(restored);
+            }
+        }
+        render([setups.indexOf(restored), 'open']);
+        if (keep()) say(`Sestava „${restored.name}“ vrácena.`);
+        // Offered again for the step before, the focus stays on the button.
+        if (!undo.hidden) undo.focus();
+    }
+    undo.addEventListener('click', takeBack);
 
     const ACTIONS = { open, compare, rename, delete: remove };
     list.addEventListener('click', (event) => {

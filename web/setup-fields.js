@@ -1,9 +1,10 @@
 // Everything a rider types that makes up a setup, by the short key a shared link and a saved setup
 // know it by: the calculator's six fields, the engine's limit, the tyre and roll-out under the
-// circumference, and the chain on the bike.
+// circumference, the speedometer's beside them, and the chain on the bike.
 export const SETUP_FIELDS = {
     v: 'Edit1', g: 'Edit2', c: 'Edit3', z1: 'Edit4', z2: 'Edit5', p: 'Edit6', n: 'engine-limit',
     t: 'tyre-size', rt: 'roll-out-turns', rd: 'roll-out-distance',
+    si: 'speedometer-shows', ss: 'speedometer-set-for',
     cl: 'chain-links', cp: 'chain-pitch', cz1: 'chain-pinion', cz2: 'chain-sprocket',
 };
 export const SETUP_KEYS = Object.keys(SETUP_FIELDS);
@@ -26,7 +27,8 @@ export function fillFields(field, texts) {
 }
 
 // Texts typed where the decimal separator was `from`, for a page where it is `to`: the separator
-// in every number swapped. A tyre size reads with either and is left as typed.
+// in every number swapped. A tyre size reads with either and is left as typed (the speedometer's
+// circumference, which may be a size, reads with either once swapped).
 export function withSeparator(texts, from, to) {
     if (from === to) return { ...texts };
     return Object.fromEntries(Object.entries(texts)

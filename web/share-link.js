@@ -1,9 +1,11 @@
-// A link to a setup: its texts by key (the six field texts; the engine's limit, the tyre and the
-// roll-out when typed; the chain on the bike when its links are), in the page address's fragment
-// (#v=…&g=…&c=…&z1=…&z2=…&p=…&n=…&t=…&cl=…, form-encoded as URLSearchParams writes and reads it,
-// so that a link written by another program, a space as "+", reads as meant), written after each
-// successful press and read when the page opens. The texts are data only: they go into the fields
-// as text, never as markup.
+// A link to a setup: its texts by key (the six field texts; the engine's limit, the tyre, the
+// roll-out and the speedometer when typed; the chain on the bike when its links are) and the
+// decimal separator they were typed with, in the page address's fragment
+// (#v=…&g=…&c=…&z1=…&z2=…&p=…&n=…&t=…&cl=…&s=…, form-encoded as URLSearchParams writes and reads
+// it, so that a link written by another program, a space as "+", reads as meant), written after
+// each successful press and read when the page opens. A page in another language writes the
+// numbers with its own separator; a link without one (made before links carried it) opens as
+// typed. The texts are data only: they go into the fields as text, never as markup.
 import { SETUP_KEYS } from './setup-fields.js';
 
 const ALWAYS_WRITTEN = ['v', 'g', 'c', 'z1', 'z2', 'p'];
@@ -12,33 +14,49 @@ const CHAIN_KEYS = ['cp', 'cz1', 'cz2'];
 const written = (key, texts) => ALWAYS_WRITTEN.includes(key) ||
     (texts[key] !== '' && (!CHAIN_KEYS.includes(key) || texts.cl !== ''));
 
-// Replaces the current history entry's fragment rather than adding an entry.
-export function writeShareLink(texts) {
+const SEPARATOR_KEY = 's';
+
+// The fragment of a link to `texts` typed with `separator`.
+export function shareFragment(texts, separator) {
     const parameters = new URLSearchParams(SETUP_KEYS.filter((key) => written(key, texts))
         .map((key) => [key, texts[key]]));
-    history.replaceState(history.state, '', `#${parameters}`);
+    parameters.append(SEPARATOR_KEY, separator);
+    return `#${parameters}`;
 }
 
-// The texts a page address carries, by key (the first of a repeated key); null when it carries
-// none.
+// Replaces the current history entry's fragment rather than adding an entry.
+export function writeShareLink(texts, separator) {
+    history.replaceState(history.state, '', shareFragment(texts, separator));
+}
+
+// What a page address carries: { texts, separator }, the texts by key (the first of a repeated
+// key), the separator null when the link names none; null when it carries no texts.
 export function readShareLink(hash) {
     const parameters = new URLSearchParams(hash.replace(/^#/, ''));
     const texts = {};
     for (const key of SETUP_KEYS) {
         if (parameters.has(key)) texts[key] = parameters.get(key);
     }
-    return Object.keys(texts).length > 0 ? texts : null;
+    if (Object.keys(texts).length === 0) return null;
+    return { texts, separator: parameters.get(SEPARATOR_KEY) };
 }
 
-// "Kopírovat odkaz" copies the address and says so; "Sdílet" opens the system's share sheet where
-// the browser has one.
-export function attachShareButtons(copyButton, shareButton, status) {
+// "Kopírovat odkaz" copies the address and says so; where the browser does not let it (no
+// clipboard, permission refused), the link is shown selected in a field for the rider to copy
+// himself. "Sdílet" opens the system's share sheet where the browser has one.
+export function attachShareButtons(copyButton, shareButton, status, byHand) {
     copyButton.addEventListener('click', async () => {
+        byHand.hidden = true;
         try {
             await navigator.clipboard.writeText(location.href);
             status.textContent = 'Odkaz zkopírován.';
         } catch {
-            status.textContent = 'Odkaz se nepodařilo zkopírovat.';
+            status.textContent = 'Odkaz se nepodařilo zkopírovat sám; zkopírujte ho z pole:';
+            byHand.hidden = false;
+            const field = byHand.querySelector('input');
+            field.value = location.href;
+            field.focus();
+            field.select();
         }
     });
     if (typeof navigator.share === 'function') {

@@ -36,12 +36,17 @@ describe(`the chain for another pair in ${engine}`, () => {
         await pressCalculate(page);
         const chain = otacky.chainLinks('12,7', '118', '13', '55', '14', '55', ',');
         assert.ok(chain.shift.startsWith('-'), 'a larger pinion pulls the axle forwards');
-        assert.equal(await answer(page), `Pastorek 14 a rozeta 55 potřebují řetěz o ${chain.links} článcích; ` +
-            `s řetězem o 118 článcích se zadní osa posune o ${chain.shift.slice(1)} mm dopředu.`);
+        assert.equal(await answer(page), 'Pastorek 14 a rozeta 55: s řetězem o 118 článcích z motocyklu se zadní ' +
+            `osa posune o ${chain.shift.slice(1)} mm dopředu. Nový řetěz bez přechodového článku: ${chain.links} článků.`);
         await typeInto(page, PINION, '13');
         await pressCalculate(page);
-        assert.equal(await answer(page), 'Pastorek 13 a rozeta 55 potřebují řetěz o 118 článcích; ' +
-            's řetězem o 118 článcích zůstane zadní osa na místě.');
+        assert.equal(await answer(page), 'Pastorek 13 a rozeta 55: s řetězem o 118 článcích z motocyklu zůstane ' +
+            'zadní osa na místě. Nový řetěz bez přechodového článku: 118 článků.');
+        // An odd count is a chain with an offset link; a new one has an even count and none.
+        await typeInto(page, LINKS, '121');
+        await pressCalculate(page);
+        assert.equal(await answer(page), 'Pastorek 13 a rozeta 55: s řetězem o 121 článcích z motocyklu (lichý ' +
+            'počet, tedy s přechodovým článkem) zůstane zadní osa na místě. Nový řetěz bez přechodového článku: 122 článků.');
         await page.close();
     });
 
@@ -52,21 +57,54 @@ describe(`the chain for another pair in ${engine}`, () => {
         await pressCalculate(page);
         await page.focus('#sprocket-matrix td[data-pinion="12"][data-sprocket="50"]');
         const chain = otacky.chainLinks('12,7', '118', '13', '55', '12', '50', ',');
-        await page.waitForFunction(() => document.getElementById('matrix-chain').textContent !== '');
-        assert.equal(await page.$eval('#matrix-chain', (p) => p.textContent),
-            `Pastorek 12 a rozeta 50 potřebují řetěz o ${chain.links} článcích; ` +
-            `s řetězem o 118 článcích se zadní osa posune o ${chain.shift} mm dozadu.`);
+        const cellSentence = 'Pastorek 12 a rozeta 50: s řetězem o 118 článcích z motocyklu se zadní osa posune ' +
+            `o ${chain.shift} mm dozadu. Nový řetěz bez přechodového článku: ${chain.links} článků.`;
+        await page.waitForFunction((text) => document.getElementById('matrix-chain').textContent === text, {}, cellSentence);
         await page.close();
     });
 
-    it('a text that is no number, or a chain too short, says so and the press computes all the same', async () => {
+    it('the line under the matrix follows the pointer and the focus, and goes back to the press\'s own', async () => {
         const page = await openPage(site.browser, site.url);
         await pressCalculate(page);
-        for (const links of ['sto', '30']) {
+        await typeInto(page, LINKS, '118');
+        await pressCalculate(page);
+        const line = () => page.$eval('#matrix-chain', (p) => p.textContent);
+        const own = await answer(page);
+        assert.equal(await line(), own, 'after a press, the pair in the fields');
+        const says = async (pinion, sprocket) => {
+            const chain = otacky.chainLinks('12,7', '118', '13', '55', pinion, sprocket, ',');
+            await page.waitForFunction((z1, z2) => document.getElementById('matrix-chain').textContent
+                .startsWith(`Pastorek ${z1} a rozeta ${z2}:`), {}, pinion, sprocket);
+            assert.ok((await line()).includes(`${chain.links} článků`), `${pinion}/${sprocket}`);
+        };
+        await page.hover('#sprocket-matrix td[data-pinion="15"][data-sprocket="60"]');
+        await says('15', '60');
+        await page.hover('#sprocket-matrix td[data-pinion="11"][data-sprocket="70"]');
+        await says('11', '70');
+        // Left by the pointer: the press's own sentence again, and after another press too.
+        await page.hover('h1');
+        await page.waitForFunction((text) => document.getElementById('matrix-chain').textContent === text, {}, own);
+        await pressCalculate(page);
+        assert.equal(await line(), own);
+        // The focus: a cell while it has it, the press's own when it leaves the matrix.
+        await page.focus('#sprocket-matrix td[data-pinion="10"][data-sprocket="80"]');
+        await says('10', '80');
+        await page.keyboard.press('ArrowRight');
+        await says('11', '80');
+        await page.focus('#Edit1');
+        await page.waitForFunction((text) => document.getElementById('matrix-chain').textContent === text, {}, own);
+        await page.close();
+    });
+
+    it('a text that is no number, no whole count, or a chain too short, says so in Czech and the press computes all the same', async () => {
+        const page = await openPage(site.browser, site.url);
+        await pressCalculate(page);
+        for (const links of ['sto', '30', '120,5', '-118']) {
             await typeInto(page, LINKS, links);
             await pressCalculate(page);
             const failure = otacky.chainLinks('12,7', links, '13', '55', '13', '55', ',');
             assert.equal(failure.kind, 'EConvertError');
+            assert.match(failure.text, links === '30' ? /^Řetěz o 30 článcích/ : /^Pole „Počet článků řetězu“: „/);
             assert.equal(await answer(page), failureText(failure.text), links);
             assert.equal(await page.$eval('#failure', (dialog) => dialog.open), false);
         }

@@ -87,4 +87,89 @@ describe(`the circumference helpers in ${engine}`, () => {
         assert.deepEqual(await shown(page, 'roll-out-figure', zero), { text: zero, usable: false, circumference: '1,705' });
         await page.close();
     });
+
+    it('answers every input it cannot use in Czech, naming the field, and offers nothing to put in', async () => {
+        const page = await openPage(site.browser, site.url);
+        const cases = [
+            ['0', '17', 'Otáčky kola při odvalení'], ['abc', '17', 'Otáčky kola při odvalení'],
+            ['-3', '5', 'Otáčky kola při odvalení'], ['3', '-5', 'na vzdálenost [m]'], ['3', '0', 'na vzdálenost [m]'],
+        ];
+        for (const [turns, distance, named] of cases) {
+            await typeInto(page, TURNS, turns);
+            await typeInto(page, DISTANCE, distance);
+            const message = failureText(otacky.rollOutCircumference(turns, distance, ',').text);
+            assert.ok(message.startsWith(`Pole „${named}“: „`) && message.endsWith('.'), message);
+            assert.deepEqual(await shown(page, 'roll-out-figure', message), { text: message, usable: false, circumference: '1,7' });
+        }
+        await page.close();
+    });
+
+    it('reads a tyre size as phones and word processors type it', async () => {
+        const page = await openPage(site.browser, site.url);
+        for (const [typed, plain] of [['3.00\u201316', '3.00-16'], ['3.00\u221216', '3.00-16'], ['3.00 \u00d7 16', '3.00 x 16'],
+            ['90/90\u00a016', '90/90 16']]) {
+            const { free, rolling } = otacky.tyreCircumference(plain, ',');
+            const expected = `Volný obvod ${free} m, valivý ${rolling} m`;
+            await page.$eval('#tyre-size', (field, text) => {
+                field.value = text;
+                field.dispatchEvent(new Event('input', { bubbles: true }));
+            }, typed);
+            assert.deepEqual(await shown(page, 'tyre-figures', expected), { text: expected, usable: true, circumference: '1,7' }, typed);
+        }
+        await page.close();
+    });
+});
+
+describe(`the speedometer after a tyre change in ${engine}`, () => {
+    const SHOWS = 'Tachometr ukazuje [km/h]:';
+    const SET_FOR = 'Tachometr seřízen na obvod [m]:';
+    const trueSpeed = (page, expected) => page.waitForFunction((text) => document.getElementById('true-speed').value === text,
+        {}, expected).then(() => page.$eval('#true-speed', (output) => output.value), () => page.$eval('#true-speed', (output) => output.value));
+
+    it('gives the true speed and the dial\'s error from a circumference or a tyre size, with the wheel\'s now', async () => {
+        const page = await openPage(site.browser, site.url);
+        await typeInto(page, SHOWS, '60');
+        assert.equal(await page.$eval('#true-speed', (output) => output.value), '');
+        await typeInto(page, SET_FOR, '1,8');
+        const smaller = otacky.trueSpeed('60', '1,8', '1,7', ',');
+        const less = `Skutečná rychlost ${smaller.text} km/h; tachometr ukazuje o ${smaller.error}\u00a0% více.`;
+        assert.equal(await trueSpeed(page, less), less);
+        // Set for a tyre size: its rolling circumference.
+        await typeInto(page, SET_FOR, '2.75-16');
+        const rolling = otacky.tyreCircumference('2.75-16', ',').rolling;
+        // A bigger tyre now, put in by its helper: the speedometer follows the circumference.
+        await typeInto(page, 'Rozměr pneumatiky:', '3.00-16');
+        await page.waitForFunction(() => !document.getElementById('use-tyre').disabled);
+        await page.click('#use-tyre');
+        const now = otacky.tyreCircumference('3.00-16', ',').rolling;
+        const bigger = otacky.trueSpeed('60', rolling, now, ',');
+        assert.ok(bigger.error.startsWith('-'), 'a bigger tyre: the dial shows less');
+        const expected = `Skutečná rychlost ${bigger.text} km/h; tachometr ukazuje o ${bigger.error.slice(1)}\u00a0% méně.`;
+        assert.equal(await trueSpeed(page, expected), expected);
+        // The same circumference: exact.
+        await typeInto(page, SET_FOR, now);
+        assert.equal(await trueSpeed(page, 'Skutečná rychlost 60 km/h; tachometr ukazuje přesně.'),
+            'Skutečná rychlost 60 km/h; tachometr ukazuje přesně.');
+        await page.close();
+    });
+
+    it('names the field it cannot use, in Czech', async () => {
+        const page = await openPage(site.browser, site.url);
+        const cases = [['-60', '1,7', 'Tachometr ukazuje [km/h]'], ['60', '2.75', 'Tachometr seřízen na obvod [m]'],
+            ['60', 'devadesát', 'Tachometr seřízen na obvod [m]']];
+        for (const [shows, setFor, named] of cases) {
+            await typeInto(page, SHOWS, shows);
+            await typeInto(page, SET_FOR, setFor);
+            const message = failureText(otacky.trueSpeed(shows, setFor, '1,7', ',').text);
+            assert.ok(message.startsWith(`Pole „${named}“: „${shows.startsWith('-') ? shows : setFor}“`), message);
+            assert.equal(await trueSpeed(page, message), message);
+        }
+        await typeInto(page, SHOWS, '60');
+        await typeInto(page, SET_FOR, '1,7');
+        await typeInto(page, 'Obvod kola [m]:', '0');
+        const message = failureText(otacky.trueSpeed('60', '1,7', '0', ',').text);
+        assert.ok(message.startsWith('Pole „Obvod kola [m]“'), message);
+        assert.equal(await trueSpeed(page, message), message);
+        await page.close();
+    });
 });

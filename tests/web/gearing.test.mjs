@@ -181,7 +181,8 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         await pressCalculate(page);
         await pressCalculate(page);
         // The address is written after the result has been painted.
-        await page.waitForFunction(() => location.hash === '#v=70&g=3&c=1%2C7&z1=13&z2=55&p=2%2C43');
+        // With the separator the numbers are typed with, for a browser in another language.
+        await page.waitForFunction(() => location.hash === '#v=70&g=3&c=1%2C7&z1=13&z2=55&p=2%2C43&s=%2C');
         assert.equal(await page.evaluate(() => history.length), entries, 'the history entry is replaced');
         await page.close();
 
@@ -235,7 +236,7 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         await page.waitForFunction(() => document.getElementById('share-status').textContent !== '');
         assert.equal(await page.$eval('#share-status', (status) => status.textContent), 'Odkaz zkopírován.');
         if (engine === 'chromium') {
-            assert.equal(await page.evaluate(() => navigator.clipboard.readText()), `${url}#v=65&g=3&c=1%2C7&z1=13&z2=55&p=2%2C43`);
+            assert.equal(await page.evaluate(() => navigator.clipboard.readText()), `${url}#v=65&g=3&c=1%2C7&z1=13&z2=55&p=2%2C43&s=%2C`);
         }
         await page.close();
     });

@@ -253,7 +253,7 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
         const page = await pressedPage();
         await typeInto(page, LIMIT, '6500,5');
         await pressCalculate(page);
-        await page.waitForFunction(() => location.hash.endsWith('&n=6500%2C5'));
+        await page.waitForFunction(() => location.hash.includes('&n=6500%2C5&'));
         await typeInto(page, LIMIT, '');
         await pressCalculate(page);
         await page.waitForFunction(() => !location.hash.includes('n='));

@@ -50,12 +50,15 @@ describe(`the calculator page in ${engine}`, () => {
         assert.deepEqual(await fieldTexts(page), CZECH_START);
         assert.equal(await resultText(page), '');
         // The number keypad on phones, but no filter and no browser validation; a tyre's size has
-        // letters too. (A saved setup's name is no number, and the file to read setups from no text.)
-        const fields = await page.$$eval('input:not(#setup-name, [type="file"])', (all) => all.map((f) => [f.type, f.inputMode,
+        // letters too, and so may the circumference a speedometer was set for. (A saved setup's
+        // name is no number, nor is the link to copy by hand, and the file to read setups from no
+        // text.)
+        const fields = await page.$$eval('input:not(#setup-name, #link-field, [type="file"])', (all) => all.map((f) => [f.type, f.inputMode,
             f.maxLength, f.pattern, f.required, f.id]));
+        const lettersToo = ['tyre-size', 'speedometer-set-for'];
         for (const [type, inputMode, ...rest] of fields) {
             const id = rest.pop();
-            assert.deepEqual([type, inputMode, ...rest], ['text', id === 'tyre-size' ? '' : 'decimal', -1, '', false], id);
+            assert.deepEqual([type, inputMode, ...rest], ['text', lettersToo.includes(id) ? '' : 'decimal', -1, '', false], id);
         }
         assert.deepEqual((await requestsOf(page)).filter((request) => !request.startsWith(url)), []);
         await page.close();
@@ -74,9 +77,9 @@ describe(`the calculator page in ${engine}`, () => {
                 button: document.getElementById('Button1').getBoundingClientRect().height > 0,
                 labels: [...document.querySelectorAll('label')].filter((l) => l.offsetHeight > 0).length,
             }));
-            // The calculator's seven labels, the three of the circumference's helpers and the saved
-            // setups' name.
-            assert.deepEqual(shown, { ready: null, button: true, labels: 11 });
+            // The calculator's seven labels, the five of the circumference's helpers and the
+            // speedometer's, and the saved setups' name.
+            assert.deepEqual(shown, { ready: null, button: true, labels: 13 });
             await page.click('#Button1');
             await sleep(300);
             assert.equal(await resultText(page), '', 'nothing to compute with yet');

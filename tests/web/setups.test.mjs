@@ -114,7 +114,7 @@ async function importFile(page, name, text) {
 }
 
 // The everything-typed texts of the page by id, the circumference's helpers and the chain too.
-const allTexts = (page) => page.$$eval('input[type="text"]:not(#setup-name):not(#setup-list input)',
+const allTexts = (page) => page.$$eval('input[type="text"]:not(#setup-name, #link-field, #setup-list input)',
     (inputs) => Object.fromEntries(inputs.map((input) => [input.id, input.value])));
 
 describe(`saved setups in ${engine}`, () => {
@@ -152,7 +152,7 @@ describe(`saved setups in ${engine}`, () => {
         await typeInto(later, SPROCKET, '53');
         await save(later, 'Pérák 1956');
         assert.deepEqual(await listed(later), ['Pérák 1956']);
-        assert.equal(await status(later), 'Sestava „Pérák 1956“ přepsána.');
+        assert.equal(await status(later), 'Sestava „Pérák 1956“ přepsána; předchozí obsah vrátí tlačítko „Vrátit přepsání“.');
         assert.equal(JSON.parse(await stored(later)).setups[0].texts.z2, '53');
         // No name: nothing saved, and the name field asks for one.
         await save(later, '   ');
@@ -200,6 +200,37 @@ describe(`saved setups in ${engine}`, () => {
         assert.deepEqual(await listed(page), ['Jawa 21 Pionýr', 'Dvě']);
         assert.deepEqual(JSON.parse(await stored(page)).setups.map((setup) => setup.name), ['Jawa 21 Pionýr', 'Dvě']);
         assert.equal(await page.$eval('#undo-delete', (button) => button.hidden), true);
+        await page.close();
+    });
+
+    it('takes back every delete, and a save over a name, latest first', async () => {
+        const page = await freshPage();
+        await pressCalculate(page);
+        for (const [name, sprocket] of [['Jedna', '51'], ['Dvě', '52'], ['Tři', '53']]) {
+            await typeInto(page, SPROCKET, sprocket);
+            await save(page, name);
+        }
+        const undoButton = () => page.$eval('#undo-delete', (button) => (button.hidden ? null : button.textContent));
+        const storedSetups = async () => JSON.parse(await stored(page)).setups.map((setup) => [setup.name, setup.texts.z2]);
+        // Saved over: asked nothing, but the previous texts come back with one click.
+        await typeInto(page, SPROCKET, '60');
+        await save(page, 'Dvě');
+        assert.equal(await status(page), 'Sestava „Dvě“ přepsána; předchozí obsah vrátí tlačítko „Vrátit přepsání“.');
+        assert.equal(await undoButton(), 'Vrátit přepsání');
+        await act(page, 'Jedna', 'delete');
+        await act(page, 'Tři', 'delete');
+        assert.deepEqual(await storedSetups(), [['Dvě', '60']]);
+        assert.equal(await undoButton(), 'Vrátit smazání');
+        await page.click('#undo-delete');
+        assert.equal(await status(page), 'Sestava „Tři“ vrácena.');
+        await page.click('#undo-delete');
+        assert.deepEqual(await storedSetups(), [['Jedna', '51'], ['Dvě', '60'], ['Tři', '53']]);
+        assert.equal(await undoButton(), 'Vrátit přepsání');
+        // From the keyboard: the focus stays on the button while there is more to take back.
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'undo-delete');
+        await page.keyboard.press('Enter');
+        assert.deepEqual(await storedSetups(), [['Jedna', '51'], ['Dvě', '52'], ['Tři', '53']]);
+        assert.equal(await undoButton(), null);
         await page.close();
     });
 
@@ -347,17 +378,19 @@ describe(`saved setups in ${engine}`, () => {
 });
 
 describe(`the shared link in ${engine}`, () => {
-    it('carries the tyre, the roll-out and the chain, and opens with them', async () => {
+    it('carries the tyre, the roll-out, the speedometer and the chain, and opens with them', async () => {
         const page = await freshPage();
         await pressCalculate(page);
         await typeInto(page, 'Rozměr pneumatiky:', '2,75-16');
         await typeInto(page, 'Počet článků řetězu:', '118');
         await typeInto(page, 'Otáčky kola při odvalení:', '10');
         await typeInto(page, 'na vzdálenost [m]:', '17,5');
+        await typeInto(page, 'Tachometr ukazuje [km/h]:', '60');
+        await typeInto(page, 'Tachometr seřízen na obvod [m]:', '1,75');
         await pressCalculate(page);
         await page.waitForFunction(() => location.hash.includes('cl='));
         const link = await page.evaluate(() => location.href);
-        assert.match(link, /#v=65&g=3&c=1%2C7&z1=13&z2=55&p=2%2C43&t=2%2C75-16&rt=10&rd=17%2C5&cl=118&cp=12%2C7&cz1=13&cz2=55$/);
+        assert.match(link, /#v=65&g=3&c=1%2C7&z1=13&z2=55&p=2%2C43&t=2%2C75-16&rt=10&rd=17%2C5&si=60&ss=1%2C75&cl=118&cp=12%2C7&cz1=13&cz2=55&s=%2C$/);
         const typed = await allTexts(page);
         await page.close();
 
@@ -365,11 +398,59 @@ describe(`the shared link in ${engine}`, () => {
         await opened.waitForFunction(() => document.getElementById('chain-answer').textContent.startsWith('Pastorek'));
         assert.deepEqual(await allTexts(opened), typed);
         await opened.waitForFunction(() => document.getElementById('tyre-figures').value !== '');
+        await opened.waitForFunction(() => document.getElementById('true-speed').value !== '');
+        const speed = otacky.trueSpeed('60', '1,75', '1,7', ',');
+        assert.equal(await opened.$eval('#true-speed', (output) => output.value),
+            `Skutečná rychlost ${speed.text} km/h; tachometr ukazuje o ${speed.error}\u00a0% více.`);
         // Without links the chain's other texts say nothing and are left out.
         await typeInto(opened, 'Počet článků řetězu:', '');
         await pressCalculate(opened);
         await opened.waitForFunction(() => !location.hash.includes('cl='));
         assert.doesNotMatch(await opened.evaluate(() => location.hash), /cp=|cz1=|cz2=/);
         await opened.close();
+    });
+
+    it('made in one language opens in another with the same result and no error box', async () => {
+        const english = await launchBrowser(engine, 'en-US,en');
+        browsers.push(english);
+        const made = [
+            // From a Czech browser to an English one, and back.
+            { from: site.browser, to: english, c: '1,83', p: '3,09', pitch: '12,7', set: '1,75', shown: '.' },
+            { from: english, to: site.browser, c: '1.83', p: '3.09', pitch: '12.7', set: '1.75', shown: ',' },
+        ];
+        for (const { from, to, c, p, pitch, set, shown } of made) {
+            const page = await freshPage(from);
+            await typeInto(page, 'Obvod kola [m]:', c);
+            await typeInto(page, 'Primární převod:', p);
+            await pressCalculate(page);
+            await typeInto(page, 'Počet článků řetězu:', '118');
+            await typeInto(page, 'Tachometr ukazuje [km/h]:', '60');
+            await typeInto(page, 'Tachometr seřízen na obvod [m]:', set);
+            await pressCalculate(page);
+            await page.waitForFunction(() => location.hash.includes('cl='));
+            const link = await page.evaluate(() => location.href);
+            const result = await resultText(page);
+            const speed = await page.$eval('#true-speed', (output) => output.value);
+            await page.close();
+
+            const opened = await openPage(to, link);
+            await opened.waitForFunction(() => document.getElementById('Label7').value !== '');
+            // The separator between digits; a sentence's full stop stays.
+            const swap = (text) => text.replaceAll(/(\d)[.,](\d)/g, `$1${shown}$2`);
+            assert.deepEqual(await fieldTexts(opened),
+                { Edit1: '65', Edit6: swap(p), Edit2: '3', Edit3: swap(c), Edit4: '13', Edit5: '55' });
+            assert.equal(await resultText(opened), swap(result));
+            assert.equal(await opened.$eval('#chain-pitch', (input) => input.value), swap(pitch));
+            await opened.waitForFunction(() => document.getElementById('true-speed').value !== '');
+            assert.equal(await opened.$eval('#true-speed', (output) => output.value), swap(speed));
+            assert.equal(await opened.$eval('#failure', (dialog) => dialog.open), false);
+            await opened.close();
+        }
+        // A link of before, without the separator, opens as typed.
+        const old = await openPage(english, `${site.url}#v=65&g=3&c=1.83&z1=13&z2=55&p=3.09`);
+        await old.waitForFunction(() => document.getElementById('Label7').value !== '');
+        assert.equal(await resultText(old),
+            otacky.calculateEngineSpeed('3', '65', '1.83', '13', '55', '3.09', '.').text);
+        await old.close();
     });
 });

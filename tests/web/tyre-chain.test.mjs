@@ -1,6 +1,6 @@
-// The tyre and chain commands through the web edition's module under Node.js: every case of
-// tests/golden/tyre_chain_cases.tsv, which the native core reproduces too, comes out of the
-// module with the same digits and messages; and the shape of what the functions return.
+// The helpers' commands (tyre, roll-out, chain, speedometer) through the web edition's module
+// under Node.js: every case of tests/golden/tyre_chain_cases.tsv, which the native core reproduces
+// too, comes out of the module with the same digits and messages; and the shape of what the functions return.
 //   node --test tests/web/tyre-chain.test.mjs   (OTACKY_WEB_BUILD_DIR: the web build)
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -16,13 +16,15 @@ const COMMANDS = {
         fields: ['kind', 'text'] },
     chain: { texts: 6, run: (otacky, texts, separator) => otacky.chainLinks(...texts, separator),
         fields: ['kind', 'text', 'centre', 'links', 'shift'] },
+    truespeed: { texts: 3, run: (otacky, texts, separator) => otacky.trueSpeed(...texts, separator),
+        fields: ['kind', 'text', 'error'] },
 };
 
-test('every tyre and chain case comes out of the module as out of the native core', async () => {
+test('every case of the helpers (tyre, roll-out, chain, speedometer) comes out of the module as out of the native core', async () => {
     const otacky = await loadModule();
     const lines = readCases('tyre_chain_cases.tsv');
     const mismatches = [];
-    const seen = { tyre: 0, rollout: 0, chain: 0 };
+    const seen = { tyre: 0, rollout: 0, chain: 0, truespeed: 0 };
     for (const [index, [command, separator, ...rest]] of lines.entries()) {
         const { texts, run, fields } = COMMANDS[command];
         ++seen[command];
@@ -38,7 +40,7 @@ test('every tyre and chain case comes out of the module as out of the native cor
     for (const [command, count] of Object.entries(seen)) assert.ok(count >= 500, `only ${count} ${command} cases`);
 });
 
-test('the module reads sizes, roll-outs and chains with the browser\'s separator', async () => {
+test('the module reads sizes, roll-outs, chains and speedometers with the browser\'s separator', async () => {
     const otacky = await loadModule();
     assert.deepEqual({ ...otacky.tyreCircumference('3.00-16 4PR TT', ',') },
         { kind: 'OK', text: '1,703', free: '1,756', rolling: '1,703' });
@@ -49,11 +51,16 @@ test('the module reads sizes, roll-outs and chains with the browser\'s separator
     assert.match(notASize.text, /^'devadesát' není rozměr pneumatiky.*2,75-16 nebo 90\/90-16$/);
     assert.deepEqual([notASize.free, notASize.rolling], ['', '']);
     assert.deepEqual({ ...otacky.rollOutCircumference('10', '17,05', ',') }, { kind: 'OK', text: '1,705' });
-    assert.equal(otacky.rollOutCircumference('0', '17', ',').kind, 'EZeroDivide');
+    assert.deepEqual({ ...otacky.rollOutCircumference('0', '17', ',') }, { kind: 'EConvertError',
+        text: 'Pole „Otáčky kola při odvalení“: „0“ nelze použít; zadejte počet otáček kola větší než nula, například 10' });
     assert.deepEqual({ ...otacky.chainLinks('12.7', '118', '13', '55', '14', '55', '.') },
         { kind: 'OK', text: '120', centre: '526.6', links: '120', shift: '-2.9' });
     const tooShort = otacky.chainLinks('12,7', '30', '13', '55', '14', '55', ',');
     assert.deepEqual({ ...tooShort },
         { kind: 'EConvertError', text: 'Řetěz o 30 článcích je na pastorek 13 a rozetu 55 příliš krátký',
             centre: '', links: '', shift: '' });
+    assert.deepEqual({ ...otacky.trueSpeed('60', '1.7', '1.8', '.') }, { kind: 'OK', text: '63.5', error: '-5.6' });
+    assert.deepEqual({ ...otacky.trueSpeed('60', '0', '1,8', ',') }, { kind: 'EConvertError',
+        text: 'Pole „Tachometr seřízen na obvod [m]“: „0“ nelze použít; zadejte obvod kola v metrech větší než nula ' +
+            'nebo rozměr pneumatiky, například 1,7', error: '' });
 });

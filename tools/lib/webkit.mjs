@@ -230,15 +230,26 @@ class WebDriverPage {
         await this.$eval(selector, (element) => element.focus());
     }
 
-    // A real click at the element's centre, as a person makes it.
-    async click(selector) {
-        const box = await this.$eval(selector, (element) => {
+    // The element's centre in the viewport, scrolled into view.
+    centreOf(selector) {
+        return this.$eval(selector, (element) => {
             element.scrollIntoView({ block: 'nearest' });
             const { x, y, width, height } = element.getBoundingClientRect();
-            return { x: x + width / 2, y: y + height / 2 };
+            return { x: Math.round(x + width / 2), y: Math.round(y + height / 2) };
         });
-        await this.actions([{ type: 'pointerMove', x: Math.round(box.x), y: Math.round(box.y), origin: 'viewport' },
+    }
+
+    // A real click at the element's centre, as a person makes it.
+    async click(selector) {
+        const { x, y } = await this.centreOf(selector);
+        await this.actions([{ type: 'pointerMove', x, y, origin: 'viewport' },
             { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]);
+    }
+
+    // The pointer moved onto the element's centre.
+    async hover(selector) {
+        const { x, y } = await this.centreOf(selector);
+        await this.actions([{ type: 'pointerMove', x, y, origin: 'viewport' }]);
     }
 
     actions(pointerActions) {
