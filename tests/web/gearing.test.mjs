@@ -223,6 +223,33 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         await opened.close();
     });
 
+    it('where the browser will not copy, shows the link selected in a field to copy by hand', async () => {
+        const page = await openPage(browser, url);
+        await pressCalculate(page);
+        await page.waitForFunction(() => location.hash !== '');
+        await page.evaluate(() => {
+            Object.defineProperty(navigator, 'clipboard', {
+                value: { writeText: () => Promise.reject(new DOMException('refused', 'NotAllowedError')) },
+            });
+        });
+        await page.click('#copy-link');
+        await page.waitForFunction(() => !document.getElementById('link-by-hand').hidden);
+        assert.equal(await page.$eval('#share-status', (status) => status.textContent),
+            'Odkaz se nepodařilo zkopírovat sám; zkopírujte ho z pole:');
+        assert.deepEqual(await page.evaluate(() => {
+            const field = document.getElementById('link-field');
+            return { focused: document.activeElement === field, link: field.value === location.href,
+                selected: field.selectionStart === 0 && field.selectionEnd === field.value.length,
+                label: field.labels[0].textContent };
+        }), { focused: true, link: true, selected: true, label: 'Odkaz na tuto sestavu' });
+        // A later press changes the link; the field follows it.
+        await typeInto(page, 'Rychlost [km{h]:', '70');
+        await pressCalculate(page);
+        await page.waitForFunction(() => location.hash.startsWith('#v=70&'));
+        await page.waitForFunction(() => document.getElementById('link-field').value === location.href);
+        await page.close();
+    });
+
     it('copies the address and says so', async () => {
         const page = await openPage(browser, url);
         if (engine === 'chromium') {

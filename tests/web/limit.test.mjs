@@ -267,6 +267,40 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
         await opened.close();
     });
 
+    // In WebKit at the narrowest window MiniBrowser opens (447 px), which has the phone's layout too.
+    it('fits the largest figures into the matrix\'s cells on a phone, each large enough to touch', async () => {
+        const page = await pressedPage({ width: 360, height: 740 });
+        // 1st gear: five digits and a decimal in every cell, bold where the fields' pair is, and
+        // every cell over the limit.
+        await typeInto(page, 'Zařazená rychlost:', '1');
+        await typeInto(page, LIMIT, '6000');
+        await pressCalculate(page);
+        const cells = await page.$$eval('#sprocket-matrix td', (all) => all.map((cell) => {
+            const text = document.createRange();
+            text.selectNodeContents(cell.firstChild);
+            const inside = text.getBoundingClientRect();
+            const box = cell.getBoundingClientRect();
+            return { text: cell.firstChild.data, out: inside.left < box.left || inside.right > box.right,
+                width: box.width, height: box.height, current: cell.hasAttribute('aria-current') };
+        }));
+        const expected = otacky.engineSpeedMatrix('1', '65', '1,7', [10, 11, 12, 13, 14, 15],
+            Array.from({ length: 31 }, (_, i) => 50 + i), '2,43', ',').texts.split('\n');
+        assert.deepEqual(cells.map((cell) => cell.text), expected);
+        assert.ok(expected.every((text) => /^\d{5}(,\d)?$/.test(text)), 'five digits in every cell');
+        assert.deepEqual(cells.filter((cell) => cell.out).map((cell) => cell.text), [], 'texts out of their cells');
+        assert.equal(cells.filter((cell) => cell.current).length, 1);
+        const smallest = { width: Math.min(...cells.map((cell) => cell.width)), height: Math.min(...cells.map((cell) => cell.height)) };
+        assert.ok(smallest.width >= 44 && smallest.height >= 32, JSON.stringify(smallest));
+        const [width, shown] = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+        assert.ok(width <= shown, `${width} px in ${shown}`);
+        // The keyboard as before: an arrow moves to the next cell, Enter chooses it.
+        await page.focus('#sprocket-matrix td[data-pinion="13"][data-sprocket="55"]');
+        await page.keyboard.press('ArrowLeft');
+        await afterPress(page, () => page.keyboard.press('Enter'));
+        assert.equal(await page.$eval('#Edit4', (field) => field.value), '12');
+        await page.close();
+    });
+
     it('fits a 360 px phone without scrolling sideways, with a limit and a previous setup', { skip: engine === 'webkit'
         ? 'MiniBrowser’s window is at least 447 px wide' : false }, async () => {
         const page = await pressedPage({ width: 360, height: 740 });

@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
-import { engine, openPage, openSite, pressCalculate, typeInto } from './browser.mjs';
+import { afterPress, engine, openPage, openSite, pressCalculate, typeInto } from './browser.mjs';
 import { loadModule } from './site.mjs';
 
 let site;
@@ -43,21 +43,75 @@ describe(`the printed gearing sheet in ${engine}`, {
             const text = execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
             const tyre = otacky.tyreCircumference('3.00-16', ',');
             const chain = otacky.chainLinks('12,7', '118', '13', '55', '13', '54', ',');
+            assert.equal(chain.kind, 'OK');
             const shown = [
                 'Výpočet otáček motoru pro Jawa 20,21,23', 'Otáčky motoru:',
                 otacky.calculateEngineSpeed('3', '65', '1,7', '13', '54', '2,43', ',').text,
-                `Volný obvod ${tyre.free} m, valivý ${tyre.rolling} m`, `řetěz o ${chain.links}`,
+                `Volný obvod ${tyre.free} m, valivý ${tyre.rolling} m`,
                 'Otáčky při této rychlosti', 'Rychlost při', 'Otáčky podle pastorku a rozety',
                 otacky.engineSpeedMatrix('3', '65', '1,7', [15], [80], '2,43', ',').texts,
                 'Rychlost jízdy [km/h]',
             ];
             for (const expected of shown) assert.ok(text.includes(expected), `"${expected}" is not on the sheet`);
+            // The chain's sentence, read in order (its lines broken as the sheet breaks them).
+            const inOrder = execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+            assert.ok(inOrder.includes(`s řetězem o 118 článcích z motocyklu se zadní osa posune o ${chain.shift} mm dozadu`),
+                'the chain is not on the sheet');
             for (const control of ['Vypočítej otáčky motoru', 'Kopírovat odkaz', 'Vytisknout', 'Dosadit']) {
                 assert.ok(!text.includes(control), `"${control}" is on the sheet`);
             }
         } finally {
             rmSync(folder, { recursive: true, force: true });
         }
+        await page.close();
+    });
+
+    it('says what it is: the setup\'s name and the date, what the differences compare with, legible labels', async () => {
+        const page = await openPage(site.browser, site.url);
+        await page.evaluate(() => localStorage.clear());
+        await pressCalculate(page);
+        await typeInto(page, 'Nejvyšší otáčky motoru [ot/min]:', '1000');
+        await typeInto(page, 'Název sestavy:', 'Pionýr 21');
+        await page.click('#save-setup');
+        await typeInto(page, 'Počet zubů rozety [z]:', '60');
+        await pressCalculate(page);
+        await afterPress(page, () => page.click('#setup-list [data-action="open"]'));
+        // The chart as drawn for the sheet: its labels, read while it is.
+        const chartTexts = await page.evaluate(() => {
+            window.dispatchEvent(new Event('beforeprint'));
+            const texts = [...document.querySelectorAll('#speed-chart .tick-y')].map((text) => text.textContent);
+            window.dispatchEvent(new Event('afterprint'));
+            return texts;
+        });
+        const folder = mkdtempSync(join(tmpdir(), 'otacky-print-'));
+        try {
+            const file = join(folder, 'sheet.pdf');
+            writeFileSync(file, await page.pdf({ format: 'A4' }));
+            const text = execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
+            const date = new Date().toLocaleDateString('cs-CZ');
+            assert.ok(text.includes(`Sestava „Pionýr 21“, vytištěno ${date}`), text.slice(0, 300));
+            const inOrder = execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+            assert.match(inOrder,
+                /Rozdíl proti: předchozí výpočet \(pastorek 13, rozeta 60, primární převod 2,43, obvod kola 1,7 m\)\./);
+            // Words' boxes are 1.16 times their size in points: the chart's labels are 7 pt or more.
+            const words = [...execFileSync('pdftotext', ['-bbox', file, '-'], { encoding: 'utf8' })
+                .matchAll(/<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)<\/word>/g)]
+                .map(([, top, bottom, word]) => ({ word, size: (Number(bottom) - Number(top)) / 1.16 }));
+            const labels = words.filter(({ word }) => word === 'jízdy' || (word !== '0' && chartTexts.includes(word)));
+            assert.ok(labels.length >= 3, JSON.stringify(labels));
+            for (const { word, size } of labels) assert.ok(size >= 7, `"${word}" is ${size.toFixed(1)} pt`);
+        } finally {
+            rmSync(folder, { recursive: true, force: true });
+        }
+        // With every cell over the limit, the pair in the fields still stands out on paper.
+        await page.emulateMediaType('print');
+        const cells = await page.$$eval('#sprocket-matrix td', (all) => all.map((cell) => [cell.classList.contains('over'),
+            cell.hasAttribute('aria-current'), getComputedStyle(cell).backgroundColor]));
+        await page.emulateMediaType(null);
+        assert.ok(cells.every(([over]) => over), 'every cell over the limit');
+        const current = cells.filter(([, isCurrent]) => isCurrent);
+        assert.equal(current.length, 1);
+        assert.ok(cells.filter(([, isCurrent]) => !isCurrent).every(([, , background]) => background !== current[0][2]));
         await page.close();
     });
 
