@@ -1,25 +1,16 @@
-// The calculation module, loaded once: its loader otacky.js (asked for here, or already part of
-// the single-file page) and its wasm. When either does not arrive or cannot be compiled (a dropped
-// mobile connection, a browser without WebAssembly), loading fails with a message the user is
-// shown, and the next attempt starts afresh. A module on its way is simply waited for.
+// The calculation module, loaded once: its loader, createOtacky (in the site's app.js with the
+// page's scripts, in a script before them in the single-file page), and its wasm. When the wasm
+// does not arrive or cannot be compiled (a dropped mobile connection, a browser without
+// WebAssembly), loading fails with a message the user is shown, and the next attempt starts
+// afresh. A module on its way is simply waited for.
 
 const NOT_LOADED = 'Výpočet se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu';
 const NO_WEBASSEMBLY = 'Tento prohlížeč neumí WebAssembly, bez kterého výpočet nefunguje. ' +
     'Otevřete stránku v novějším prohlížeči';
 
-function loadScript(src) {
-    return new Promise((resolve, reject) => {
-        const script = document.createElement('script');
-        script.src = src;
-        script.onload = resolve;
-        script.onerror = () => reject(new Error(`${src} did not load`));
-        document.head.append(script);
-    });
-}
-
 async function startModule() {
     if (typeof WebAssembly !== 'object') throw new Error('no WebAssembly');
-    if (typeof createOtacky !== 'function') await loadScript('otacky.js');
+    if (typeof createOtacky !== 'function') throw new Error('no loader of the module');
     return createOtacky();
 }
 

@@ -1,6 +1,6 @@
 // The calculator page: the fields, spin buttons, calculate button and error box, tied to the
-// calculation module (otacky.js, loaded once the page is first painted; its wasm is already on its
-// way, the page asks for it first). Every number rule and all the arithmetic are the module's;
+// calculation module (started once the page is first painted; its wasm is already on its way, the
+// page asks for it first). Every number rule and all the arithmetic are the module's;
 // this page only moves texts in and out. Bundled into app.js at build time.
 import { browserDecimalSeparator } from './separator.js';
 import { attachStepper } from './stepper.js';
@@ -73,6 +73,8 @@ window.addEventListener('beforeprint', () => {
 window.addEventListener('afterprint', () => gearing.printAt(null));
 
 // The saved setup last opened, { name, texts } as its texts went into the fields; null when none.
+// The heading is written as printing starts (a date format is slow to set up the first time: a
+// press would wait for it).
 let opened = null;
 function writeSheetTitle() {
     const date = new Date().toLocaleDateString('cs-CZ');
@@ -116,7 +118,6 @@ function calculate(otacky) {
         return;
     }
     if (outcome.kind === 'OK') field('Label7').value = outcome.text;
-    writeSheetTitle();
     const drawn = gearing.update(otacky, texts, separator, limit && limit.value);
     // The address is not on the screen: it is written once all the rest is drawn, when the page
     // is idle (on a slow phone, writing it takes as long as a frame).
@@ -189,8 +190,8 @@ function moduleArrived(otacky) {
     }));
 }
 const calculation = createCalculationLoader(moduleArrived);
-// Loading and compiling the module waits for the first paint: the page shows at once, even on a
-// slow phone, and the wasm arrives meanwhile. A press before that loads it at once.
+// Compiling the module waits for the first paint: the page shows at once, even on a slow phone,
+// and the wasm arrives meanwhile. A press before that starts it at once.
 afterPaint(() => calculation().catch((failure) => console.error(failure)));
 attachCircumferenceHelp(field, calculation, pageSeparator);
 

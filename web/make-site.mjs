@@ -1,18 +1,27 @@
 // Writes the static site and the single-file page from the page's sources and the built module.
 //   node make-site.mjs VERSION SOURCE_DIR RESOURCES_DIR SITE_DIR SINGLE_FILE_MODULE SINGLE_HTML
-//       STYLESHEET PAGE_FILE...
-// SITE_DIR already holds the built files: otacky.js and otacky.wasm, and app.js, the page's
-// scripts bundled. SINGLE_FILE_MODULE is the module with the wasm embedded, for SINGLE_HTML, which
-// works opened straight from disk. STYLESHEET is the page's stylesheet, minified, which goes into
-// index.html. PAGE_FILEs are the page's other files in SOURCE_DIR (the build's list). VERSION,
-// the project's, is shown in the page's footer.
+//       STYLESHEET PAGE_BUNDLE PAGE_FILE...
+// SITE_DIR already holds the built module: otacky.js, its loader, and otacky.wasm. PAGE_BUNDLE is
+// the page's scripts bundled; the site's app.js is the loader and the bundle in one file, so that
+// the page asks for nothing more before its first paint and can start compiling the wasm (which it
+// asked for first) as soon as that paint is on the screen. otacky.js stays in the site for other
+// scripts and Node.js; the page does not fetch it. SINGLE_FILE_MODULE is the module with the wasm
+// embedded, for SINGLE_HTML, which works opened straight from disk. STYLESHEET is the page's
+// stylesheet, minified, which goes into index.html. PAGE_FILEs are the page's other files in
+// SOURCE_DIR (the build's list). VERSION, the project's, is shown in the page's footer.
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const [version, sourceDir, resourcesDir, siteDir, singleModule, singleHtml, stylesheet, ...PAGE_FILES] = process.argv.slice(2);
+const [version, sourceDir, resourcesDir, siteDir, singleModule, singleHtml, stylesheet, pageBundle, ...PAGE_FILES] =
+    process.argv.slice(2);
 const ICONS = [['otacky.svg', 'otacky.svg'], ['icons/otacky-256.png', 'otacky-256.png']];
-const BUILT_FILES = ['otacky.js', 'otacky.wasm', 'app.js'];
+// What the page itself loads of what the build made.
+const BUILT_FILES = ['otacky.wasm', 'app.js'];
+
+// The loader's top-level names become the module's: the bundle finds createOtacky there.
+const bundle = readFileSync(pageBundle, 'utf8');
+writeFileSync(join(siteDir, 'app.js'), `${readFileSync(join(siteDir, 'otacky.js'), 'utf8').trim()}\n${bundle}`);
 
 // The stylesheet is inside the page: its first paint waits for no second request. The page's
 // policy allows that one style element by its hash.
@@ -66,7 +75,7 @@ const pieces = {
     // The module's loader first: an inline module runs after the classic scripts before it.
     '<script type="module" src="app.js"></script>':
         `<script>\n${scriptText(readFileSync(singleModule, 'utf8'))}\n</script>\n` +
-        `<script type="module">\n${scriptText(readFileSync(join(siteDir, 'app.js'), 'utf8'))}\n</script>`,
+        `<script type="module">\n${scriptText(bundle)}\n</script>`,
 };
 // Everything is inline now, so the policy allows inline code instead of the site's own files.
 const policy = page.match(/<meta http-equiv="Content-Security-Policy" content="[^"]*">/)[0];
