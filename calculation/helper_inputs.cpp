@@ -2,6 +2,7 @@
 #include "calculation/helper_inputs.h"
 
 #include <cmath>
+#include <utility>
 
 #include "calculation/command_steps.h"
 #include "calculation/extended_bits.h"
@@ -43,9 +44,11 @@ Extended ReadHelperInput(std::string_view text, const HelperField& field) {
     if (read && Accepted(value, field.accepts) && !(value == 0 && std::signbit(value))) {
         return detail::FromDouble(value);
     }
-    throw EConvertError::Because("Pole „" + std::string(field.name) + "“: „" + std::string(text) +
-                                 "“ nelze použít; zadejte " + std::string(field.expected) +
-                                 ", například " + WithSeparator(field.example));
+    // Appended to one string: each piece a call, no temporaries (the web module stays small).
+    std::string message = "Pole „";
+    message.append(field.name).append("“: „").append(text).append("“ nelze použít; zadejte ");
+    message.append(field.expected).append(", například ").append(WithSeparator(field.example));
+    throw EConvertError::Because(std::move(message));
 }
 
 EConvertError ResultOutOfRange(std::string_view what) {

@@ -8,10 +8,41 @@ const NOT_LOADED = 'Výpočet se nepodařilo načíst. Zkontrolujte připojení 
 const NO_WEBASSEMBLY = 'Tento prohlížeč neumí WebAssembly, bez kterého výpočet nefunguje. ' +
     'Otevřete stránku v novějším prohlížeči';
 
+// The site's wasm, compiled early: the browser compiles it on threads of its own while the page is
+// read, laid out and painted, and instantiating it after the first paint then takes a moment. The
+// page's inline script in its head starts that (self.otackyCompiling); should it not have, as soon
+// as the page's scripts run. Null where it is not being compiled (a page opened from a file has its
+// wasm inside; an old browser), or once taken.
+let compiling = null;
+
+export function compileEarly() {
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.compileStreaming !== 'function' ||
+        !location.protocol.startsWith('http')) {
+        return;
+    }
+    compiling = self.otackyCompiling ??
+        WebAssembly.compileStreaming(fetch('otacky.wasm', { credentials: 'same-origin' }));
+    // Should it fail (no connection, a server's wrong type for it), the loader fetches the wasm
+    // itself, as it would without this.
+    compiling.catch(() => {});
+}
+
 async function startModule() {
     if (typeof WebAssembly !== 'object') throw new Error('no WebAssembly');
     if (typeof createOtacky !== 'function') throw new Error('no loader of the module');
-    return createOtacky();
+    const compiled = await compiling?.catch(() => null);
+    compiling = null;
+    if (!compiled) return createOtacky();
+    // The loader instantiates what was compiled; a failure there fails loading as the loader's own
+    // would.
+    let fail;
+    const failed = new Promise((resolve, reject) => { fail = reject; });
+    return Promise.race([failed, createOtacky({
+        instantiateWasm(imports, receive) {
+            WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), fail);
+            return {};
+        },
+    })]);
 }
 
 // Returns a function that resolves to the module, loading it when it is neither loaded nor on

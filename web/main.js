@@ -5,14 +5,16 @@
 import { browserDecimalSeparator } from './separator.js';
 import { attachStepper } from './stepper.js';
 import { showFailure } from './failure-dialog.js';
-import { createCalculationLoader } from './calculation.js';
-import { afterPaint } from './after-paint.js';
+import { compileEarly, createCalculationLoader } from './calculation.js';
 import { createGearing } from './gearing.js';
 import { attachShareButtons, readShareLink, writeShareLink } from './share-link.js';
 import { attachCircumferenceHelp } from './circumference-help.js';
 import { chainTexts } from './chain.js';
 import { fillFields, readFields, withSeparator } from './setup-fields.js';
 import { attachSavedSetups } from './saved-setups.js';
+
+// The wasm compiles while the rest of the page is set up and painted.
+compileEarly();
 
 const field = (id) => document.getElementById(id);
 
@@ -190,9 +192,9 @@ function moduleArrived(otacky) {
     }));
 }
 const calculation = createCalculationLoader(moduleArrived);
-// Compiling the module waits for the first paint: the page shows at once, even on a slow phone,
-// and the wasm arrives meanwhile. A press before that starts it at once.
-afterPaint(() => calculation().catch((failure) => console.error(failure)));
+// The module is instantiated once its wasm is compiled (on the browser's own threads, from the
+// start, see compileEarly): the work left on the page's thread is a moment's.
+calculation().catch((failure) => console.error(failure));
 attachCircumferenceHelp(field, calculation, pageSeparator);
 
 // A saved setup's or a link's texts for this page: typed with another decimal separator (on

@@ -1,8 +1,9 @@
 // Writes the static site and the single-file page from the page's sources and the built module.
 //   node make-site.mjs VERSION SOURCE_DIR RESOURCES_DIR SITE_DIR SINGLE_FILE_MODULE SINGLE_HTML
-//       STYLESHEET PAGE_BUNDLE PAGE_FILE...
-// SITE_DIR already holds the built module: otacky.js, its loader, and otacky.wasm. PAGE_BUNDLE is
-// the page's scripts bundled; the site's app.js is the loader and the bundle in one file, so that
+//       STYLESHEET PAGE_BUNDLE PAGE_MODULE_DIR PAGE_FILE...
+// SITE_DIR already holds the built module: otacky.js, its loader (for browsers and Node.js), and
+// otacky.wasm. PAGE_BUNDLE is the page's scripts bundled; PAGE_MODULE_DIR holds the same module
+// linked for browsers only. The site's app.js is that loader and the bundle in one file, so that
 // the page asks for nothing more before its first paint and can start compiling the wasm (which it
 // asked for first) as soon as that paint is on the screen. otacky.js stays in the site for other
 // scripts and Node.js; the page does not fetch it. SINGLE_FILE_MODULE is the module with the wasm
@@ -13,23 +14,32 @@ import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const [version, sourceDir, resourcesDir, siteDir, singleModule, singleHtml, stylesheet, pageBundle, ...PAGE_FILES] =
-    process.argv.slice(2);
+const [version, sourceDir, resourcesDir, siteDir, singleModule, singleHtml, stylesheet, pageBundle, pageModuleDir,
+    ...PAGE_FILES] = process.argv.slice(2);
 const ICONS = [['otacky.svg', 'otacky.svg'], ['icons/otacky-256.png', 'otacky-256.png']];
 // What the page itself loads of what the build made.
 const BUILT_FILES = ['otacky.wasm', 'app.js'];
 
-// The loader's top-level names become the module's: the bundle finds createOtacky there.
+// The loader's top-level names become the module's: the bundle finds createOtacky there. Its wasm
+// must be the site's to the byte: the loader and the wasm know each other by minified names.
+if (!readFileSync(join(pageModuleDir, 'otacky.wasm')).equals(readFileSync(join(siteDir, 'otacky.wasm')))) {
+    throw new Error(`${pageModuleDir}/otacky.wasm differs from the site's`);
+}
 const bundle = readFileSync(pageBundle, 'utf8');
-writeFileSync(join(siteDir, 'app.js'), `${readFileSync(join(siteDir, 'otacky.js'), 'utf8').trim()}\n${bundle}`);
+writeFileSync(join(siteDir, 'app.js'), `${readFileSync(join(pageModuleDir, 'otacky.js'), 'utf8').trim()}\n${bundle}`);
 
 // The stylesheet is inside the page: its first paint waits for no second request. The page's
-// policy allows that one style element by its hash.
+// policy allows that one style element by its hash, and so the one inline script, which starts
+// compiling the wasm while the page is still being read.
 const style = readFileSync(stylesheet, 'utf8');
-const styleHash = createHash('sha256').update(style).digest('base64');
-const page = replaceAll(readFileSync(join(sourceDir, 'index.html'), 'utf8'), {
+const source = readFileSync(join(sourceDir, 'index.html'), 'utf8');
+const inlineScripts = [...source.matchAll(/<script>([^<]*)<\/script>/g)].map(([, code]) => code);
+if (inlineScripts.length !== 1) throw new Error('index.html should have one inline script');
+const hashOf = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
+const page = replaceAll(source, {
     '<link rel="stylesheet" href="style.css">': `<style>${style}</style>`,
-    "style-src 'self'": `style-src 'sha256-${styleHash}'`,
+    "style-src 'self'": `style-src ${hashOf(style)}`,
+    "script-src 'self'": `script-src 'self' ${hashOf(inlineScripts[0])}`,
     '@VERSION@': version,
 });
 
@@ -48,7 +58,13 @@ writeFileSync(join(siteDir, 'index.html'), page);
 for (const file of PAGE_FILES.filter((name) => name !== 'index.html')) {
     copyFileSync(join(sourceDir, file), join(siteDir, file));
 }
-for (const [from, to] of ICONS) copyFileSync(join(resourcesDir, from), join(siteDir, 'icons', to));
+// The drawing without its XML declaration, comments and indentation: it is fetched on every
+// first visit.
+const compactSvg = (text) => text.replace(/<\?xml[^>]*\?>|<!--[\s\S]*?-->/g, '').replace(/>\s+</g, '><').trim();
+for (const [from, to] of ICONS) {
+    if (to.endsWith('.svg')) writeFileSync(join(siteDir, 'icons', to), compactSvg(readFileSync(join(resourcesDir, from), 'utf8')));
+    else copyFileSync(join(resourcesDir, from), join(siteDir, 'icons', to));
+}
 
 // The service worker's cache is named after the content of every file it caches, so any change
 // to the site makes a new cache and drops the old one.

@@ -17,6 +17,8 @@ function wholeNumber(text) {
     return Number.isSafeInteger(value) && Math.abs(value) <= 2 ** 31 - 1 ? value : null;
 }
 
+const SVG = 'http://www.w3.org/2000/svg';
+
 // The arrow buttons: out of the tab order, as on the desktop, where the Up and Down keys in the
 // field do the same; named for screen readers by the stepper's data-up and data-down.
 function addArrows(stepper) {
@@ -28,7 +30,14 @@ function addArrows(stepper) {
         arrow.tabIndex = -1;
         arrow.dataset.step = String(step);
         arrow.setAttribute('aria-label', name);
-        arrow.innerHTML = `<svg viewBox="0 0 10 6" aria-hidden="true"><path d="${shape}"/></svg>`;
+        // Made as elements: parsing markup would set up the page's HTML parser while it starts.
+        const svg = document.createElementNS(SVG, 'svg');
+        svg.setAttribute('viewBox', '0 0 10 6');
+        svg.setAttribute('aria-hidden', 'true');
+        const path = document.createElementNS(SVG, 'path');
+        path.setAttribute('d', shape);
+        svg.append(path);
+        arrow.append(svg);
         stepper.append(arrow);
         arrows.push(arrow);
     }

@@ -18,7 +18,7 @@ const BUDGET = 200 * 1024;
 const blankDir = mkdtempSync(join(tmpdir(), 'otacky-no-scripts-'));
 cpSync(siteDir, blankDir, { recursive: true });
 const page = readFileSync(join(siteDir, 'index.html'), 'utf8');
-const scriptless = page.replace(/<script[^>]*><\/script>\n/g, '').replace(/<link rel="preload"[^>]*>\n/, '');
+const scriptless = page.replace(/<script[^>]*>[^<]*<\/script>\n/g, '').replace(/<link rel="preload"[^>]*>\n/, '');
 if (scriptless === page || scriptless.includes('<script')) throw new Error('index.html: scripts not found or not all removed');
 writeFileSync(join(blankDir, 'index.html'), scriptless);
 

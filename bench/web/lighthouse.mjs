@@ -1,14 +1,14 @@
 // Lighthouse's mobile preset (its default: a mid-range phone on a slow 4G network, simulated)
 // against the served site, in Debian's Chromium: the four category scores and the paint and
 // blocking-time figures behind the performance score.
-//   node bench/web/lighthouse.mjs        (needs the site built, build/web/site, and `npm ci` both in
-//                                         the repository and here, in bench/web/)
+//   node bench/web/lighthouse.mjs [site folder]   (default build/web/site, built; needs `npm ci`
+//                                                 both in the repository and here, in bench/web/)
 import lighthouse from 'lighthouse';
 
 import { launchBrowser } from '../../tools/lib/browsers.mjs';
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 
-const siteDir = new URL('../../build/web/site', import.meta.url).pathname;
+const siteDir = process.argv[2] ?? new URL('../../build/web/site', import.meta.url).pathname;
 const site = await startServer(siteDir);
 const browser = await launchBrowser('chromium', 'cs', ['--remote-debugging-port=0']);
 const port = Number(new URL(browser.wsEndpoint()).port);
