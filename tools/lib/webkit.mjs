@@ -246,6 +246,13 @@ class WebDriverPage {
             { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]);
     }
 
+    // The window's page as a PNG, written to `path` when given, as puppeteer's (the viewport only).
+    async screenshot({ path } = {}) {
+        const image = Buffer.from(await this.command('GET', '/screenshot'), 'base64');
+        if (path) (await import('node:fs')).writeFileSync(path, image);
+        return image;
+    }
+
     // The pointer moved onto the element's centre.
     async hover(selector) {
         const { x, y } = await this.centreOf(selector);
