@@ -1,7 +1,7 @@
 // The calculator page: the fields, spin buttons, calculate button and error box, tied to the
-// calculation module (started once the page is first painted; its wasm is already on its way, the
-// page asks for it first). Every number rule and all the arithmetic are the module's;
-// this page only moves texts in and out. Bundled into app.js at build time.
+// calculation module (its wasm asked for first and compiled from the start, its loader in the same
+// app.js as this page's scripts). Every number rule and all the arithmetic are the module's; this
+// page only moves texts in and out. Bundled into app.js at build time.
 import { browserDecimalSeparator } from './separator.js';
 import { attachStepper } from './stepper.js';
 import { showFailure } from './failure-dialog.js';
