@@ -1,21 +1,11 @@
 #include "ui/edit.h"
 
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <limits>
-
-namespace {
-// Sunken border and inner margin above and below the text.
-constexpr int kVerticalFrame = 8;
-}  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     // QLineEdit would cut texts at 32,767 characters.
     setMaxLength(std::numeric_limits<int>::max());
-}
-
-void TEdit::FitHeight() {
-    resize(width(), QFontMetrics(font()).height() + kVerticalFrame);
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {

@@ -9,9 +9,6 @@ class TEdit : public QLineEdit {
   public:
     explicit TEdit(QWidget* parent = nullptr);
 
-    // Height for the current font: its text height plus the border, as designed (16 + 8 = 24).
-    void FitHeight();
-
   protected:
     void focusInEvent(QFocusEvent* event) override;
 };

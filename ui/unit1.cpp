@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calculation/engine_speed.h"
+#include "form/calculate_command.h"
 #include "form/form_behaviour.h"
+#include "form/form_layout.h"
 #include "form/window_rules.h"
 #include "ui/application_frame.h"
 
@@ -30,15 +31,20 @@ void SetFontHeight(QWidget* widget, int height) {
     widget->setFont(font);
 }
 
-// Labels size themselves to their caption; an empty one keeps the width of a blank.
-void FitLabel(QLabel* label) {
+otacky::form::TextSize LabelTextSize(const QLabel* label) {
     const QFontMetrics metrics(label->font());
-    const QString text = label->text().isEmpty() ? QStringLiteral(" ") : label->text();
-    label->resize(metrics.horizontalAdvance(text), metrics.height());
+    const std::u16string text = label->text().toStdU16String();
+    return {metrics.horizontalAdvance(
+                QString::fromStdU16String(std::u16string(otacky::form::LabelText(text)))),
+            metrics.height()};
+}
+
+void FitLabel(QLabel* label) {
+    const otacky::form::TextSize size = LabelTextSize(label);
+    label->resize(size.width, size.height);
 }
 
 constexpr char kFontHeight[] = "fontHeight";
-constexpr char kDesignedTextHeight[] = "designedTextHeight";
 constexpr char kDesignedPlace[] = "designedPlace";
 constexpr qreal kDesignedDotsPerInch = 96;
 
@@ -51,9 +57,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     ClientArea->setBackgroundRole(QPalette::Button);
     ClientArea->setAutoFillBackground(true);
 
-    for (QWidget* control : ClientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        designed_geometry_.emplace_back(control, control->geometry());
-    }
     for (TUpDown* up_down : {UpDown1, UpDown2, UpDown3, UpDown4}) {
         up_down->Attach(ClientArea->findChild<TEdit*>(up_down->associate()));
     }
@@ -77,49 +80,48 @@ QWidget* TForm1::Control(otacky::form::Control control) const {
 }
 
 void TForm1::Button1Click() {
-    const auto text = [this](otacky::form::Control field) {
-        return static_cast<QLineEdit*>(Control(field))->text().toStdString();
-    };
-    const otacky::form::CommandFields& fields = otacky::form::kCommandFields;
-    const std::optional<std::string> result = otacky::CalculateEngineSpeed(
-        text(fields.gear), text(fields.speed), text(fields.circumference), text(fields.pinion),
-        text(fields.sprocket), text(fields.primary));
-    if (!result) return;
-    auto* label = static_cast<QLabel*>(Control(otacky::form::kResultLabel));
-    label->setText(QString::fromStdString(*result));
-    FitLabel(label);
+    otacky::form::RunCalculateCommand(*this);
+}
+
+std::string TForm1::Text(otacky::form::Control field) const {
+    return static_cast<QLineEdit*>(Control(field))->text().toStdString();
+}
+
+void TForm1::ShowResult(otacky::form::Control label, const std::string& text) {
+    auto* shown = static_cast<QLabel*>(Control(label));
+    shown->setText(QString::fromStdString(text));
+    FitLabel(shown);
 }
 
 void TForm1::ScaleForScreen(qreal dots_per_inch) {
-    const int designed_text_height = property(kDesignedTextHeight).toInt();
+    const int designed_text_height = otacky::form::kWindow.designed_text_height;
     const int window_font_height = static_cast<int>(
         std::lround(property(kFontHeight).toInt() * dots_per_inch / kDesignedDotsPerInch));
     SetFontHeight(this, window_font_height);
     const int text_height = QFontMetrics(font()).height();
 
-    for (const auto& [control, designed] : designed_geometry_) {
-        const otacky::form::ControlRect scaled = otacky::form::ScaledRect(
-            {designed.x(), designed.y(), designed.width(), designed.height()}, text_height,
-            designed_text_height);
-        control->setGeometry(scaled.left, scaled.top, scaled.width, scaled.height);
+    for (QWidget* control : controls_) {
         const QVariant own_font_height = control->property(kFontHeight);
         if (own_font_height.isValid()) {
             SetFontHeight(control, otacky::form::Scaled(own_font_height.toInt(), text_height,
                                                         designed_text_height));
         }
     }
-    for (QLabel* label : ClientArea->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        FitLabel(label);
-    for (TEdit* edit : ClientArea->findChildren<TEdit*>(Qt::FindDirectChildrenOnly))
-        edit->FitHeight();
-    for (TUpDown* up_down : ClientArea->findChildren<TUpDown*>(Qt::FindDirectChildrenOnly))
-        up_down->FollowField();
-
+    const otacky::form::FormLayout layout = otacky::form::CalculateLayout(
+        text_height, {[this](otacky::form::Control label) {
+                          return LabelTextSize(static_cast<QLabel*>(Control(label)));
+                      },
+                      [this](otacky::form::Control field) {
+                          return QFontMetrics(Control(field)->font()).height();
+                      }});
+    for (int index = 0; index < otacky::form::kControlCount; ++index) {
+        const otacky::form::ControlRect& place = layout.places[static_cast<std::size_t>(index)];
+        controls_[static_cast<std::size_t>(index)]->setGeometry(place.left, place.top, place.width,
+                                                                place.height);
+    }
     // Scroll bars appear when the client area is smaller than the controls' extent.
-    const QRect extent = ClientArea->childrenRect();
-    ClientArea->setMinimumSize(extent.x() + extent.width(), extent.y() + extent.height());
+    ClientArea->setMinimumSize(layout.width, layout.height);
 }
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Button1 && event->type() == QEvent::KeyPress &&
         HandleButtonKey(static_cast<QKeyEvent*>(event)->key())) {

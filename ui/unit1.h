@@ -5,13 +5,13 @@
 
 #include <QWidget>
 #include <array>
-#include <utility>
-#include <vector>
+#include <string>
 
+#include "form/calculate_command.h"
 #include "form/form_description.h"
 #include "ui_unit1.h"
 
-class TForm1 : public QWidget, public Ui::TForm1 {
+class TForm1 : public QWidget, public Ui::TForm1, private otacky::form::CommandControls {
     Q_OBJECT
   public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -30,9 +30,11 @@ class TForm1 : public QWidget, public Ui::TForm1 {
 
   private:
     bool HandleButtonKey(int key);
+    // The calculate command's side of the window.
+    std::string Text(otacky::form::Control field) const override;
+    void ShowResult(otacky::form::Control label, const std::string& text) override;
     // A control by its name in the form.
     QWidget* Control(otacky::form::Control control) const;
 
-    std::vector<std::pair<QWidget*, QRect>> designed_geometry_;
     std::array<QWidget*, otacky::form::kControlCount> controls_{};
 };

@@ -3,19 +3,13 @@
 // field. The field itself still takes any text.
 //
 // Stepping starts from the field's text when that is a whole number (brought into the range
-// first: "120" in a 0–100 field steps down to 99), otherwise from where the arrows last were.
+// first: "120" in a 0–100 field steps down to 99), otherwise from where the arrows last were;
+// the desktop windows' rule (window-rules.js).
+import { steppedPosition, wholeNumber } from './window-rules.js';
 
 // Same pace for the whole hold: the first repeat after a pause, then a steady rate.
 const REPEAT_DELAY_MS = 400;
 const REPEAT_INTERVAL_MS = 60;
-
-// The text as a whole number in decimal, blanks around allowed; null for any other text.
-function wholeNumber(text) {
-    const trimmed = text.trim();
-    if (!/^[+-]?[0-9]+$/.test(trimmed)) return null;
-    const value = Number(trimmed);
-    return Number.isSafeInteger(value) && Math.abs(value) <= 2 ** 31 - 1 ? value : null;
-}
 
 const SVG = 'http://www.w3.org/2000/svg';
 
@@ -49,13 +43,10 @@ function addArrows(stepper) {
 export function attachStepper(stepper, field) {
     const lowest = Number(stepper.dataset.lowest);
     const highest = Number(stepper.dataset.highest);
-    const clamp = (value) => Math.min(highest, Math.max(lowest, value));
-    let position = clamp(wholeNumber(field.value) ?? lowest);
+    let position = Math.min(highest, Math.max(lowest, wholeNumber(field.value) ?? lowest));
 
     function step(direction) {
-        const typed = wholeNumber(field.value);
-        if (typed !== null) position = clamp(typed);
-        position = clamp(position + direction);
+        position = steppedPosition(field.value, position, lowest, highest, direction);
         field.value = String(position);
     }
 

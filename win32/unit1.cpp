@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "calculation/engine_speed.h"
+#include "form/calculate_command.h"
 #include "form/form_behaviour.h"
+#include "form/form_layout.h"
 #include "form/window_rules.h"
 #include "win32/application.h"
 #include "win32/text.h"
@@ -20,8 +21,6 @@ using form::Describe;
 
 constexpr wchar_t kFormClass[] = L"TForm1";
 constexpr int kFirstControlId = 100;
-// A field is as tall as its font's cell and its border: 24 for the designed 16.
-constexpr int kFieldBorders = 8;
 // The spin buttons' own range is wide and never reached: the window keeps each position itself
 // and steps it by the form's rules, so every arrow press must reach it.
 constexpr int kSpinButtonReach = 1 << 20;
@@ -39,36 +38,6 @@ RECT ClientRectOf(HWND control) {
     GetWindowRect(control, &rect);
     MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
-}
-
-// The order the controls are made in, which is their z-order (each new one goes below the
-// others). Windows' tab order is the z-order, and screen readers name a field by the label just
-// before it there: so each field comes after its label and is followed by its spin button, in
-// the form's tab order; the other labels come after them in the form's order, the result right
-// after "Otáčky motoru:".
-std::vector<form::Control> ZOrder() {
-    std::vector<form::Control> order;
-    const auto add_where = [&](auto belongs) {
-        for (int index = 0; index < form::kControlCount; ++index) {
-            const auto control = static_cast<form::Control>(index);
-            if (belongs(form::kControls[index]) &&
-                std::find(order.begin(), order.end(), control) == order.end()) {
-                order.push_back(control);
-            }
-        }
-    };
-    for (const form::Control field : form::kTabOrder) {
-        if (Describe(field).kind == ControlKind::kUpDown) continue;
-        add_where([&](const form::ControlDescription& c) {
-            return c.kind == ControlKind::kLabel && c.field == field;
-        });
-        order.push_back(field);
-        add_where([&](const form::ControlDescription& c) {
-            return c.kind == ControlKind::kUpDown && c.field == field;
-        });
-    }
-    add_where([](const form::ControlDescription&) { return true; });
-    return order;
 }
 
 }  // namespace
@@ -110,7 +79,7 @@ TForm1::~TForm1() {
 
 // The controls as the form has them, without places yet (LayOut gives them).
 void TForm1::CreateControls(HINSTANCE instance) {
-    for (const form::Control name : ZOrder()) {
+    for (const form::Control name : form::ZOrder()) {
         const int index = static_cast<int>(name);
         const form::ControlDescription& control = form::kControls[index];
         const wchar_t* text = reinterpret_cast<const wchar_t*>(control.text);
@@ -165,61 +134,32 @@ void TForm1::LayOut(int dots_per_inch) {
     dots_per_inch_ = dots_per_inch;
     FormFonts fonts(handle_, dots_per_inch);
     const int text_height = fonts.TextHeight();
-    const int designed = form::kWindow.designed_text_height;
     view_->Reset();
     view_->SetLine(text_height);
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.Window()), FALSE);
 
-    // Every place first (a spin button's follows from its field's), then all moved at once.
-    std::array<RECT, form::kControlCount> places{};
-    for (const bool spin_buttons : {false, true}) {
-        for (int index = 0; index < form::kControlCount; ++index) {
-            const form::ControlDescription& control = form::kControls[index];
-            if ((control.kind == ControlKind::kUpDown) != spin_buttons) continue;
-            const HWND handle = controls_[static_cast<std::size_t>(index)].handle;
-            SendMessageW(handle, WM_SETFONT,
-                         reinterpret_cast<WPARAM>(fonts.Of(static_cast<form::Control>(index))),
-                         FALSE);
-            const form::ControlRect scaled = form::ScaledRect(
-                {control.left, control.top, control.width, control.height}, text_height, designed);
-            RECT& place = places[static_cast<std::size_t>(index)];
-            place = {scaled.left, scaled.top, scaled.left + scaled.width,
-                     scaled.top + scaled.height};
-            switch (control.kind) {
-                case ControlKind::kLabel: {
-                    const SIZE size = LabelSize(handle);
-                    place.right = place.left + size.cx;
-                    place.bottom = place.top + size.cy;
-                    break;
-                }
-                case ControlKind::kEdit:
-                    place.bottom = place.top + TextSize(handle, u"0").cy + kFieldBorders;
-                    break;
-                case ControlKind::kUpDown: {
-                    // At the right edge of its field, as tall as it.
-                    const RECT& field = places[static_cast<std::size_t>(control.field)];
-                    place = {field.right, field.top, field.right + scaled.width, field.bottom};
-                    break;
-                }
-                case ControlKind::kButton:
-                    break;
-            }
-        }
-    }
-    HDWP moves = BeginDeferWindowPos(form::kControlCount);
-    SIZE extent{0, 0};
     for (int index = 0; index < form::kControlCount; ++index) {
-        const RECT& place = places[static_cast<std::size_t>(index)];
+        SendMessageW(controls_[static_cast<std::size_t>(index)].handle, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(fonts.Of(static_cast<form::Control>(index))), FALSE);
+    }
+    const form::FormLayout layout = form::CalculateLayout(
+        text_height, {[this](form::Control label) {
+                          const SIZE size = LabelSize(Control(label));
+                          return form::TextSize{size.cx, size.cy};
+                      },
+                      [this](form::Control field) { return TextSize(Control(field), u"0").cy; }});
+    // All moved at once.
+    HDWP moves = BeginDeferWindowPos(form::kControlCount);
+    for (int index = 0; index < form::kControlCount; ++index) {
+        const form::ControlRect& place = layout.places[static_cast<std::size_t>(index)];
         moves = DeferWindowPos(moves, controls_[static_cast<std::size_t>(index)].handle, nullptr,
-                               place.left, place.top, place.right - place.left,
-                               place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        extent.cx = std::max(extent.cx, place.right);
-        extent.cy = std::max(extent.cy, place.bottom);
+                               place.left, place.top, place.width, place.height,
+                               SWP_NOZORDER | SWP_NOACTIVATE);
     }
     EndDeferWindowPos(moves);
     // The old fonts go once no control uses them.
     fonts_ = std::move(fonts);
-    view_->SetExtent(extent);
+    view_->SetExtent({layout.width, layout.height});
     RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -252,10 +192,8 @@ SIZE TForm1::TextSize(HWND control, std::u16string_view text) const {
     return size;
 }
 
-// Labels size themselves to their caption; an empty one keeps the width of a blank.
 SIZE TForm1::LabelSize(HWND label) const {
-    const std::u16string text = WindowText(label);
-    return TextSize(label, text.empty() ? std::u16string_view(u" ") : text);
+    return TextSize(label, form::LabelText(WindowText(label)));
 }
 
 void TForm1::FitLabel(HWND label) {
@@ -266,15 +204,17 @@ void TForm1::FitLabel(HWND label) {
 }
 
 void TForm1::Button1Click() {
-    const auto text = [this](form::Control field) { return ToUtf8(WindowText(Control(field))); };
-    const form::CommandFields& fields = form::kCommandFields;
-    const std::optional<std::string> result =
-        CalculateEngineSpeed(text(fields.gear), text(fields.speed), text(fields.circumference),
-                             text(fields.pinion), text(fields.sprocket), text(fields.primary));
-    if (!result) return;
-    const HWND label = Control(form::kResultLabel);
-    SetWindowTextW(label, AsWide(FromUtf8(*result)));
-    FitLabel(label);
+    form::RunCalculateCommand(*this);
+}
+
+std::string TForm1::Text(form::Control field) const {
+    return ToUtf8(WindowText(Control(field)));
+}
+
+void TForm1::ShowResult(form::Control label, const std::string& text) {
+    const HWND handle = Control(label);
+    SetWindowTextW(handle, AsWide(FromUtf8(text)));
+    FitLabel(handle);
 }
 
 void TForm1::FocusFirstField() {
@@ -333,40 +273,73 @@ bool TForm1::PreTranslate(const MSG& message) {
     }
 }
 
+void TForm1::OnCommand(WPARAM w, LPARAM l) {
+    // IDOK and IDCANCEL, from Enter and Esc in a field, press nothing.
+    if (HIWORD(w) == BN_CLICKED && reinterpret_cast<HWND>(l) == Control(form::kCommandButton)) {
+        Guarded([this] { Button1Click(); });
+    }
+}
+
+bool TForm1::OnNotify(LPARAM l) {
+    const auto* header = reinterpret_cast<const NMHDR*>(l);
+    if (header->code != UDN_DELTAPOS) return false;
+    return StepSpinButton(header->hwndFrom, reinterpret_cast<const NMUPDOWN*>(l)->iDelta);
+}
+
+LRESULT TForm1::OnColorStatic(HDC dc) {
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+// The control that had the focus gets it back when the window is active again.
+void TForm1::OnActivate(WPARAM w) {
+    if (LOWORD(w) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(handle_, focus)) last_focus_ = focus;
+    } else if (last_focus_ && IsWindow(last_focus_)) {
+        SetFocus(last_focus_);
+    }
+}
+
+// Moved to a screen of another density: laid out for it, in the place Windows suggests.
+void TForm1::OnDpiChanged(int dots_per_inch, const RECT& suggested) {
+    LayOut(dots_per_inch);
+    SetWindowPos(handle_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowFocusedControl();
+}
+
+// Minimised, the window goes with the application's taskbar entry.
+bool TForm1::OnSysCommand(WPARAM w) {
+    if ((w & 0xFFF0) != SC_MINIMIZE) return false;
+    ShowWindow(handle_, SW_HIDE);
+    ShowWindow(GetWindow(handle_, GW_OWNER), SW_MINIMIZE);
+    return true;
+}
+
+void TForm1::OnDestroyed() {
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    handle_ = nullptr;
+    if (on_destroy_) on_destroy_();
+    PostQuitMessage(0);
+}
+
 LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_NCCREATE:
             handle_ = window;
             break;
         case WM_COMMAND:
-            if (HIWORD(w) == BN_CLICKED &&
-                reinterpret_cast<HWND>(l) == Control(form::kCommandButton)) {
-                Guarded([this] { Button1Click(); });
-            }
-            // IDOK and IDCANCEL, from Enter and Esc in a field, press nothing.
+            OnCommand(w, l);
             return 0;
-        case WM_NOTIFY: {
-            const auto* header = reinterpret_cast<const NMHDR*>(l);
-            if (header->code == UDN_DELTAPOS) {
-                const auto* change = reinterpret_cast<const NMUPDOWN*>(l);
-                if (StepSpinButton(header->hwndFrom, change->iDelta)) return TRUE;
-            }
+        case WM_NOTIFY:
+            if (OnNotify(l)) return TRUE;
             break;
-        }
-        case WM_CTLCOLORSTATIC: {
-            const HDC dc = reinterpret_cast<HDC>(w);
-            SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-        }
+        case WM_CTLCOLORSTATIC:
+            return OnColorStatic(reinterpret_cast<HDC>(w));
         case WM_ACTIVATE:
-            // The control that had the focus gets it back when the window is active again.
-            if (LOWORD(w) == WA_INACTIVE) {
-                const HWND focus = GetFocus();
-                if (focus && IsChild(handle_, focus)) last_focus_ = focus;
-            } else if (last_focus_ && IsWindow(last_focus_)) {
-                SetFocus(last_focus_);
-            }
+            OnActivate(w);
             return 0;
         case WM_SIZE:
             if (view_) view_->UpdateScrollBars();
@@ -386,33 +359,17 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l) {
             // Tilted right (positive) scrolls right.
             view_->Wheel(SB_HORZ, -GET_WHEEL_DELTA_WPARAM(w));
             return TRUE;
-        case WM_DPICHANGED: {
-            // Moved to a screen of another density: laid out for it, in the place Windows
-            // suggests.
-            LayOut(HIWORD(w));
-            const RECT* suggested = reinterpret_cast<const RECT*>(l);
-            SetWindowPos(handle_, nullptr, suggested->left, suggested->top,
-                         suggested->right - suggested->left, suggested->bottom - suggested->top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-            ShowFocusedControl();
+        case WM_DPICHANGED:
+            OnDpiChanged(HIWORD(w), *reinterpret_cast<const RECT*>(l));
             return 0;
-        }
         case WM_SYSCOMMAND:
-            // Minimised, the window goes with the application's taskbar entry.
-            if ((w & 0xFFF0) == SC_MINIMIZE) {
-                ShowWindow(handle_, SW_HIDE);
-                ShowWindow(GetWindow(handle_, GW_OWNER), SW_MINIMIZE);
-                return 0;
-            }
+            if (OnSysCommand(w)) return 0;
             break;
         case WM_CLOSE:
             DestroyWindow(handle_);
             return 0;
         case WM_DESTROY:
-            SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
-            handle_ = nullptr;
-            if (on_destroy_) on_destroy_();
-            PostQuitMessage(0);
+            OnDestroyed();
             return 0;
         default:
             break;

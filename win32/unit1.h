@@ -10,8 +10,10 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "form/calculate_command.h"
 #include "form/form_description.h"
 #include "win32/form_fonts.h"
 #include "win32/own_window_class.h"
@@ -19,7 +21,7 @@
 
 namespace otacky::win32 {
 
-class TForm1 {
+class TForm1 : private form::CommandControls {
   public:
     static void RegisterWindowClass(HINSTANCE instance);
 
@@ -61,6 +63,17 @@ class TForm1 {
 
     friend LRESULT CALLBACK ForwardToOwner<TForm1>(HWND, UINT, WPARAM, LPARAM);
     LRESULT HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l);
+    // The messages' handlers, one for each message the window answers itself.
+    void OnCommand(WPARAM w, LPARAM l);
+    bool OnNotify(LPARAM l);
+    LRESULT OnColorStatic(HDC dc);
+    void OnActivate(WPARAM w);
+    void OnDpiChanged(int dots_per_inch, const RECT& suggested);
+    bool OnSysCommand(WPARAM w);
+    void OnDestroyed();
+    // The calculate command's side of the window.
+    std::string Text(form::Control field) const override;
+    void ShowResult(form::Control label, const std::string& text) override;
     void CreateControls(HINSTANCE instance);
     // Fonts, places and sizes for `dots_per_inch`, and the scroll range; may run again.
     void LayOut(int dots_per_inch);

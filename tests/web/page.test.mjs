@@ -10,6 +10,7 @@ import {
     afterPress, controlByLabel, engine, fieldTexts, openFailure, openPage, openSite, pressCalculate,
     requestsOf, resultText, sleep, typeInto,
 } from './browser.mjs';
+import { readFormCases } from './case-file.mjs';
 import { siteDir } from './site.mjs';
 
 const SPEED = 'Rychlost [km{h]:';
@@ -19,7 +20,8 @@ const PINION = 'Počet zubů pastorku sekundárního převodu [z]:';
 const SPROCKET = 'Počet zubů rozety [z]:';
 const PRIMARY = 'Primární převod:';
 const CAPTION = 'Výpočet otáček motoru pro Jawa 20,21,23';
-const CZECH_START = { Edit1: '65', Edit6: '2,43', Edit2: '3', Edit3: '1,7', Edit4: '13', Edit5: '55' };
+// The fields' start texts, as the form has them.
+const CZECH_START = Object.fromEntries(readFormCases('start_texts.tsv').filter(([id]) => id.startsWith('Edit')));
 
 let site;
 let url;
@@ -202,6 +204,33 @@ describe(`the calculator page in ${engine}`, () => {
             assert.equal(await resultText(page), '6551,5');
             await typeInto(page, label, CZECH_START[await controlByLabel(page, label)]);
         }
+        await page.close();
+    });
+
+    it('the error box gives the focus back as it closes, before the next key is read', async () => {
+        const page = await openPage(browser, url);
+        await typeInto(page, SPEED, 'abc');
+        // Each way of closing, with where the focus is in the same task as the closing.
+        const pressFromCircumference = async () => {
+            await page.focus('#Edit3');
+            await afterPress(page, () => page.evaluate(() => document.getElementById('Button1').click()));
+        };
+        for (const way of ['OK', 'Escape']) {
+            await pressFromCircumference();
+            assert.equal(await openFailure(page), "'abc' is not a valid floating point value.", way);
+            const after = await page.evaluate((way) => {
+                const dialog = document.getElementById('failure');
+                if (way === 'OK') document.getElementById('failure-ok').click();
+                else dialog.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true, cancelable: true }));
+                return [document.activeElement.id, dialog.open];
+            }, way);
+            assert.deepEqual(after, ['Edit3', false], way);
+        }
+        // A key pressed at once goes to that field.
+        await pressFromCircumference();
+        await page.keyboard.press('Escape');
+        await page.keyboard.type('5');
+        assert.equal(await page.$eval('#Edit3', (f) => f.value), '1,75');
         await page.close();
     });
 

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "support/case_table.h"
 
 namespace otacky::form {
 namespace {
@@ -34,6 +40,20 @@ TEST(FormControlsTest, EachNameStandsForTheControlOfThatNameInTheForm) {
     EXPECT_EQ(Describe(Control::Label1).field, Control::Edit1);
     EXPECT_EQ(Describe(Control::Edit1).field, Control::None);
     EXPECT_EQ(Describe(Control::Label8).field, Control::None);
+}
+
+// The page starts with the same texts: both read this table.
+TEST(FormStartTest, FieldsAndResultHoldTheirStartTexts) {
+    const std::vector<testing::CaseRow> cases =
+        testing::ReadCaseTable(std::string(OTACKY_FORM_CASES) + "/start_texts.tsv");
+    for (const testing::CaseRow& c : cases) {
+        ASSERT_EQ(c.size(), 2u);
+        const auto control =
+            std::find_if(std::begin(kControls), std::end(kControls),
+                         [&](const ControlDescription& d) { return d.name == c[0]; });
+        ASSERT_NE(control, std::end(kControls)) << c[0];
+        EXPECT_EQ(std::u16string(control->text), testing::Utf16(c[1])) << c[0];
+    }
 }
 
 TEST(ArrowKeyTargetTest, NextOrPreviousInTabOrderWithTheSpinButtonsAndRoundTheEnds) {
