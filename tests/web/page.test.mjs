@@ -211,8 +211,10 @@ describe(`the calculator page in ${engine}`, () => {
         const page = await openPage(browser, url);
         await typeInto(page, SPEED, 'abc');
         // Each way of closing, with where the focus is in the same task as the closing.
+        // The caret at the end of the circumference, the button pressed without moving the focus.
         const pressFromCircumference = async () => {
             await page.focus('#Edit3');
+            await page.$eval('#Edit3', (f) => f.setSelectionRange(f.value.length, f.value.length));
             await afterPress(page, () => page.evaluate(() => document.getElementById('Button1').click()));
         };
         for (const way of ['OK', 'Escape']) {
