@@ -69,16 +69,22 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, int dots_per_inch) {
                               window.left, window.top, window.width, window.height, owner, nullptr,
                               instance, this);
     view_.emplace(handle_);
-    CreateControls(instance);
-    LayOut(dots_per_inch != 0 ? dots_per_inch : DotsPerInchOf(handle_));
+    // The controls are made at their places and in their fonts: moving them all after would
+    // cost as much as making them.
+    dots_per_inch_ = dots_per_inch != 0 ? dots_per_inch : DotsPerInchOf(handle_);
+    FormFonts fonts(handle_, dots_per_inch_);
+    const form::FormLayout layout = Measure(fonts);
+    CreateControls(instance, layout, fonts);
+    UseLayout(std::move(fonts), layout);
 }
 
 TForm1::~TForm1() {
     if (handle_) DestroyWindow(handle_);
 }
 
-// The controls as the form has them, without places yet (LayOut gives them).
-void TForm1::CreateControls(HINSTANCE instance) {
+// The controls as the form has them, at their places in `layout`, in their fonts.
+void TForm1::CreateControls(HINSTANCE instance, const form::FormLayout& layout,
+                            const FormFonts& fonts) {
     for (const form::Control name : form::ZOrder()) {
         const int index = static_cast<int>(name);
         const form::ControlDescription& control = form::kControls[index];
@@ -107,9 +113,12 @@ void TForm1::CreateControls(HINSTANCE instance) {
         }
         const auto id = static_cast<INT_PTR>(ControlId(name));
         ControlWindow& created = controls_[static_cast<std::size_t>(index)];
-        created.handle = CreateWindowExW(extended_style, window_class, text, style, 0, 0, 0, 0,
-                                         handle_, reinterpret_cast<HMENU>(id), instance, nullptr);
+        const form::ControlRect& place = layout.places[static_cast<std::size_t>(index)];
+        created.handle = CreateWindowExW(extended_style, window_class, text, style, place.left,
+                                         place.top, place.width, place.height, handle_,
+                                         reinterpret_cast<HMENU>(id), instance, nullptr);
         created.position = control.position;
+        SendMessageW(created.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.Of(name)), FALSE);
     }
     for (int index = 0; index < form::kControlCount; ++index) {
         const form::ControlDescription& control = form::kControls[index];
@@ -127,39 +136,62 @@ void TForm1::CreateControls(HINSTANCE instance) {
     last_focus_ = Control(form::kFirstFocus);
 }
 
-// The window's font by the density, then every control by the font's text height against the
-// designed one; fields take their height from their font, labels fit their text, spin buttons
-// sit at their fields' right edges. The window keeps its size; the scroll range follows.
-void TForm1::LayOut(int dots_per_inch) {
-    dots_per_inch_ = dots_per_inch;
-    FormFonts fonts(handle_, dots_per_inch);
-    const int text_height = fonts.TextHeight();
-    view_->Reset();
-    view_->SetLine(text_height);
-    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.Window()), FALSE);
-
-    for (int index = 0; index < form::kControlCount; ++index) {
-        SendMessageW(controls_[static_cast<std::size_t>(index)].handle, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(fonts.Of(static_cast<form::Control>(index))), FALSE);
-    }
+// The form's places in `fonts`: labels measured in their fonts with the texts they show (the
+// form's, before the controls are made), all in one device context.
+form::FormLayout TForm1::Measure(const FormFonts& fonts) const {
+    const HDC dc = GetDC(handle_);
+    const HGDIOBJ previous = GetCurrentObject(dc, OBJ_FONT);
+    const auto size_of = [&](form::Control control, std::u16string_view text) {
+        SelectObject(dc, fonts.Of(control));
+        SIZE size{0, 0};
+        GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.data()),
+                              static_cast<int>(text.size()), &size);
+        return size;
+    };
+    const auto shown_text = [this](form::Control label) {
+        const HWND handle = Control(label);
+        return handle ? WindowText(handle) : std::u16string(Describe(label).text);
+    };
     const form::FormLayout layout = form::CalculateLayout(
-        text_height, {[this](form::Control label) {
-                          const SIZE size = LabelSize(Control(label));
-                          return form::TextSize{size.cx, size.cy};
-                      },
-                      [this](form::Control field) { return TextSize(Control(field), u"0").cy; }});
-    // All moved at once.
-    HDWP moves = BeginDeferWindowPos(form::kControlCount);
-    for (int index = 0; index < form::kControlCount; ++index) {
-        const form::ControlRect& place = layout.places[static_cast<std::size_t>(index)];
-        moves = DeferWindowPos(moves, controls_[static_cast<std::size_t>(index)].handle, nullptr,
-                               place.left, place.top, place.width, place.height,
-                               SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    EndDeferWindowPos(moves);
+        fonts.TextHeight(),
+        {[&](form::Control label) {
+             const SIZE size = size_of(label, form::LabelText(shown_text(label)));
+             return form::TextSize{size.cx, size.cy};
+         },
+         [&](form::Control field) { return static_cast<int>(size_of(field, u"0").cy); }});
+    SelectObject(dc, previous);
+    ReleaseDC(handle_, dc);
+    return layout;
+}
+
+// The window's font, the scroll step and range for a layout the controls now have.
+void TForm1::UseLayout(FormFonts fonts, const form::FormLayout& layout) {
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.Window()), FALSE);
+    view_->SetLine(fonts.TextHeight());
     // The old fonts go once no control uses them.
     fonts_ = std::move(fonts);
     view_->SetExtent({layout.width, layout.height});
+}
+
+// Again for a screen of another density: the fonts by the density, every control by the font's
+// text height against the designed one. The window keeps its size; the scroll range follows.
+void TForm1::LayOut(int dots_per_inch) {
+    dots_per_inch_ = dots_per_inch;
+    FormFonts fonts(handle_, dots_per_inch);
+    const form::FormLayout layout = Measure(fonts);
+    view_->Reset();
+    // All moved at once.
+    HDWP moves = BeginDeferWindowPos(form::kControlCount);
+    for (int index = 0; index < form::kControlCount; ++index) {
+        const HWND handle = controls_[static_cast<std::size_t>(index)].handle;
+        SendMessageW(handle, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(fonts.Of(static_cast<form::Control>(index))), FALSE);
+        const form::ControlRect& place = layout.places[static_cast<std::size_t>(index)];
+        moves = DeferWindowPos(moves, handle, nullptr, place.left, place.top, place.width,
+                               place.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    EndDeferWindowPos(moves);
+    UseLayout(std::move(fonts), layout);
     RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

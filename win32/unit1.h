@@ -15,6 +15,7 @@
 
 #include "form/calculate_command.h"
 #include "form/form_description.h"
+#include "form/form_layout.h"
 #include "win32/form_fonts.h"
 #include "win32/own_window_class.h"
 #include "win32/scrolled_view.h"
@@ -74,7 +75,9 @@ class TForm1 : private form::CommandControls {
     // The calculate command's side of the window.
     std::string Text(form::Control field) const override;
     void ShowResult(form::Control label, const std::string& text) override;
-    void CreateControls(HINSTANCE instance);
+    void CreateControls(HINSTANCE instance, const form::FormLayout& layout, const FormFonts& fonts);
+    form::FormLayout Measure(const FormFonts& fonts) const;
+    void UseLayout(FormFonts fonts, const form::FormLayout& layout);
     // Fonts, places and sizes for `dots_per_inch`, and the scroll range; may run again.
     void LayOut(int dots_per_inch);
     SIZE LabelSize(HWND label) const;
