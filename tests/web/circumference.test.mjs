@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { failureText } from '../../web/window-rules.js';
+import { failureText } from '../../web/page/calculator/window-rules.js';
 import { engine, openPage, openSite, pressCalculate, resultText, typeInto } from './browser.mjs';
 import { loadModule } from './site.mjs';
 

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { failureText } from '../../web/window-rules.js';
+import { failureText } from '../../web/page/calculator/window-rules.js';
 import {
     afterPress, engine, openFailure, openPage, openSite, pressCalculate, resultText, typeInto,
 } from './browser.mjs';

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { describe, it } from 'node:test';
 
-import { failureText, steppedPosition, wholeNumber } from '../../web/window-rules.js';
+import { failureText, steppedPosition, wholeNumber } from '../../web/page/calculator/window-rules.js';
 import { readFormCases } from './case-file.mjs';
 
 const escaped = (text) => JSON.stringify(text);
@@ -30,7 +30,7 @@ describe('the page’s window rules, case by case as the desktop’s', () => {
     });
 
     it('starts with the form’s texts', () => {
-        const page = readFileSync(new URL('../../web/index.html', import.meta.url), 'utf8');
+        const page = readFileSync(new URL('../../web/static/index.html', import.meta.url), 'utf8');
         for (const [control, text] of readFormCases('start_texts.tsv')) {
             const input = new RegExp(`<input id="${control}"[^>]* value="([^"]*)"`).exec(page);
             const output = new RegExp(`<output id="${control}"[^>]*>([^<]*)</output>`).exec(page);

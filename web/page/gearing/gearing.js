@@ -17,8 +17,8 @@ import { recentResults } from './recent-results.js';
 const MAX_POINTS = 200;
 
 // The drivetrain a press computed with, as typed; a different one becomes "the previous setup".
-const setupOf = (texts) => [texts.c, texts.z1, texts.z2, texts.p];
-const sameSetup = (a, b) => setupOf(a).every((text, i) => text === setupOf(b)[i]);
+const drivetrainOf = (texts) => [texts.c, texts.z1, texts.z2, texts.p];
+const sameDrivetrain = (a, b) => drivetrainOf(a).every((text, i) => text === drivetrainOf(b)[i]);
 
 // Speeds to draw: 0 to xMax, one a km/h or, for a far larger range, MAX_POINTS evenly.
 function chartSpeeds(xMax) {
@@ -27,14 +27,17 @@ function chartSpeeds(xMax) {
 }
 
 // section: the gearing section; ranges: { pinions, sprockets } as [lowest, highest] each;
-// choosePair(pinion, sprocket): a matrix cell was chosen.
-export function createGearing(section, ranges, choosePair) {
+// choosePair(pinion, sprocket): a matrix cell was chosen; textsOfSetup(setup, otacky, separator):
+// a saved setup's texts as the page's separator writes them.
+export function createGearing(section, ranges, choosePair, textsOfSetup) {
     let current = null;
     let previous = null;
-    // A saved setup compared with the fields, { name, texts }; the setup beside the current one
-    // is this, else the previous.
+    // The saved setup compared with the fields (the very one the list holds, so that a rename
+    // shows), and its texts as of the last update; the setup beside the current one is this, else
+    // the previous.
     let compared = null;
-    const beside = () => compared?.texts ?? previous;
+    let comparedTexts = null;
+    const beside = () => (compared ? comparedTexts : previous);
     // The module, separator, limit and engine speeds of the last update, for drawing the chart
     // after it and at another width; the width the chart is drawn to, as the page last laid it out
     // (0 before it was ever shown).
@@ -247,8 +250,9 @@ export function createGearing(section, ranges, choosePair) {
         // limit the engine's limit as the module reads texts.n (null when it is empty). Resolves
         // once the section is drawn.
         update(otacky, texts, separator, limit) {
-            if (current && !sameSetup(current, texts)) previous = current;
+            if (current && !sameDrivetrain(current, texts)) previous = current;
             current = { ...texts };
+            comparedTexts = compared && textsOfSetup(compared, otacky, separator);
             drawnWith = { otacky, separator, limit, now: null };
             return drawChartSoon();
         },
@@ -274,10 +278,14 @@ export function createGearing(section, ranges, choosePair) {
             };
             whenIdle(next);
         },
-        // Compares the fields with a saved setup ({ name, texts } by key), or with the previous
-        // setup again (null), from the next update on.
+        // Compares the fields with a saved setup ({ name, separator, texts }), or with the
+        // previous setup again (null), from the next update on.
         compareWith(setup) {
             compared = setup;
+        },
+        // The saved setup the fields are compared with; null when none.
+        comparedSetup() {
+            return compared;
         },
         // The chart follows the width of its place on the page (the content width the browser
         // reports after a layout).

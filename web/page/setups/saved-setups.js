@@ -29,11 +29,13 @@ function summaryOf(texts) {
     return parts.join(', ');
 }
 
-const sameSetup = (a, b) => a.separator === b.separator && JSON.stringify(a.texts) === JSON.stringify(b.texts);
+// The same setup to the letter: what an import of one already saved must not add again.
+const identicalSetups = (a, b) => a.separator === b.separator && JSON.stringify(a.texts) === JSON.stringify(b.texts);
 
 // section: the section with the list and its controls. page: readTexts() gives the texts typed,
 // by key; separator() the decimal separator they are typed with; open(setup) fills the fields and
-// computes; compare(setup or null) compares the fields with a setup, or ends comparing.
+// computes; compare(setup or null) compares the fields with a setup, or ends comparing, and
+// computes; compared() is the setup compared, null when none (the gearing section keeps it).
 export function attachSavedSetups(section, page) {
     const nameField = section.querySelector('#setup-name');
     const list = section.querySelector('#setup-list');
@@ -41,7 +43,6 @@ export function attachSavedSetups(section, page) {
     const undo = section.querySelector('#undo-delete');
     const fileInput = section.querySelector('#import-file');
     let setups = loadSetups();
-    let compared = null;
     // What can be taken back, the latest last: { kind: 'delete', setup, index } for a setup
     // deleted, { kind: 'replace', setup, replaced } for one saved over another of its name. Every
     // one of them, for as long as the page is open.
@@ -93,7 +94,7 @@ export function attachSavedSetups(section, page) {
             const actions = document.createElement('span');
             actions.className = 'setup-actions';
             const compare = actionButton('compare', 'Porovnat', 'Porovnat se sestavou', setup);
-            compare.setAttribute('aria-pressed', String(setup === compared));
+            compare.setAttribute('aria-pressed', String(setup === page.compared()));
             actions.append(actionButton('open', 'Otevřít', 'Otevřít sestavu', setup), compare,
                 actionButton('rename', 'Přejmenovat', 'Přejmenovat sestavu', setup),
                 actionButton('delete', 'Smazat', 'Smazat sestavu', setup));
@@ -132,10 +133,7 @@ export function attachSavedSetups(section, page) {
         } else {
             setups.push(setup);
         }
-        if (compared?.name === name) {
-            compared = setup;
-            page.compare(setup);
-        }
+        if (page.compared()?.name === name) page.compare(setup);
         render();
         if (keep()) {
             say(index >= 0 ? `Sestava „${name}“ přepsána; předchozí obsah vrátí tlačítko „Vrátit přepsání“.`
@@ -149,7 +147,7 @@ export function attachSavedSetups(section, page) {
     }
 
     function compare(setup, index) {
-        compared = compared === setup ? null : setup;
+        const compared = page.compared() === setup ? null : setup;
         page.compare(compared);
         render([index, 'compare']);
         say(compared ? `Porovnává se se sestavou „${setup.name}“.` : 'Porovnávání skončilo.');
@@ -183,7 +181,7 @@ export function attachSavedSetups(section, page) {
                 const old = setup.name;
                 setup.name = name;
                 if (keep()) say(`Sestava „${old}“ přejmenována na „${name}“.`);
-                if (compared === setup) page.compare(setup);
+                if (page.compared() === setup) page.compare(setup);
             }
             finished = true;
             render([index, 'rename']);
@@ -200,10 +198,7 @@ export function attachSavedSetups(section, page) {
     function remove(setup, index) {
         setups.splice(index, 1);
         undoable.push({ kind: 'delete', setup, index });
-        if (compared === setup) {
-            compared = null;
-            page.compare(null);
-        }
+        if (page.compared() === setup) page.compare(null);
         render([Math.min(index, setups.length - 1), 'open']);
         if (keep()) say(`Sestava „${setup.name}“ smazána.`);
     }
@@ -224,10 +219,7 @@ export function attachSavedSetups(section, page) {
             const index = setups.indexOf(step.setup);
             if (index >= 0 && step.setup.name === restored.name) {
                 setups[index] = restored;
-                if (compared === step.setup) {
-                    compared = restored;
-                    page.compare(restored);
-                }
+                if (page.compared() === step.setup) page.compare(restored);
             } else {
                 restored.name = freeName(restored.name);
                 setups.push(restored);
@@ -290,7 +282,7 @@ export function attachSavedSetups(section, page) {
         }
         let added = 0;
         for (const setup of read) {
-            if (setups.some((saved) => saved.name === setup.name && sameSetup(saved, setup))) continue;
+            if (setups.some((saved) => saved.name === setup.name && identicalSetups(saved, setup))) continue;
             setups.push({ ...setup, name: freeName(setup.name) });
             ++added;
         }
@@ -305,9 +297,8 @@ export function attachSavedSetups(section, page) {
     window.addEventListener('storage', (event) => {
         if (event.key !== STORAGE_KEY && event.key !== null) return;
         setups = loadSetups();
-        const stillCompared = setups.find((setup) => setup.name === compared?.name) ?? null;
-        if (compared) page.compare(stillCompared);
-        compared = stillCompared;
+        const compared = page.compared();
+        if (compared) page.compare(setups.find((setup) => setup.name === compared.name) ?? null);
         render();
     });
 

@@ -1,7 +1,7 @@
 // The chain for the pair in the fields, and for a pair of the matrix: from the chain on the bike
 // (its links and pitch, and the pinion and sprocket it runs on), the links the pair needs and how
 // far the rear axle moves with the same chain. The module computes it all; this writes it out.
-import { failureText } from './window-rules.js';
+import { failureText } from '../calculator/window-rules.js';
 
 // "122 článků", "3 články", "1 článek": Czech agrees the noun with the count.
 function linksText(count) {

@@ -4,7 +4,7 @@
 // hint above stays: a measured circumference beats any estimate. And the speedometer after a tyre
 // change: what the dial shows, with the circumference (or tyre size) it was set for and the one in
 // "Obvod kola [m]", gives the speed the bike really goes. Every figure and message is the module's.
-import { failureText } from './window-rules.js';
+import { failureText } from '../calculator/window-rules.js';
 
 // Ties a helper's inputs to its output and button (if it has one). `figures(otacky, texts,
 // separator)` returns the module's outcome and the text to show; the button takes `outcome.text`.

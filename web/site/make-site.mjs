@@ -1,5 +1,5 @@
 // Writes the static site and the single-file page from the page's sources and the built module.
-//   node make-site.mjs VERSION SOURCE_DIR RESOURCES_DIR SITE_DIR SINGLE_FILE_MODULE SINGLE_HTML
+//   node make-site.mjs VERSION STATIC_DIR RESOURCES_DIR SITE_DIR SINGLE_FILE_MODULE SINGLE_HTML
 //       STYLESHEET PAGE_BUNDLE PAGE_MODULE_DIR PAGE_FILE...
 // SITE_DIR already holds the built module: otacky.js, its loader (for browsers and Node.js), and
 // otacky.wasm. PAGE_BUNDLE is the page's scripts bundled; PAGE_MODULE_DIR holds the same module
@@ -8,13 +8,15 @@
 // asked for first) as soon as that paint is on the screen. otacky.js stays in the site for other
 // scripts and Node.js; the page does not fetch it. SINGLE_FILE_MODULE is the module with the wasm
 // embedded, for SINGLE_HTML, which works opened straight from disk. STYLESHEET is the page's
-// stylesheet, minified, which goes into index.html. PAGE_FILEs are the page's other files in
-// SOURCE_DIR (the build's list). VERSION, the project's, is shown in the page's footer.
+// stylesheet, minified, which goes into index.html. PAGE_FILEs are the page's files shipped as they
+// are, in STATIC_DIR (index.html among them, whose head and stylesheet this fills in). The service
+// worker is service-worker.js beside this script, its cache's version and files filled in.
+// VERSION, the project's, is shown in the page's footer.
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const [version, sourceDir, resourcesDir, siteDir, singleModule, singleHtml, stylesheet, pageBundle, pageModuleDir,
+const [version, staticDir, resourcesDir, siteDir, singleModule, singleHtml, stylesheet, pageBundle, pageModuleDir,
     ...PAGE_FILES] = process.argv.slice(2);
 const ICONS = [['otacky.svg', 'otacky.svg'], ['icons/otacky-256.png', 'otacky-256.png']];
 // What the page itself loads of what the build made.
@@ -32,7 +34,7 @@ writeFileSync(join(siteDir, 'app.js'), `${readFileSync(join(pageModuleDir, 'otac
 // policy allows that one style element by its hash, and so the one inline script, which starts
 // compiling the wasm while the page is still being read.
 const style = readFileSync(stylesheet, 'utf8');
-const source = readFileSync(join(sourceDir, 'index.html'), 'utf8');
+const source = readFileSync(join(staticDir, 'index.html'), 'utf8');
 const inlineScripts = [...source.matchAll(/<script>([^<]*)<\/script>/g)].map(([, code]) => code);
 if (inlineScripts.length !== 1) throw new Error('index.html should have one inline script');
 const hashOf = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
@@ -56,7 +58,7 @@ function replaceAll(text, pieces) {
 mkdirSync(join(siteDir, 'icons'), { recursive: true });
 writeFileSync(join(siteDir, 'index.html'), page);
 for (const file of PAGE_FILES.filter((name) => name !== 'index.html')) {
-    copyFileSync(join(sourceDir, file), join(siteDir, file));
+    copyFileSync(join(staticDir, file), join(siteDir, file));
 }
 // The drawing without its XML declaration, comments and indentation: it is fetched on every
 // first visit.
@@ -73,9 +75,9 @@ const cached = [...PAGE_FILES, ...ICONS.map(([, to]) => `icons/${to}`), ...BUILT
 const precached = ['./', ...cached.filter((file) => file !== 'index.html')];
 const hash = createHash('sha256');
 for (const file of cached) hash.update(file).update(readFileSync(join(siteDir, file)));
-const worker = readFileSync(join(sourceDir, 'service-worker.js'), 'utf8')
+const worker = readFileSync(new URL('service-worker.js', import.meta.url), 'utf8')
     .replace('@VERSION@', hash.digest('hex').slice(0, 16))
-    .replace('@FILES@', JSON.stringify(precached));
+    .replace('/* @FILES@ */ []', JSON.stringify(precached));
 writeFileSync(join(siteDir, 'sw.js'), worker);
 
 // Text inside <script> must not close the element early.

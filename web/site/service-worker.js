@@ -1,8 +1,9 @@
 // Keeps the site working offline: its files are cached at install under a cache named after
 // this build, older builds' caches are dropped when this one takes over, and the site's own files
-// are answered from the cache first. VERSION and FILES are written by the build.
+// are answered from the cache first. The build writes the cache's version and the files in place of
+// the placeholders (make-site.mjs).
 const VERSION = '@VERSION@';
-const FILES = @FILES@;
+const FILES = /* @FILES@ */ [];
 const CACHE = `otacky-${VERSION}`;
 
 self.addEventListener('install', (event) => {

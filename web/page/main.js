@@ -1,0 +1,105 @@
+// The calculator page: the fields, spin buttons, calculate button and error box, tied to the
+// calculation module (its wasm asked for first and compiled from the start, its loader in the same
+// app.js as this page's scripts), with the gearing section, the wheel's helpers and the saved
+// setups under it. Every number rule and all the arithmetic are the module's. This file only ties
+// the parts together; bundled into app.js at build time.
+import { compileEarly, createCalculationLoader } from './calculator/calculation.js';
+import { numberFormatsReady } from './calculator/number-formats.js';
+import { pageSeparator } from './calculator/page-separator.js';
+import { writeStartTexts } from './calculator/start-texts.js';
+import { attachStepper } from './calculator/stepper.js';
+import { warmUp } from './calculator/warm-up.js';
+import { createGearing } from './gearing/gearing.js';
+import { registerServiceWorker } from './offline.js';
+import { createPress } from './press.js';
+import { attachPrintSheet } from './print-sheet.js';
+import { attachSavedSetups } from './setups/saved-setups.js';
+import { fillFields, readFields, withSeparator } from './setups/setup-fields.js';
+import { attachShareButtons, readShareLink } from './setups/share-link.js';
+import { attachCircumferenceHelp } from './wheel/circumference-help.js';
+import { whenIdle } from './when-idle.js';
+
+// The wasm compiles while the rest of the page is set up and painted.
+compileEarly();
+
+const field = (id) => document.getElementById(id);
+const readTexts = () => readFields(field);
+
+for (const stepper of document.querySelectorAll('.stepper')) {
+    attachStepper(stepper, field(stepper.dataset.field));
+}
+
+// A saved setup's or a link's texts for this page: typed with another decimal separator (on
+// another device, or in another language), their numbers are written with the page's.
+function inPageSeparator(otacky, setup) {
+    if (!otacky) return setup.texts;
+    return withSeparator(setup.texts, otacky.decimalSeparator(setup.separator),
+        otacky.decimalSeparator(pageSeparator()));
+}
+
+// The matrix's pinions and sprockets are the spin buttons' ranges; choosing a pair in it puts it
+// into the fields and presses.
+const stepRange = (id) => [Number(field(id).dataset.lowest), Number(field(id).dataset.highest)];
+const gearing = createGearing(field('gearing'), { pinions: stepRange('UpDown2'), sprockets: stepRange('UpDown3') },
+    (pinion, sprocket) => {
+        field('Edit4').value = String(pinion);
+        field('Edit5').value = String(sprocket);
+        press();
+    },
+    (setup, otacky) => inPageSeparator(otacky, setup));
+new ResizeObserver(([entry]) => gearing.resize(entry.contentRect.width))
+    .observe(field('speed-chart').parentElement);
+
+// From the module's arrival a press computes (the start-up benchmark measures to this mark). A
+// shared link's texts replace the initial ones, exactly as they are, and are computed at once,
+// unless a press came first (the module then arrived for what the fields show). Once the initial
+// texts are written too, the root element says the page is ready: the tests wait for that.
+function moduleArrived(otacky) {
+    performance.mark('otacky-ready');
+    const shared = readShareLink(location.hash);
+    if (shared && !presses.pressed()) {
+        writeStartTexts(otacky);
+        fillFields(field, shared.separator === null ? shared.texts : inPageSeparator(otacky, shared));
+        presses.compute(otacky).catch((error) => console.error(error));
+    }
+    numberFormatsReady.then(() => whenIdle(() => {
+        writeStartTexts(otacky);
+        document.documentElement.dataset.ready = 'true';
+        warmUp(otacky, whenIdle, () => presses.drawAhead(otacky));
+        registerServiceWorker();
+    }));
+}
+const calculation = createCalculationLoader(moduleArrived);
+const presses = createPress(field, calculation, gearing);
+const press = () => presses.press();
+field('Button1').addEventListener('click', press);
+// The module is instantiated once its wasm is compiled (on the browser's own threads, from the
+// start, see compileEarly): the work left on the page's thread is a moment's.
+calculation().catch((failure) => console.error(failure));
+
+attachCircumferenceHelp(field, calculation, pageSeparator);
+attachShareButtons(field('copy-link'), field('share-link'), field('share-status'), field('link-by-hand'));
+
+// The saved setup last opened, { name, texts } as its texts went into the fields; null when none.
+let opened = null;
+attachPrintSheet(field('print-sheet'), field('sheet-title'), gearing, () => opened, readTexts);
+
+// The rider's saved setups. One opened fills the fields and is pressed; one compared is shown
+// beside the fields' setup from a press made at once.
+attachSavedSetups(field('setups'), {
+    readTexts,
+    separator: pageSeparator,
+    async open(setup) {
+        const otacky = await calculation().catch(() => null);
+        if (otacky) writeStartTexts(otacky);
+        const texts = inPageSeparator(otacky, setup);
+        fillFields(field, texts);
+        opened = { name: setup.name, texts };
+        press();
+    },
+    compare(setup) {
+        gearing.compareWith(setup);
+        press();
+    },
+    compared: () => gearing.comparedSetup(),
+});
