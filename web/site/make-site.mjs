@@ -34,7 +34,9 @@ writeFileSync(join(siteDir, 'app.js'), `${readFileSync(join(pageModuleDir, 'otac
 // policy allows that one style element by its hash, and so the one inline script, which starts
 // compiling the wasm while the page is still being read.
 const style = readFileSync(stylesheet, 'utf8');
-const source = readFileSync(join(staticDir, 'index.html'), 'utf8');
+// Its lines without their indentation, which shows nowhere (there is no preformatted text in it):
+// the page is on every first visit.
+const source = readFileSync(join(staticDir, 'index.html'), 'utf8').replace(/\n[ \t]+/g, '\n');
 const inlineScripts = [...source.matchAll(/<script>([^<]*)<\/script>/g)].map(([, code]) => code);
 if (inlineScripts.length !== 1) throw new Error('index.html should have one inline script');
 const hashOf = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
