@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "calculation/command_steps.h"
-#include "calculation/extended_bits.h"
 #include "calculation/helper_inputs.h"
+#include "calculation/number/extended_bits.h"
 
 namespace otacky {
 namespace {

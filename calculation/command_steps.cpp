@@ -2,22 +2,11 @@
 // results, never by hardware traps, so no outcome depends on the floating-point environment.
 #include "calculation/command_steps.h"
 
-#include "calculation/decimal_scaling.h"
-#include "calculation/extended_bits.h"
+#include "calculation/number/decimal_scaling.h"
+#include "calculation/number/extended_bits.h"
 
 namespace otacky {
 namespace {
-
-// Gear ratios of the Jawa 20, 21 and 23 gearbox, as published (not derived from tooth counts).
-const Extended& FirstGearRatio() {
-    static const Extended value = detail::DecimalConstant("26989", -4);
-    return value;
-}
-
-const Extended& SecondGearRatio() {
-    static const Extended value = detail::DecimalConstant("1478571", -6);
-    return value;
-}
 
 // A result stored as a Double, then scaled exactly by `scale` (10 or 1000) and rounded to an
 // integer, halves to even.
@@ -31,21 +20,6 @@ std::int64_t Scaled(const Extended& value, int scale) {
 }
 
 }  // namespace
-
-std::optional<Extended> GearRatio(double gear) {
-    if (gear == 1) return FirstGearRatio();
-    if (gear == 2) return SecondGearRatio();
-    if (gear == 3) return Extended(1);
-    return std::nullopt;
-}
-
-std::optional<int> SelectedGear(std::string_view gear) {
-    const double g = detail::ReadInput(gear);
-    for (int number = 1; number <= 3; ++number) {
-        if (g == number) return number;
-    }
-    return std::nullopt;
-}
 
 namespace detail {
 

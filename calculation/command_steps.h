@@ -1,5 +1,5 @@
 // The steps every command of the calculation is made of: reading a field text as a stored input,
-// the gearbox's ratios, division with its faults, the constants written as decimals, and the
+// division with its faults, the constants written as decimals, and the
 // roundings of a result to tenths (or thousandths) of its unit as the calculator shows it. One
 // copy, so that the commands cannot round or fail differently.
 #pragma once
@@ -8,17 +8,10 @@
 #include <optional>
 #include <string_view>
 
-#include "calculation/failures.h"
-#include "calculation/number_text.h"
+#include "calculation/number/failures.h"
+#include "calculation/number/number_text.h"
 
 namespace otacky {
-
-// The gearbox ratio of gear 1, 2 or 3; no ratio for any other value.
-std::optional<Extended> GearRatio(double gear);
-
-// The gear a gear text selects, read as CalculateEngineSpeed reads it: 1, 2 or 3, or no gear.
-// Throws as CalculateEngineSpeed does for that text (EConvertError, EOverflow).
-std::optional<int> SelectedGear(std::string_view gear);
 
 namespace detail {
 

@@ -4,7 +4,8 @@
 #include "calculation/engine_speed.h"
 
 #include "calculation/command_steps.h"
-#include "calculation/extended_bits.h"
+#include "calculation/drivetrain.h"
+#include "calculation/number/extended_bits.h"
 
 namespace otacky {
 namespace detail {
@@ -26,16 +27,11 @@ std::optional<std::int64_t> EngineSpeedTenths(std::string_view gear, std::string
                                               std::string_view circumference,
                                               std::string_view pinion, std::string_view sprocket,
                                               std::string_view primary) {
-    const std::optional<Extended> ratio = GearRatio(ReadInput(gear));
-    if (!ratio) return std::nullopt;
-
-    // Converted in this order, so the first bad text is the one reported.
-    const double v = ReadInput(speed);
-    const double c = ReadInput(circumference);
-    const double z1 = ReadInput(pinion);
-    const double z2 = ReadInput(sprocket);
-    const double p = ReadInput(primary);
-    return EngineSpeedTenths(*ratio, v, c, z1, z2, p);
+    const std::optional<CommandInputs> read =
+        ReadCommandInputs(gear, speed, {circumference, pinion, sprocket, primary});
+    if (!read) return std::nullopt;
+    return EngineSpeedTenths(read->ratio, read->first, read->circumference, read->pinion,
+                             read->sprocket, read->primary);
 }
 
 }  // namespace detail

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "calculation/failures.h"
-#include "calculation/number_text.h"
+#include "calculation/number/failures.h"
+#include "calculation/number/number_text.h"
 
 namespace otacky {
 

@@ -10,17 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "calculation/drivetrain.h"
 #include "calculation/series.h"
 
 namespace otacky {
-
-// The field texts of a drivetrain, as typed.
-struct Drivetrain {
-    std::string_view circumference;
-    std::string_view pinion;
-    std::string_view sprocket;
-    std::string_view primary;
-};
 
 // An engine speed's change from a previous one, both shown results: the difference in rpm and,
 // unless the previous one is zero, the difference as a percentage of it, each rounded to tenths

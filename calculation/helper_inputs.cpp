@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "calculation/command_steps.h"
-#include "calculation/extended_bits.h"
+#include "calculation/number/extended_bits.h"
 
 namespace otacky {
 namespace {

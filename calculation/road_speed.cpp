@@ -3,8 +3,9 @@
 #include "calculation/road_speed.h"
 
 #include "calculation/command_steps.h"
+#include "calculation/drivetrain.h"
 #include "calculation/engine_speed.h"
-#include "calculation/extended_bits.h"
+#include "calculation/number/extended_bits.h"
 
 namespace otacky {
 
@@ -28,16 +29,12 @@ std::int64_t RoadSpeedTenths(const Extended& ratio, double n, double c, double z
 std::optional<std::string> RoadSpeed(std::string_view gear, std::string_view engine_speed,
                                      std::string_view circumference, std::string_view pinion,
                                      std::string_view sprocket, std::string_view primary) {
-    const std::optional<Extended> ratio = GearRatio(detail::ReadInput(gear));
-    if (!ratio) return std::nullopt;
-
-    // Converted in this order, so the first bad text is the one reported.
-    const double n = detail::ReadInput(engine_speed);
-    const double c = detail::ReadInput(circumference);
-    const double z1 = detail::ReadInput(pinion);
-    const double z2 = detail::ReadInput(sprocket);
-    const double p = detail::ReadInput(primary);
-    return NumberToText(detail::ShownTenths(detail::RoadSpeedTenths(*ratio, n, c, z1, z2, p)));
+    const std::optional<detail::CommandInputs> read =
+        detail::ReadCommandInputs(gear, engine_speed, {circumference, pinion, sprocket, primary});
+    if (!read) return std::nullopt;
+    return NumberToText(
+        detail::ShownTenths(detail::RoadSpeedTenths(read->ratio, read->first, read->circumference,
+                                                    read->pinion, read->sprocket, read->primary)));
 }
 
 }  // namespace otacky

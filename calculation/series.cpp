@@ -10,6 +10,7 @@
 
 #include "calculation/command_steps.h"
 #include "calculation/engine_speed.h"
+#include "calculation/gearbox.h"
 #include "calculation/road_speed.h"
 
 namespace otacky {
@@ -97,13 +98,6 @@ std::vector<SeriesPoint> AlongFirstInput(Steps steps, std::string_view gear,
 }
 
 }  // namespace
-
-PointOutcome OutcomeOf(const Exception& failure) {
-    if (dynamic_cast<const EConvertError*>(&failure)) return PointOutcome::kConvertError;
-    if (dynamic_cast<const EZeroDivide*>(&failure)) return PointOutcome::kZeroDivide;
-    if (dynamic_cast<const EInvalidOp*>(&failure)) return PointOutcome::kInvalidOp;
-    return PointOutcome::kOverflow;
-}
 
 std::vector<SeriesPoint> EngineSpeedSeries(std::string_view gear, std::span<const double> speeds,
                                            std::string_view circumference, std::string_view pinion,

@@ -9,22 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calculation/failures.h"
+#include "calculation/number/outcome.h"
 
 namespace otacky {
-
-// What the single command does for one point: a result, no result, or the failure it raises.
-enum class PointOutcome : std::uint8_t {
-    kResult,
-    kNoResult,
-    kConvertError,
-    kZeroDivide,
-    kInvalidOp,
-    kOverflow,
-};
-
-// The outcome a failure of the calculation stands for.
-PointOutcome OutcomeOf(const Exception& failure);
 
 struct SeriesPoint {
     PointOutcome outcome;

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "calculation/command_steps.h"
-#include "calculation/decimal_scaling.h"
-#include "calculation/extended_bits.h"
 #include "calculation/helper_inputs.h"
+#include "calculation/number/decimal_scaling.h"
+#include "calculation/number/extended_bits.h"
 
 namespace otacky {
 namespace {

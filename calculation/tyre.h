@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculation/failures.h"
+#include "calculation/number/failures.h"
 
 namespace otacky {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "calculation/failures.h"
-#include "calculation/number_text.h"
+#include "calculation/number/failures.h"
+#include "calculation/number/number_text.h"
 #include "support/decimal_separator.h"
 
 namespace otacky::fuzzing {

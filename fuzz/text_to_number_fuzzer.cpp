@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calculation/extended_bits.h"
-#include "calculation/number_text.h"
+#include "calculation/number/extended_bits.h"
+#include "calculation/number/number_text.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -12,7 +12,7 @@
 #include <clocale>
 #include <exception>
 
-#include "calculation/number_text.h"
+#include "calculation/number/number_text.h"
 #include "form/form_behaviour.h"
 #include "form/window_rules.h"
 #include "ui/unit1.h"

@@ -5,7 +5,7 @@
 #include <cfenv>
 #include <exception>
 
-#include "calculation/number_text.h"
+#include "calculation/number/number_text.h"
 #include "form/form_behaviour.h"
 #include "form/window_rules.h"
 #include "win32/text.h"

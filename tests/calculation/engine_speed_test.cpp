@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calculation/command_steps.h"
+#include "calculation/gearbox.h"
 #include "support/decimal_separator.h"
 #include "support/x87_control.h"
 

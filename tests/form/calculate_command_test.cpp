@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "calculation/failures.h"
+#include "calculation/number/failures.h"
 #include "form/form_behaviour.h"
 #include "support/case_table.h"
 #include "support/decimal_separator.h"

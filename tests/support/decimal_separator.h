@@ -3,7 +3,7 @@
 
 #include <locale>
 
-#include "calculation/number_text.h"
+#include "calculation/number/number_text.h"
 
 namespace otacky::testing {
 

@@ -7,7 +7,7 @@
 #include <new>
 #include <optional>
 
-#include "calculation/failures.h"
+#include "calculation/number/failures.h"
 #include "form/window_rules.h"
 #include "support/message_boxes.h"
 #include "ui/application_frame.h"

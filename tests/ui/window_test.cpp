@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "calculation/number_text.h"
+#include "calculation/number/number_text.h"
 #include "support/message_boxes.h"
 #include "support/shown_form.h"
 #include "ui/application_frame.h"

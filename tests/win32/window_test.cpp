@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "calculation/engine_speed.h"
-#include "calculation/number_text.h"
+#include "calculation/number/number_text.h"
 #include "form/form_behaviour.h"
 #include "form/window_rules.h"
 #include "win32/application.h"

@@ -16,6 +16,7 @@
 
 #include "calculation/chain.h"
 #include "calculation/command_steps.h"
+#include "calculation/gearbox.h"
 #include "calculation/engine_speed.h"
 #include "calculation/gear_table.h"
 #include "calculation/road_speed.h"

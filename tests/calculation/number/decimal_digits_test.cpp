@@ -1,6 +1,6 @@
 // The 18 significant digits the general number format starts from: exact, rounded to nearest with
 // ties to even, the same whichever way they are computed (128-bit or big-integer arithmetic).
-#include "calculation/decimal_digits.h"
+#include "calculation/number/decimal_digits.h"
 
 #include <gtest/gtest.h>
 

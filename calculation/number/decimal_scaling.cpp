@@ -1,12 +1,12 @@
 // Exact decimal to Extended conversion (see decimal_scaling.h).
-#include "calculation/decimal_scaling.h"
+#include "calculation/number/decimal_scaling.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <boost/multiprecision/cpp_int.hpp>
 
-#include "calculation/extended_bits.h"
+#include "calculation/number/extended_bits.h"
 
 namespace otacky::detail {
 namespace {

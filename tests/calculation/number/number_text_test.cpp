@@ -1,5 +1,5 @@
 // Reading and writing numbers as field texts, with either decimal separator.
-#include "calculation/number_text.h"
+#include "calculation/number/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "calculation/extended_bits.h"
+#include "calculation/number/extended_bits.h"
 #include "support/decimal_separator.h"
 
 namespace otacky {

@@ -3,18 +3,14 @@
 // from a locale is the one place that looks at regional settings.
 #pragma once
 
-#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <locale>
 #include <string>
 #include <string_view>
 
-#include "calculation/failures.h"
+#include "calculation/number/extended.h"
+#include "calculation/number/failures.h"
 
 namespace otacky {
-
-// The 80-bit extended format (64-bit significand, 15-bit exponent), computed in software so that
-// results are the same on every processor and under any floating-point environment.
-using Extended = boost::multiprecision::cpp_bin_float_double_extended;
 
 // Reads a field text: blanks (code 32 only), optional sign, digits with an optional decimal
 // separator, an optional exponent, blanks. The value is correctly rounded to Extended.

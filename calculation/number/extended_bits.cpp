@@ -1,5 +1,5 @@
 // Bit-level conversions of Extended values (see extended_bits.h).
-#include "calculation/extended_bits.h"
+#include "calculation/number/extended_bits.h"
 
 #include <bit>
 #include <cstring>

@@ -1,10 +1,10 @@
 // Correctly rounded significant digits of a Double (see decimal_digits.h).
-#include "calculation/decimal_digits.h"
+#include "calculation/number/decimal_digits.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cstdint>
 
-#include "calculation/extended_bits.h"
+#include "calculation/number/extended_bits.h"
 
 namespace otacky::detail {
 namespace {

@@ -1,6 +1,6 @@
 // The two roundings the calculation does outside Boost: Extended to Double and to a signed
 // 64-bit integer, both to nearest with ties to even, and their range limits.
-#include "calculation/extended_bits.h"
+#include "calculation/number/extended_bits.h"
 
 #include <gtest/gtest.h>
 

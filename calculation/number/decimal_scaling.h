@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "calculation/number_text.h"
+#include "calculation/number/extended.h"
 
 namespace otacky::detail {
 

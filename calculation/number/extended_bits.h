@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "calculation/number_text.h"
+#include "calculation/number/extended.h"
 
 namespace otacky::detail {
 

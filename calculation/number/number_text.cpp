@@ -1,12 +1,12 @@
 // Field text <-> number conversion (see number_text.h).
-#include "calculation/number_text.h"
+#include "calculation/number/number_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "calculation/decimal_digits.h"
-#include "calculation/decimal_scaling.h"
+#include "calculation/number/decimal_digits.h"
+#include "calculation/number/decimal_scaling.h"
 
 namespace otacky {
 namespace {
