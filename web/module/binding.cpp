@@ -16,9 +16,9 @@
 
 #include "calculation/chain.h"
 #include "calculation/command_steps.h"
-#include "calculation/gearbox.h"
 #include "calculation/engine_speed.h"
 #include "calculation/gear_table.h"
+#include "calculation/gearbox.h"
 #include "calculation/road_speed.h"
 #include "calculation/series.h"
 #include "calculation/speedometer.h"
@@ -62,9 +62,10 @@ const char* OutcomeName(otacky::PointOutcome outcome) {
 
 // A command over six field texts (CalculateEngineSpeed, RoadSpeed) as { kind, text }.
 template <typename Command>
-val Run(Command command, const std::string& gear, const std::string& first,
-        const std::string& circumference, const std::string& pinion, const std::string& sprocket,
-        const std::string& primary, const std::string& separator) {
+val RunSixTextCommand(Command command, const std::string& gear, const std::string& first,
+                      const std::string& circumference, const std::string& pinion,
+                      const std::string& sprocket, const std::string& primary,
+                      const std::string& separator) {
     LoadSeparator(separator);
     try {
         const std::optional<std::string> result =
@@ -80,8 +81,8 @@ val CalculateEngineSpeed(const std::string& gear, const std::string& speed,
                          const std::string& circumference, const std::string& pinion,
                          const std::string& sprocket, const std::string& primary,
                          const std::string& separator) {
-    return Run(otacky::CalculateEngineSpeed, gear, speed, circumference, pinion, sprocket, primary,
-               separator);
+    return RunSixTextCommand(otacky::CalculateEngineSpeed, gear, speed, circumference, pinion,
+                             sprocket, primary, separator);
 }
 
 // The road speed at an engine speed, as { kind, text } like calculateEngineSpeed.
@@ -89,8 +90,8 @@ val RoadSpeed(const std::string& gear, const std::string& engine_speed,
               const std::string& circumference, const std::string& pinion,
               const std::string& sprocket, const std::string& primary,
               const std::string& separator) {
-    return Run(otacky::RoadSpeed, gear, engine_speed, circumference, pinion, sprocket, primary,
-               separator);
+    return RunSixTextCommand(otacky::RoadSpeed, gear, engine_speed, circumference, pinion, sprocket,
+                             primary, separator);
 }
 
 // A copy of `values` as a new JavaScript typed array (`type`: "Float64Array", "Uint8Array").
@@ -226,8 +227,8 @@ val GearTable(const std::string& speed, const std::string& circumference, const 
 // A command that returns its texts, as { kind, text, ... }: kind "OK" and what `shown` sets from
 // the result, or the failure's kind and message in text (the other fields "").
 template <typename Command, typename Shown>
-val Run(const std::string& separator, Command command, Shown shown,
-        std::initializer_list<const char*> fields) {
+val RunHelperCommand(const std::string& separator, Command command, Shown shown,
+                     std::initializer_list<const char*> fields) {
     LoadSeparator(separator);
     try {
         val outcome = Outcome(OutcomeName(otacky::PointOutcome::kResult), "");
@@ -243,7 +244,7 @@ val Run(const std::string& separator, Command command, Shown shown,
 // The circumferences of a tyre of a size as printed on it, as { kind, text, free, rolling }:
 // text is the rolling one, what goes into the circumference field.
 val TyreCircumference(const std::string& size, const std::string& separator) {
-    return Run(
+    return RunHelperCommand(
         separator, [&] { return otacky::TyreCircumference(size); },
         [](val& outcome, const otacky::TyreCircumferences& circumferences) {
             outcome.set("text", circumferences.rolling);
@@ -256,7 +257,7 @@ val TyreCircumference(const std::string& size, const std::string& separator) {
 // The circumference a roll-out measures, as { kind, text }.
 val RollOutCircumference(const std::string& turns, const std::string& distance,
                          const std::string& separator) {
-    return Run(
+    return RunHelperCommand(
         separator, [&] { return otacky::RollOutCircumference(turns, distance); },
         [](val& outcome, const std::string& circumference) { outcome.set("text", circumference); },
         {});
@@ -267,7 +268,7 @@ val RollOutCircumference(const std::string& turns, const std::string& distance,
 val ChainLinks(const std::string& pitch, const std::string& links, const std::string& pinion,
                const std::string& sprocket, const std::string& new_pinion,
                const std::string& new_sprocket, const std::string& separator) {
-    return Run(
+    return RunHelperCommand(
         separator,
         [&] {
             return otacky::ChainLinks(pitch, links, pinion, sprocket, new_pinion, new_sprocket);
@@ -286,7 +287,7 @@ val ChainLinks(const std::string& pitch, const std::string& links, const std::st
 // km/h, error the dial's error in per cent of it (positive: the dial shows more).
 val TrueSpeed(const std::string& indicated, const std::string& circumference_set_for,
               const std::string& circumference_now, const std::string& separator) {
-    return Run(
+    return RunHelperCommand(
         separator,
         [&] { return otacky::TrueSpeed(indicated, circumference_set_for, circumference_now); },
         [](val& outcome, const otacky::TrueSpeedResult& result) {
