@@ -92,7 +92,9 @@ async function exported(page) {
     const file = await page.evaluate(async () => ({ name: window.downloadName, text: await window.exported.text() }));
     if (folder) {
         const path = join(folder, file.name);
-        for (let i = 0; i < 100 && !existsSync(path); ++i) await sleep(50);
+        // The browser writes the download on its own (under another name until it is complete),
+        // with no mark the page could give: looked for until it is there, for up to a minute.
+        for (let i = 0; i < 1200 && !existsSync(path); ++i) await sleep(50);
         assert.equal(readFileSync(path, 'utf8'), file.text, 'the file downloaded');
         rmSync(folder, { recursive: true, force: true });
     }

@@ -22,7 +22,7 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // How many new windows in a row may fail to run a script on a blank page before the browser is
 // given up.
-const WINDOW_TRIES = 3;
+const WINDOW_TRIES = 5;
 
 function freePort() {
     return new Promise((resolve, reject) => {
