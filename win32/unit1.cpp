@@ -33,6 +33,16 @@ std::u16string WindowText(HWND window) {
     return text;
 }
 
+// `text` as `font` draws it in `dc`: how every label is measured.
+SIZE TextExtent(HDC dc, HGDIOBJ font, std::u16string_view text) {
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{0, 0};
+    GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.data()),
+                          static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    return size;
+}
+
 RECT ClientRectOf(HWND control) {
     RECT rect;
     GetWindowRect(control, &rect);
@@ -140,13 +150,8 @@ void TForm1::CreateControls(HINSTANCE instance, const form::FormLayout& layout,
 // form's, before the controls are made), all in one device context.
 form::FormLayout TForm1::Measure(const FormFonts& fonts) const {
     const HDC dc = GetDC(handle_);
-    const HGDIOBJ previous = GetCurrentObject(dc, OBJ_FONT);
     const auto size_of = [&](form::Control control, std::u16string_view text) {
-        SelectObject(dc, fonts.Of(control));
-        SIZE size{0, 0};
-        GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.data()),
-                              static_cast<int>(text.size()), &size);
-        return size;
+        return TextExtent(dc, fonts.Of(control), text);
     };
     const auto shown_text = [this](form::Control label) {
         const HWND handle = Control(label);
@@ -159,7 +164,6 @@ form::FormLayout TForm1::Measure(const FormFonts& fonts) const {
              return form::TextSize{size.cx, size.cy};
          },
          [&](form::Control field) { return static_cast<int>(size_of(field, u"0").cy); }});
-    SelectObject(dc, previous);
     ReleaseDC(handle_, dc);
     return layout;
 }
@@ -212,24 +216,12 @@ std::optional<form::Control> TForm1::Find(HWND handle) const {
     return std::nullopt;
 }
 
-SIZE TForm1::TextSize(HWND control, std::u16string_view text) const {
-    const HDC dc = GetDC(control);
-    const HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0));
-    const HGDIOBJ previous = SelectObject(dc, font);
-    SIZE size{0, 0};
-    GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.data()),
-                          static_cast<int>(text.size()), &size);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return size;
-}
-
-SIZE TForm1::LabelSize(HWND label) const {
-    return TextSize(label, form::LabelText(WindowText(label)));
-}
-
+// A label sized to the text it now shows, as the layout sizes it.
 void TForm1::FitLabel(HWND label) {
-    const SIZE size = LabelSize(label);
+    const HDC dc = GetDC(label);
+    const HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0));
+    const SIZE size = TextExtent(dc, font, form::LabelText(WindowText(label)));
+    ReleaseDC(label, dc);
     SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(label, nullptr, TRUE);

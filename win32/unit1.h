@@ -80,9 +80,7 @@ class TForm1 : private form::CommandControls {
     void UseLayout(FormFonts fonts, const form::FormLayout& layout);
     // Fonts, places and sizes for `dots_per_inch`, and the scroll range; may run again.
     void LayOut(int dots_per_inch);
-    SIZE LabelSize(HWND label) const;
     void FitLabel(HWND label);
-    SIZE TextSize(HWND control, std::u16string_view text) const;
     bool StepSpinButton(HWND up_down, int delta);
     void MoveFocus(form::Control control);
     std::optional<form::Control> Find(HWND handle) const;

@@ -28,12 +28,6 @@ namespace {
 
 using emscripten::val;
 
-// The separator as the browser's language gives it, through the same rule as the desktop's
-// regional settings: one ASCII character, otherwise ".".
-void LoadSeparator(const std::string& separator) {
-    otacky::LoadDecimalSeparator(std::string_view(separator));
-}
-
 val Outcome(const char* kind, const std::string& text) {
     val outcome = val::object();
     outcome.set("kind", kind);
@@ -64,9 +58,7 @@ const char* OutcomeName(otacky::PointOutcome outcome) {
 template <typename Command>
 val RunSixTextCommand(Command command, const std::string& gear, const std::string& first,
                       const std::string& circumference, const std::string& pinion,
-                      const std::string& sprocket, const std::string& primary,
-                      const std::string& separator) {
-    LoadSeparator(separator);
+                      const std::string& sprocket, const std::string& primary) {
     try {
         const std::optional<std::string> result =
             command(gear, first, circumference, pinion, sprocket, primary);
@@ -79,19 +71,17 @@ val RunSixTextCommand(Command command, const std::string& gear, const std::strin
 
 val CalculateEngineSpeed(const std::string& gear, const std::string& speed,
                          const std::string& circumference, const std::string& pinion,
-                         const std::string& sprocket, const std::string& primary,
-                         const std::string& separator) {
+                         const std::string& sprocket, const std::string& primary) {
     return RunSixTextCommand(otacky::CalculateEngineSpeed, gear, speed, circumference, pinion,
-                             sprocket, primary, separator);
+                             sprocket, primary);
 }
 
 // The road speed at an engine speed, as { kind, text } like calculateEngineSpeed.
 val RoadSpeed(const std::string& gear, const std::string& engine_speed,
               const std::string& circumference, const std::string& pinion,
-              const std::string& sprocket, const std::string& primary,
-              const std::string& separator) {
+              const std::string& sprocket, const std::string& primary) {
     return RunSixTextCommand(otacky::RoadSpeed, gear, engine_speed, circumference, pinion, sprocket,
-                             primary, separator);
+                             primary);
 }
 
 // A copy of `values` as a new JavaScript typed array (`type`: "Float64Array", "Uint8Array").
@@ -139,8 +129,7 @@ std::vector<double> Numbers(const val& array) {
 // point by point, in one call.
 val EngineSpeedSeries(const std::string& gear, const val& speeds, const std::string& circumference,
                       const std::string& pinion, const std::string& sprocket,
-                      const std::string& primary, const std::string& separator) {
-    LoadSeparator(separator);
+                      const std::string& primary) {
     return SeriesObject(
         otacky::EngineSpeedSeries(gear, Numbers(speeds), circumference, pinion, sprocket, primary));
 }
@@ -149,9 +138,7 @@ val EngineSpeedSeries(const std::string& gear, const val& speeds, const std::str
 // by point, in one call.
 val RoadSpeedSeries(const std::string& gear, const val& engine_speeds,
                     const std::string& circumference, const std::string& pinion,
-                    const std::string& sprocket, const std::string& primary,
-                    const std::string& separator) {
-    LoadSeparator(separator);
+                    const std::string& sprocket, const std::string& primary) {
     return SeriesObject(otacky::RoadSpeedSeries(gear, Numbers(engine_speeds), circumference, pinion,
                                                 sprocket, primary));
 }
@@ -161,8 +148,7 @@ val RoadSpeedSeries(const std::string& gear, const val& engine_speeds,
 // with the texts of the points.
 val EngineSpeedMatrix(const std::string& gear, const std::string& speed,
                       const std::string& circumference, const val& pinions, const val& sprockets,
-                      const std::string& primary, const std::string& separator) {
-    LoadSeparator(separator);
+                      const std::string& primary) {
     return SeriesObject(otacky::EngineSpeedMatrix(gear, speed, circumference, Numbers(pinions),
                                                   Numbers(sprockets), primary),
                         true);
@@ -175,8 +161,7 @@ std::string OutcomeNumberName(int outcome) {
 
 // A field text's number as every command reads and stores it, as { kind, text, value }: kind "OK"
 // and the number, or the failure's kind and message (value NaN).
-val ReadNumber(const std::string& text, const std::string& separator) {
-    LoadSeparator(separator);
+val ReadNumber(const std::string& text) {
     double value = std::numeric_limits<double>::quiet_NaN();
     val outcome = val::null();
     try {
@@ -196,8 +181,7 @@ val ReadNumber(const std::string& text, const std::string& separator) {
 // compared; percent "" against a previous engine speed of zero). `limit` is a text or null.
 val GearTable(const std::string& speed, const std::string& circumference, const std::string& pinion,
               const std::string& sprocket, const std::string& primary, const val& previous,
-              const val& limit, const std::string& separator) {
-    LoadSeparator(separator);
+              const val& limit) {
     // The previous drivetrain's texts, kept here while the table is computed from views of them.
     std::array<std::string, 4> before_texts;
     std::optional<otacky::Drivetrain> before;
@@ -227,9 +211,7 @@ val GearTable(const std::string& speed, const std::string& circumference, const 
 // A command that returns its texts, as { kind, text, ... }: kind "OK" and what `shown` sets from
 // the result, or the failure's kind and message in text (the other fields "").
 template <typename Command, typename Shown>
-val RunHelperCommand(const std::string& separator, Command command, Shown shown,
-                     std::initializer_list<const char*> fields) {
-    LoadSeparator(separator);
+val RunHelperCommand(Command command, Shown shown, std::initializer_list<const char*> fields) {
     try {
         val outcome = Outcome(OutcomeName(otacky::PointOutcome::kResult), "");
         shown(outcome, command());
@@ -243,22 +225,20 @@ val RunHelperCommand(const std::string& separator, Command command, Shown shown,
 
 // The circumferences of a tyre of a size as printed on it, as { kind, text, free, rolling }:
 // text is the rolling one, what goes into the circumference field.
-val TyreCircumference(const std::string& size, const std::string& separator) {
-    return RunHelperCommand(
-        separator, [&] { return otacky::TyreCircumference(size); },
-        [](val& outcome, const otacky::TyreCircumferences& circumferences) {
-            outcome.set("text", circumferences.rolling);
-            outcome.set("free", circumferences.free);
-            outcome.set("rolling", circumferences.rolling);
-        },
-        {"free", "rolling"});
+val TyreCircumference(const std::string& size) {
+    return RunHelperCommand([&] { return otacky::TyreCircumference(size); },
+                            [](val& outcome, const otacky::TyreCircumferences& circumferences) {
+                                outcome.set("text", circumferences.rolling);
+                                outcome.set("free", circumferences.free);
+                                outcome.set("rolling", circumferences.rolling);
+                            },
+                            {"free", "rolling"});
 }
 
 // The circumference a roll-out measures, as { kind, text }.
-val RollOutCircumference(const std::string& turns, const std::string& distance,
-                         const std::string& separator) {
+val RollOutCircumference(const std::string& turns, const std::string& distance) {
     return RunHelperCommand(
-        separator, [&] { return otacky::RollOutCircumference(turns, distance); },
+        [&] { return otacky::RollOutCircumference(turns, distance); },
         [](val& outcome, const std::string& circumference) { outcome.set("text", circumference); },
         {});
 }
@@ -267,9 +247,8 @@ val RollOutCircumference(const std::string& turns, const std::string& distance,
 // pair needs; shift "" when the chain on the bike is too short for it.
 val ChainLinks(const std::string& pitch, const std::string& links, const std::string& pinion,
                const std::string& sprocket, const std::string& new_pinion,
-               const std::string& new_sprocket, const std::string& separator) {
+               const std::string& new_sprocket) {
     return RunHelperCommand(
-        separator,
         [&] {
             return otacky::ChainLinks(pitch, links, pinion, sprocket, new_pinion, new_sprocket);
         },
@@ -286,9 +265,8 @@ val ChainLinks(const std::string& pitch, const std::string& links, const std::st
 // circumference and the wheel now of another, as { kind, text, error }: text the true speed in
 // km/h, error the dial's error in per cent of it (positive: the dial shows more).
 val TrueSpeed(const std::string& indicated, const std::string& circumference_set_for,
-              const std::string& circumference_now, const std::string& separator) {
+              const std::string& circumference_now) {
     return RunHelperCommand(
-        separator,
         [&] { return otacky::TrueSpeed(indicated, circumference_set_for, circumference_now); },
         [](val& outcome, const otacky::TrueSpeedResult& result) {
             outcome.set("text", result.speed);
@@ -297,15 +275,13 @@ val TrueSpeed(const std::string& indicated, const std::string& circumference_set
         {"error"});
 }
 
-// The separator the module reads and writes numbers with, given the browser's.
-std::string DecimalSeparator(const std::string& separator) {
-    LoadSeparator(separator);
+// The separator the module reads and writes numbers with (given the browser's, see WithSeparator).
+std::string DecimalSeparator() {
     return std::string(1, otacky::DecimalSeparator());
 }
 
 // The gear a gear text selects (1, 2 or 3); 0 for none, also when the text does not convert.
-int SelectedGear(const std::string& gear, const std::string& separator) {
-    LoadSeparator(separator);
+int SelectedGear(const std::string& gear) {
     try {
         return otacky::SelectedGear(gear).value_or(0);
     } catch (const otacky::Exception&) {
@@ -315,8 +291,7 @@ int SelectedGear(const std::string& gear, const std::string& separator) {
 
 // A field text's number as the calculation reads it, for laying out the chart; NaN when the text
 // does not convert.
-double FieldValue(const std::string& text, const std::string& separator) {
-    LoadSeparator(separator);
+double FieldValue(const std::string& text) {
     try {
         return static_cast<double>(otacky::TextToNumber(text));
     } catch (const otacky::Exception&) {
@@ -325,28 +300,48 @@ double FieldValue(const std::string& text, const std::string& separator) {
 }
 
 // A number as the calculator writes its results (for the chart's scale).
-std::string NumberToText(double value, const std::string& separator) {
-    LoadSeparator(separator);
+std::string NumberToText(double value) {
     return otacky::NumberToText(value);
 }
+
+// The page's decimal separator, the browser's language's, read through the same rule as the
+// desktop's regional settings: one ASCII character, otherwise ".". Out of line, so that each
+// function below calls it rather than building its argument (smaller wasm).
+void LoadSeparator(const std::string& separator) {
+    otacky::LoadDecimalSeparator(std::string_view(separator));
+}
+
+// `Function` as JavaScript calls it: with the page's decimal separator as one more, last argument,
+// loaded before the function runs. The page passes it with every call, so that a change of the
+// browser's language needs no call of its own.
+template <auto Function>
+struct WithSeparator;
+
+template <typename Result, typename... Arguments, Result (*Function)(Arguments...)>
+struct WithSeparator<Function> {
+    static Result Call(Arguments... arguments, const std::string& separator) {
+        LoadSeparator(separator);
+        return Function(arguments...);
+    }
+};
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(otacky) {
-    emscripten::function("calculateEngineSpeed", &CalculateEngineSpeed);
-    emscripten::function("roadSpeed", &RoadSpeed);
-    emscripten::function("decimalSeparator", &DecimalSeparator);
-    emscripten::function("selectedGear", &SelectedGear);
-    emscripten::function("fieldValue", &FieldValue);
-    emscripten::function("readNumber", &ReadNumber);
-    emscripten::function("numberToText", &NumberToText);
-    emscripten::function("engineSpeedSeries", &EngineSpeedSeries);
-    emscripten::function("roadSpeedSeries", &RoadSpeedSeries);
-    emscripten::function("engineSpeedMatrix", &EngineSpeedMatrix);
-    emscripten::function("gearTable", &GearTable);
+    emscripten::function("calculateEngineSpeed", &WithSeparator<&CalculateEngineSpeed>::Call);
+    emscripten::function("roadSpeed", &WithSeparator<&RoadSpeed>::Call);
+    emscripten::function("decimalSeparator", &WithSeparator<&DecimalSeparator>::Call);
+    emscripten::function("selectedGear", &WithSeparator<&SelectedGear>::Call);
+    emscripten::function("fieldValue", &WithSeparator<&FieldValue>::Call);
+    emscripten::function("readNumber", &WithSeparator<&ReadNumber>::Call);
+    emscripten::function("numberToText", &WithSeparator<&NumberToText>::Call);
+    emscripten::function("engineSpeedSeries", &WithSeparator<&EngineSpeedSeries>::Call);
+    emscripten::function("roadSpeedSeries", &WithSeparator<&RoadSpeedSeries>::Call);
+    emscripten::function("engineSpeedMatrix", &WithSeparator<&EngineSpeedMatrix>::Call);
+    emscripten::function("gearTable", &WithSeparator<&GearTable>::Call);
     emscripten::function("outcomeName", &OutcomeNumberName);
-    emscripten::function("tyreCircumference", &TyreCircumference);
-    emscripten::function("rollOutCircumference", &RollOutCircumference);
-    emscripten::function("chainLinks", &ChainLinks);
-    emscripten::function("trueSpeed", &TrueSpeed);
+    emscripten::function("tyreCircumference", &WithSeparator<&TyreCircumference>::Call);
+    emscripten::function("rollOutCircumference", &WithSeparator<&RollOutCircumference>::Call);
+    emscripten::function("chainLinks", &WithSeparator<&ChainLinks>::Call);
+    emscripten::function("trueSpeed", &WithSeparator<&TrueSpeed>::Call);
 }
