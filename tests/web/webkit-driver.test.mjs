@@ -1,12 +1,15 @@
 // The WebKit driver's own rules (tools/lib/webkit.mjs): a window that runs no script on a blank
-// page, or in the page just opened, is the browser's fault and is replaced, and closed; a site's
-// page that stops answering after it has answered is the page's fault and fails what waited for
-// it, naming the page and the wait.
+// page, or in the page just opened, is the browser's fault and is replaced, and closed once the
+// page answers in a new one, so that a reload keeps the site open meanwhile; a site's page that
+// stops answering after it has answered is the page's fault and fails what waited for it, naming
+// the page and the wait.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
+import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 import { launchWebKit } from '../../tools/lib/webkit.mjs';
-import { openSite } from './browser.mjs';
+import { openSite, sleep } from './browser.mjs';
+import { siteDir } from './site.mjs';
 
 let site;
 before(async () => {
@@ -75,6 +78,41 @@ describe('the WebKit driver', () => {
         assert.equal(silenced.length, 2);
         const handles = await browser.command('GET', '/window/handles');
         for (const handle of silenced) assert.ok(!handles.includes(handle), `${handle} is closed`);
+    });
+
+    // WebKit's automation session keeps a site's storage in memory, and drops its Cache Storage
+    // once no page of the site has been open for about ten seconds. A silent window costs the
+    // driver a script timeout (ten seconds) before it gives up on it, so a reload must not leave the
+    // site while it finds out.
+    it('reloads an offline site past a window that goes silent, its service worker\'s cache kept', async (t) => {
+        const { server, url } = await startServer(siteDir);
+        let serving = true;
+        const browser = await launchWebKit('cs');
+        t.after(async () => {
+            await browser.close();
+            if (serving) await stopServer(server);
+        });
+        const page = await browser.newPage();
+        await page.goto(url);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null &&
+            document.documentElement.dataset.ready === 'true');
+        await stopServer(server);
+        serving = false;
+
+        const answers = page.answers.bind(page);
+        let silenced = null;
+        page.answers = async () => {
+            if (silenced !== null) return answers();
+            silenced = page.handle;
+            await sleep(15000);
+            return false;
+        };
+        t.mock.method(console, 'error', () => {});
+        await page.reload();
+        await page.waitForSelector('html[data-ready]');
+        assert.notEqual(page.handle, silenced);
+        assert.ok(!(await browser.command('GET', '/window/handles')).includes(silenced), 'the silent window is closed');
+        assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
     });
 
     it('fails a wait on a page that blocks its own thread, naming the page and the wait', async (t) => {

@@ -99,46 +99,77 @@ class WebDriverPage {
     // Now and then (a few launches in a few dozen, on a busy machine) WebKitGTK never answers
     // scripts in a window, whatever its page: from when the window opens, or from the first page
     // opened in it. That is the browser's fault, not the site's: so a blank page must answer
-    // first, and then the page just opened; a window where either does not is closed and replaced
-    // by a new one of the same size (each time logged). Once the site's page has answered, a page
-    // that stops answering fails the test, with its address and what was waited for.
-    async goto(url) {
-        for (let tries = 1; ; ++tries) {
-            this.url = null;
-            await this.answeringWindow();
-            this.url = url;
-            await this.command('POST', '/url', { url });
-            if (await this.answers()) return;
-            if (tries === WINDOW_TRIES) {
-                throw new Error(`WebKit runs no script in ${url} in ${tries} new windows in a row`);
+    // first, and then the page just opened; a window where either does not is replaced by a new
+    // one of the same size (each time logged). Once the site's page has answered, a page that
+    // stops answering fails the test, with its address and what was waited for.
+    goto(url) {
+        return this.open(url, { windowAnswers: false });
+    }
+
+    // Opening the same address again. The window answered on it a moment ago, so it goes there
+    // directly: by way of a blank page it would leave the site for as long as a silent window
+    // takes to find out, and the automation session, which keeps a site's storage in memory,
+    // drops the site's Cache Storage once no page of the site has been open for about ten seconds.
+    reload() {
+        return this.open(this.url, { windowAnswers: true });
+    }
+
+    // The silent windows stay open until the page has answered in a new one, for the same reason:
+    // one may still be showing the site.
+    async open(url, { windowAnswers }) {
+        const silent = [];
+        try {
+            for (let tries = 1; ; ++tries) {
+                if (!windowAnswers) {
+                    this.url = null;
+                    await this.answeringWindow(silent);
+                }
+                windowAnswers = false;
+                this.url = url;
+                await this.command('POST', '/url', { url });
+                if (await this.answers()) return;
+                if (tries === WINDOW_TRIES) {
+                    throw new Error(`WebKit runs no script in ${url} in ${tries} new windows in a row`);
+                }
+                console.error(`WebKit: window ${this.handle} runs no script once ${url} is opened; ` +
+                    'opening the page in a new window');
+                silent.push(await this.replaceWindow());
             }
-            console.error(`WebKit: window ${this.handle} runs no script once ${url} is opened; ` +
-                'closing it and opening the page in a new window');
-            await this.replaceWindow();
+        } finally {
+            await this.closeWindows(silent);
         }
     }
 
-    async answeringWindow() {
+    async answeringWindow(silent) {
         for (let tries = 1; ; ++tries) {
             await this.command('POST', '/url', { url: 'about:blank' });
             if (await this.answers()) return;
             if (tries === WINDOW_TRIES) {
                 throw new Error(`WebKit runs no script on a blank page in ${tries} new windows in a row`);
             }
-            console.error(`WebKit: window ${this.handle} runs no script on a blank page; closing it ` +
-                'and opening the page in a new window');
-            await this.replaceWindow();
+            console.error(`WebKit: window ${this.handle} runs no script on a blank page; ` +
+                'opening the page in a new window');
+            silent.push(await this.replaceWindow());
         }
     }
 
+    // This page moves to a new window of the same size; resolves to the handle of the one it leaves.
     async replaceWindow() {
-        const silent = this.handle;
+        const left = this.handle;
         this.handle = (await this.browser.command('POST', '/window/new', { type: 'window' })).handle;
-        await this.browser.switchTo(silent, true);
-        await this.browser.command('DELETE', '/window').catch((error) =>
-            console.error(`WebKit: the silent window did not close: ${error.message}`));
         await this.bringToFront();
         if (this.viewport) await this.setViewport(this.viewport);
+        return left;
+    }
+
+    async closeWindows(handles) {
+        if (handles.length === 0) return;
+        for (const handle of handles) {
+            await this.browser.switchTo(handle, true)
+                .then(() => this.browser.command('DELETE', '/window'))
+                .catch((error) => console.error(`WebKit: the silent window ${handle} did not close: ${error.message}`));
+        }
+        await this.bringToFront();
     }
 
     // Whether the page runs a script within the session's script timeout.
@@ -149,12 +180,6 @@ class WebDriverPage {
             if (isTimeout(error)) return false;
             throw error;
         }
-    }
-
-    // Opening the same address again, as goto does: a window that stops running scripts on the
-    // way is replaced (the site's storage is the browser's, not the window's).
-    reload() {
-        return this.goto(this.url);
     }
 
     title() {
@@ -219,7 +244,19 @@ class WebDriverPage {
             if (holds) return;
             await sleep(50);
         }
-        throw new Error(`timed out waiting for ${waitedFor()}`);
+        throw new Error(`timed out waiting for ${waitedFor()} (${await this.shows()})`);
+    }
+
+    // What the window shows, for a failure's message: where its document is from and how far it
+    // has loaded, whether a service worker controls it, and the start of its text.
+    async shows() {
+        try {
+            return await this.evaluate(() => `the window shows ${location.href}, ${document.readyState}, ` +
+                `${navigator.serviceWorker?.controller ? '' : 'not '}controlled by a service worker: ` +
+                JSON.stringify((document.body?.innerText ?? '').slice(0, 80)));
+        } catch (error) {
+            return `the window does not say what it shows: ${error.message}`;
+        }
     }
 
     waitForSelector(selector) {
