@@ -10,8 +10,8 @@
 namespace otacky {
 namespace detail {
 
-std::int64_t EngineSpeedTenths(const Extended& ratio, double v, double c, double z1, double z2,
-                               double p) {
+Extended UnroundedEngineSpeed(const Extended& ratio, double v, double c, double z1, double z2,
+                              double p) {
     // Each step rounds to Extended; the order is part of the result.
     Extended a = Divide(FromDouble(v), KilometresPerHourPerMetrePerSecond());  // metres per second
     a = Divide(a, FromDouble(c));                               // wheel turns per second
@@ -20,7 +20,12 @@ std::int64_t EngineSpeedTenths(const Extended& ratio, double v, double c, double
     a *= ratio;
     a *= FromDouble(p);
     a *= 60;  // crankshaft turns per minute
-    return Tenths(a);
+    return a;
+}
+
+std::int64_t EngineSpeedTenths(const Extended& ratio, double v, double c, double z1, double z2,
+                               double p) {
+    return Tenths(UnroundedEngineSpeed(ratio, v, c, z1, z2, p));
 }
 
 std::optional<std::int64_t> EngineSpeedTenths(std::string_view gear, std::string_view speed,

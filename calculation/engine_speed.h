@@ -22,8 +22,14 @@ std::optional<std::string> CalculateEngineSpeed(std::string_view gear, std::stri
 
 namespace detail {
 
-// Steps after the conversions: the engine speed in tenths of a revolution per minute from the
-// gear's ratio and the five stored inputs. Throws EZeroDivide, EInvalidOp or EOverflow.
+// Steps after the conversions: the engine speed in revolutions per minute from the gear's ratio
+// and the five stored inputs, in Extended before any rounding to show it. Throws EZeroDivide or
+// EInvalidOp.
+Extended UnroundedEngineSpeed(const Extended& ratio, double speed, double circumference,
+                              double pinion, double sprocket, double primary);
+
+// The same, rounded to tenths of a revolution per minute. Throws EZeroDivide, EInvalidOp or
+// EOverflow.
 std::int64_t EngineSpeedTenths(const Extended& ratio, double speed, double circumference,
                                double pinion, double sprocket, double primary);
 

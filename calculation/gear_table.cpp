@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "calculation/command_steps.h"
+#include "calculation/drivetrain.h"
 #include "calculation/engine_speed.h"
 #include "calculation/road_speed.h"
 
@@ -20,22 +21,24 @@ std::string SignedText(std::int64_t tenths) {
     return tenths > 0 ? "+" + text : text;
 }
 
-// The engine speed in tenths in `gear`, or the failure that stops it.
+// The engine speed in `gear`, unrounded and in tenths as shown, or the failure that stops it.
 struct GearResult {
     PointOutcome outcome = PointOutcome::kNoResult;
-    std::int64_t tenths = 0;
+    EngineSpeedFigure figure;
     std::string message;
 };
 
 GearResult EngineSpeedIn(int gear, std::string_view speed, const Drivetrain& drivetrain) {
     try {
-        const std::optional<std::int64_t> tenths =
-            detail::EngineSpeedTenths(std::to_string(gear), speed, drivetrain.circumference,
-                                      drivetrain.pinion, drivetrain.sprocket, drivetrain.primary);
-        if (!tenths) return {};
-        return {PointOutcome::kResult, *tenths, {}};
+        const std::optional<detail::CommandInputs> read =
+            detail::ReadCommandInputs(std::to_string(gear), speed, drivetrain);
+        if (!read) return {};
+        const Extended rpm =
+            detail::UnroundedEngineSpeed(read->ratio, read->first, read->circumference,
+                                         read->pinion, read->sprocket, read->primary);
+        return {PointOutcome::kResult, {detail::Tenths(rpm), rpm}, {}};
     } catch (const Exception& failure) {
-        return {OutcomeOf(failure), 0, failure.what()};
+        return {OutcomeOf(failure), {}, failure.what()};
     }
 }
 
@@ -51,15 +54,15 @@ std::string RoadSpeedAt(int gear, std::string_view limit, const Drivetrain& driv
 
 }  // namespace
 
-EngineSpeedChange ChangeOf(std::int64_t now_tenths, std::int64_t before_tenths) {
+EngineSpeedChange ChangeOf(const EngineSpeedFigure& now, const EngineSpeedFigure& before) {
     std::int64_t difference = 0;
-    if (__builtin_sub_overflow(now_tenths, before_tenths, &difference)) return {};
+    if (__builtin_sub_overflow(now.tenths, before.tenths, &difference)) return {};
     EngineSpeedChange change{SignedText(difference), ""};
-    if (before_tenths == 0) return change;
+    if (before.tenths == 0) return change;
     try {
-        // Both counts are exact in Extended; the percentage is rounded once, to tenths.
-        const Extended before_size = abs(Extended(before_tenths));
-        change.percent = SignedText(detail::Tenths(Extended(difference) * 100 / before_size));
+        // From the unrounded speeds, rounded once, to tenths: a change of the drivetrain alone
+        // scales every gear alike, so every gear shows the same percentage.
+        change.percent = SignedText(detail::Tenths((now.rpm - before.rpm) * 100 / abs(before.rpm)));
     } catch (const Exception&) {
         // A percentage beyond what a result can show is left out.
     }
@@ -77,14 +80,14 @@ std::array<GearTableRow, 3> GearTable(std::string_view speed, const Drivetrain& 
         row.value = std::numeric_limits<double>::quiet_NaN();
         row.text = result.message;
         if (result.outcome == PointOutcome::kResult) {
-            row.value = detail::ShownTenths(result.tenths);
+            row.value = detail::ShownTenths(result.figure.tenths);
             row.text = NumberToText(row.value);
         }
         if (limit) row.at_limit = RoadSpeedAt(gear, *limit, now);
         if (before && result.outcome == PointOutcome::kResult) {
             const GearResult previous = EngineSpeedIn(gear, speed, *before);
             if (previous.outcome == PointOutcome::kResult) {
-                row.change = ChangeOf(result.tenths, previous.tenths);
+                row.change = ChangeOf(result.figure, previous.figure);
             }
         }
     }

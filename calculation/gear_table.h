@@ -15,16 +15,22 @@
 
 namespace otacky {
 
-// An engine speed's change from a previous one, both shown results: the difference in rpm and,
-// unless the previous one is zero, the difference as a percentage of it, each rounded to tenths
-// and written with "+" when it is above zero. Empty texts for a change too large to show.
+// An engine speed as computed, in Extended before any rounding, and in tenths of an rpm as shown.
+struct EngineSpeedFigure {
+    std::int64_t tenths = 0;
+    Extended rpm = 0;
+};
+
+// An engine speed's change from a previous one: the difference of the shown results in rpm and,
+// unless the previous shown result is zero, the difference of the unrounded speeds as a
+// percentage of the previous one, each rounded to tenths only at the end and written with "+"
+// when it is above zero. Empty texts for a change too large to show.
 struct EngineSpeedChange {
     std::string difference;
     std::string percent;
 };
 
-// The change from `before_tenths` to `now_tenths` (engine speeds in tenths of an rpm).
-EngineSpeedChange ChangeOf(std::int64_t now_tenths, std::int64_t before_tenths);
+EngineSpeedChange ChangeOf(const EngineSpeedFigure& now, const EngineSpeedFigure& before);
 
 struct GearTableRow {
     // The engine speed as CalculateEngineSpeed gives it for this gear: its outcome, the text it

@@ -33,6 +33,12 @@ std::u16string FailureText(std::u16string_view message) {
     return text;
 }
 
+std::u16string StartText(std::u16string_view form_text, char16_t separator) {
+    std::u16string text(form_text);
+    std::replace(text.begin(), text.end(), u',', separator);
+    return text;
+}
+
 std::optional<int> WholeNumber(std::u16string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);

@@ -1,7 +1,8 @@
 // The desktop window's rules that are not about a window toolkit: the title made from the program
 // file's name, the full stop an error box adds to a message, how a spin button reads its field's
-// text and steps. Plain functions on UTF-16 strings, the text both desktop toolkits hold, so that
-// the Qt window and the Win32 window share one copy of them. Knows no toolkit and no calculation.
+// text and steps, a field's start text. Plain functions on UTF-16 strings, the text both desktop
+// toolkits hold, so that the Qt window and the Win32 window share one copy of them. Knows no
+// toolkit and no calculation.
 #pragma once
 
 #include <optional>
@@ -31,6 +32,11 @@ std::optional<int> WholeNumber(std::u16string_view text);
 // `last_position`; never past the bounds.
 int SteppedPosition(std::u16string_view field_text, int last_position, int lowest, int highest,
                     int direction);
+
+// A field's start text as the window writes it where `separator` is the decimal separator in
+// force: the form writes its numbers with a comma, as the Czech settings have it, and the window
+// writes them with its own separator so that its first press reads them.
+std::u16string StartText(std::u16string_view form_text, char16_t separator);
 
 // A length at another text height (or density): value × numerator ÷ denominator, rounded to
 // nearest.

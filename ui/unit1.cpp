@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculation/number/number_text.h"
 #include "form/calculate_command.h"
 #include "form/form_behaviour.h"
 #include "form/form_layout.h"
@@ -63,6 +64,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     for (int index = 0; index < otacky::form::kControlCount; ++index) {
         controls_[static_cast<std::size_t>(index)] =
             ClientArea->findChild<QWidget*>(otacky::form::kControls[index].name);
+    }
+    // The form writes the fields' numbers with a comma; the window, with its separator.
+    for (TEdit* field : ClientArea->findChildren<TEdit*>()) {
+        field->setText(QString::fromStdU16String(otacky::form::StartText(
+            field->text().toStdU16String(), static_cast<char16_t>(otacky::DecimalSeparator()))));
     }
 
     Button1->installEventFilter(this);

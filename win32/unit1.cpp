@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calculation/number/number_text.h"
 #include "form/calculate_command.h"
 #include "form/form_behaviour.h"
 #include "form/form_layout.h"
@@ -98,7 +99,12 @@ void TForm1::CreateControls(HINSTANCE instance, const form::FormLayout& layout,
     for (const form::Control name : form::ZOrder()) {
         const int index = static_cast<int>(name);
         const form::ControlDescription& control = form::kControls[index];
-        const wchar_t* text = reinterpret_cast<const wchar_t*>(control.text);
+        // The form writes the fields' numbers with a comma; the window, with its separator.
+        const std::u16string start_text =
+            control.kind == ControlKind::kEdit
+                ? form::StartText(control.text, static_cast<char16_t>(DecimalSeparator()))
+                : std::u16string(control.text);
+        const wchar_t* text = reinterpret_cast<const wchar_t*>(start_text.c_str());
         const wchar_t* window_class = L"STATIC";
         DWORD style = WS_CHILD | WS_VISIBLE;
         DWORD extended_style = 0;

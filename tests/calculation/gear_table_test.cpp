@@ -1,6 +1,6 @@
-// The gears table: each row is what the single commands give for that gear, and the change from a
-// previous drivetrain is the difference of the shown results, rounded and written by the
-// calculator's rules.
+// The gears table: each row is what the single commands give for that gear; the change from a
+// previous drivetrain is the difference of the shown results, and its percentage that of the
+// unrounded speeds, rounded and written by the calculator's rules.
 #include "calculation/gear_table.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "calculation/command_steps.h"
 #include "calculation/engine_speed.h"
 #include "calculation/road_speed.h"
 #include "support/decimal_separator.h"
@@ -31,7 +32,11 @@ class ChangeTable : public ::testing::TestWithParam<ChangeCase> {};
 TEST_P(ChangeTable, IsWrittenAsTheCalculatorWritesResults) {
     const testing::ScopedDecimalSeparator separator(',');
     const ChangeCase& c = GetParam();
-    const EngineSpeedChange change = ChangeOf(c.now_tenths, c.before_tenths);
+    // Speeds that are exactly their shown tenths: the percentage is the shown results' too.
+    const auto figure = [](std::int64_t tenths) {
+        return EngineSpeedFigure{tenths, Extended(tenths) / 10};
+    };
+    const EngineSpeedChange change = ChangeOf(figure(c.now_tenths), figure(c.before_tenths));
     EXPECT_EQ(change.difference, c.difference);
     EXPECT_EQ(change.percent, c.percent);
 }
@@ -140,11 +145,51 @@ TEST(GearTable, ComparesEachGearWithThePreviousDrivetrain) {
                                               d.primary);
         };
         ASSERT_TRUE(rows[gear - 1].change.has_value());
-        const EngineSpeedChange expected = ChangeOf(tenths(now), tenths(before));
-        EXPECT_EQ(rows[gear - 1].change->difference, expected.difference);
-        EXPECT_EQ(rows[gear - 1].change->percent, expected.percent);
-        // A smaller sprocket turns the engine slower.
-        EXPECT_EQ(expected.difference.front(), '-');
+        // The difference of the results shown in the table and by the calculator.
+        EXPECT_EQ(rows[gear - 1].change->difference,
+                  NumberToText(detail::ShownTenths(tenths(now) - tenths(before))));
+        // One sprocket tooth of 55 fewer: 1/55 = 1,818...% slower in every gear.
+        EXPECT_EQ(rows[gear - 1].change->percent, "-1,8");
+    }
+}
+
+// A change of the drivetrain alone scales every gear by one ratio: the percentage comes from the
+// unrounded speeds, so every gear shows the same one, where the shown results' would scatter
+// around a half tenth.
+TEST(GearTable, OneChangeOfTheDrivetrainGivesOnePercentageInEveryGear) {
+    const testing::ScopedDecimalSeparator separator(',');
+    struct Case {
+        const char* name;
+        const char* speed;
+        Drivetrain now, before;
+        const char* percent;
+    };
+    const Case cases[] = {
+        // 55 / 1,664 against 58 / 1,703: 93,665 / 96,512 - 1 = -2,9499...%.
+        {"Pionyr 13/55 on 1,664 m against Mustang 13/58 on 1,703 m",
+         "65",
+         {"1,664", "13", "55", "2,43"},
+         {"1,703", "13", "58", "2,43"},
+         "-2,9"},
+        {"the other way round",
+         "65",
+         {"1,703", "13", "58", "2,43"},
+         {"1,664", "13", "55", "2,43"},
+         "+3"},
+        // 3,09 / 2,43 - 1 = +27,160...%, at a speed where the shown results round differently.
+        {"primary 11/34 against 14/34",
+         "47",
+         {"1,7", "13", "55", "3,09"},
+         {"1,7", "13", "55", "2,43"},
+         "+27,2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rows = GearTable(c.speed, c.now, c.before, std::nullopt);
+        for (const GearTableRow& row : rows) {
+            ASSERT_TRUE(row.change.has_value());
+            EXPECT_EQ(row.change->percent, c.percent);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // The desktop window's rules that know no toolkit: the title from the program file's name, the
-// error box's full stop, a spin button's reading of its field and its steps.
+// error box's full stop, a spin button's reading of its field and its steps, a field's start
+// text.
 #include "form/window_rules.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,16 @@ TEST(FailureTextTest, FullStopOnlyAfterCharactersSortingAfterIt) {
     for (const testing::CaseRow& c : Cases("failure_text.tsv")) {
         ASSERT_EQ(c.size(), 2u);
         EXPECT_EQ(FailureText(testing::Utf16(c[0])), testing::Utf16(c[1])) << c[0];
+    }
+}
+
+TEST(StartTextTest, TheFormsCommaBecomesTheSeparatorInForce) {
+    for (const testing::CaseRow& c : Cases("start_text.tsv")) {
+        ASSERT_EQ(c.size(), 3u);
+        ASSERT_EQ(c[1].size(), 1u);
+        EXPECT_EQ(StartText(testing::Utf16(c[0]), static_cast<char16_t>(c[1][0])),
+                  testing::Utf16(c[2]))
+            << c[0] << " with " << c[1];
     }
 }
 

@@ -319,5 +319,47 @@ TEST_F(WindowTest, ChangedRegionalSettingsReloadTheSeparatorButKeepTheTexts) {
     EXPECT_EQ(form().Edit3->text(), "1,7");
 }
 
+// A window started under a locale writes the form's numbers with that locale's separator, as the
+// program reads it at start, so that its first press computes its own texts: "1,7" under Czech
+// settings, "1.7" under English ones.
+TEST(StartInLocaleTest, TheStartTextsTakeTheLocalesSeparatorAndTheFirstPressComputesThem) {
+    struct Case {
+        const char* locale;
+        const char* circumference;
+        const char* primary;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"cs_CZ.UTF-8", "1,7", "2,43", "6551,5"},
+        {"en_US.UTF-8", "1.7", "2.43", "6551.5"},
+    };
+    const QByteArray own_locale = qgetenv("LC_ALL");
+    for (const Case& c : cases) {
+        try {
+            std::locale probe(c.locale);
+        } catch (const std::runtime_error&) {
+            GTEST_SKIP() << c.locale << " is not generated here (tools/install-deps test does it)";
+        }
+        qputenv("LC_ALL", c.locale);
+        ReloadRegionalSettings();
+        {
+            TForm1 form;
+            form.show();
+            EXPECT_EQ(form.Edit3->text(), c.circumference) << c.locale;
+            EXPECT_EQ(form.Edit6->text(), c.primary) << c.locale;
+            EXPECT_TRUE(
+                RunClosingBoxes([&] { QTest::mouseClick(form.Button1, Qt::LeftButton); }).empty())
+                << c.locale << ": the first press found an error";
+            EXPECT_EQ(form.Label7->text(), c.result) << c.locale;
+        }
+    }
+    if (own_locale.isNull()) {
+        qunsetenv("LC_ALL");
+    } else {
+        qputenv("LC_ALL", own_locale);
+    }
+    LoadDecimalSeparator(std::locale::classic());
+}
+
 }  // namespace
 }  // namespace otacky::ui

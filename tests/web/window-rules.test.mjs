@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { describe, it } from 'node:test';
 
-import { failureText, steppedPosition, wholeNumber } from '../../web/page/calculator/window-rules.js';
+import { failureText, startText, steppedPosition, wholeNumber } from '../../web/page/calculator/window-rules.js';
 import { readFormCases } from './case-file.mjs';
 
 const escaped = (text) => JSON.stringify(text);
@@ -26,6 +26,12 @@ describe('the page’s window rules, case by case as the desktop’s', () => {
     it('ends a message with a full stop', () => {
         for (const [message, shown] of readFormCases('failure_text.tsv')) {
             assert.equal(failureText(message), shown, escaped(message));
+        }
+    });
+
+    it('writes a start text with the separator in force', () => {
+        for (const [text, separator, shown] of readFormCases('start_text.tsv')) {
+            assert.equal(startText(text, separator), shown, `${escaped(text)} with ${separator}`);
         }
     });
 

@@ -807,11 +807,11 @@ TEST(ProgramTest, HonoursTheRequestToStartMaximisedOrMinimised) {
     }
 }
 
-// The program takes the decimal separator of its locale's regional settings at start; Wine
-// gives it the locale from LANG. CTest runs this in Czech and in English, each in turn in a Wine
-// prefix of its own, naming the separator to expect: the prefix's registry holds the regional
-// settings of the latest program started, so one starting meanwhile in another locale would
-// change them under this one.
+// The program takes the decimal separator of its locale's regional settings at start and writes
+// its start texts with it; Wine gives it the locale from LANG. CTest runs this in Czech and in
+// English, each in turn in a Wine prefix of its own, naming the separator to expect: the prefix's
+// registry holds the regional settings of the latest program started, so one starting meanwhile
+// in another locale would change them under this one.
 TEST(ProgramTest, StartsWithTheSeparatorOfItsLocale) {
     const char* expected = std::getenv("OTACKY_EXPECTED_SEPARATOR");
     if (expected == nullptr) GTEST_SKIP() << "run by CTest with OTACKY_EXPECTED_SEPARATOR";
@@ -824,10 +824,11 @@ TEST(ProgramTest, StartsWithTheSeparatorOfItsLocale) {
     const auto control = [main](form::Control control) {
         return GetDlgItem(main, TForm1::ControlId(control));
     };
-    // The form's texts with the separator expected, which the program reads only if it is its own.
+    // The window writes the form's numbers with the separator of its locale, and its first press
+    // reads them: the program computes its own start texts.
     const std::string circumference = "1" + separator + "7", primary = "2" + separator + "43";
-    SetText(control(form::Control::Edit3), FromUtf8(circumference));
-    SetText(control(form::Control::Edit6), FromUtf8(primary));
+    EXPECT_EQ(TextOf(control(form::Control::Edit3)), FromUtf8(circumference));
+    EXPECT_EQ(TextOf(control(form::Control::Edit6)), FromUtf8(primary));
     PostMessageW(main, WM_COMMAND,
                  MAKEWPARAM(TForm1::ControlId(form::Control::Button1), BN_CLICKED),
                  reinterpret_cast<LPARAM>(control(form::Control::Button1)));

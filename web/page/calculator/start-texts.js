@@ -3,6 +3,7 @@
 // after the module and the number formats are ready, or before that at a press, a shared link or
 // a saved setup opened.
 import { pageSeparator } from './page-separator.js';
+import { startText } from './window-rules.js';
 
 let written = false;
 
@@ -11,6 +12,6 @@ export function writeStartTexts(otacky) {
     written = true;
     const used = otacky.decimalSeparator(pageSeparator());
     for (const input of document.querySelectorAll('input[data-decimal]')) {
-        if (input.value === input.defaultValue) input.value = input.defaultValue.replace(',', used);
+        if (input.value === input.defaultValue) input.value = startText(input.defaultValue, used);
     }
 }

@@ -1,6 +1,6 @@
 // The window's rules the desktop windows follow too, as they have them (form/window_rules.cpp),
 // on the same UTF-16 texts: the error box's full stop, a spin button's reading of its field and
-// its steps. tests/form/cases/ holds the cases both are tested with.
+// its steps, a field's start text. tests/form/cases/ holds the cases both are tested with.
 
 // The message as shown: a closing "." is added unless the message is empty or its last
 // character sorts at or before "." (so "!" and ")" stay as they are).
@@ -31,4 +31,10 @@ export function steppedPosition(fieldText, lastPosition, lowest, highest, direct
     const clamp = (value) => Math.min(highest, Math.max(lowest, value));
     const typed = wholeNumber(fieldText);
     return clamp((typed === null ? lastPosition : clamp(typed)) + direction);
+}
+
+// A field's start text where `separator` is the page's decimal separator: the form writes its
+// numbers with a comma, as the Czech settings have it.
+export function startText(formText, separator) {
+    return formText.replaceAll(',', separator);
 }
