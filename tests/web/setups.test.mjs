@@ -52,6 +52,24 @@ async function save(page, name) {
     await page.click('#save-setup');
 }
 
+// The question the page asks before saving over a setup, once it is asked: its message, and
+// where the focus starts.
+async function replaceQuestion(page) {
+    await page.waitForFunction(() => document.getElementById('replace-setup').open);
+    return page.evaluate(() => ({ message: document.getElementById('replace-message').textContent,
+        focus: document.activeElement.id }));
+}
+
+// Answers it with the button `id`, and waits until the page has said what it did.
+async function answerReplace(page, id) {
+    const before = await status(page);
+    await page.click(`#${id}`);
+    await page.waitForFunction((text) => !document.getElementById('replace-setup').open &&
+        document.getElementById('setups-status').textContent !== text, {}, before);
+}
+
+const removedListed = (page) => page.$$eval('#removed-list li', (items) => items.map((item) => item.querySelector('.setup-name').textContent));
+
 // Clicks the button of `action` for the setup listed as `name`.
 async function act(page, name, action) {
     const index = (await listed(page)).indexOf(name);
@@ -150,9 +168,27 @@ describe(`saved setups in ${engine}`, () => {
             return `Volný obvod ${tyre.free} m, valivý ${tyre.rolling} m`;
         })());
 
-        // Saving under a taken name replaces that setup.
+        // Saving under a taken name asks first, with the saved setup's summary; keeping it is the
+        // default, from the keyboard too.
         await typeInto(later, SPROCKET, '53');
         await save(later, 'Pérák 1956');
+        assert.deepEqual(await replaceQuestion(later), { message: 'Sestava „Pérák 1956“ už je uložená (pastorek 13, ' +
+            'rozeta 52, primár 2,43, obvod 1,7 m, 3.00-16). Přepsat ji tím, co je teď v polích?', focus: 'replace-keep' });
+        const keptBefore = await status(later);
+        await later.keyboard.press('Enter');
+        await later.waitForFunction((text) => document.getElementById('setups-status').textContent !== text, {}, keptBefore);
+        assert.equal(await status(later), 'Sestava „Pérák 1956“ zůstala, jak byla.');
+        assert.equal(JSON.parse(await stored(later)).setups[0].texts.z2, '52');
+        assert.equal(await later.evaluate(() => document.activeElement.id), 'save-setup');
+        // Escape keeps it too; "Přepsat" saves over it.
+        await later.click('#save-setup');
+        await replaceQuestion(later);
+        await later.keyboard.press('Escape');
+        await later.waitForFunction(() => !document.getElementById('replace-setup').open);
+        assert.equal(JSON.parse(await stored(later)).setups[0].texts.z2, '52');
+        await later.click('#save-setup');
+        await replaceQuestion(later);
+        await answerReplace(later, 'replace-confirm');
         assert.deepEqual(await listed(later), ['Pérák 1956']);
         assert.equal(await status(later), 'Sestava „Pérák 1956“ přepsána; předchozí obsah vrátí tlačítko „Vrátit přepsání“.');
         assert.equal(JSON.parse(await stored(later)).setups[0].texts.z2, '53');
@@ -214,9 +250,11 @@ describe(`saved setups in ${engine}`, () => {
         }
         const undoButton = () => page.$eval('#undo-delete', (button) => (button.hidden ? null : button.textContent));
         const storedSetups = async () => JSON.parse(await stored(page)).setups.map((setup) => [setup.name, setup.texts.z2]);
-        // Saved over: asked nothing, but the previous texts come back with one click.
+        // Saved over, once asked: the previous texts come back with one click.
         await typeInto(page, SPROCKET, '60');
         await save(page, 'Dvě');
+        await replaceQuestion(page);
+        await answerReplace(page, 'replace-confirm');
         assert.equal(await status(page), 'Sestava „Dvě“ přepsána; předchozí obsah vrátí tlačítko „Vrátit přepsání“.');
         assert.equal(await undoButton(), 'Vrátit přepsání');
         await act(page, 'Jedna', 'delete');
@@ -233,6 +271,80 @@ describe(`saved setups in ${engine}`, () => {
         await page.keyboard.press('Enter');
         assert.deepEqual(await storedSetups(), [['Jedna', '51'], ['Dvě', '52'], ['Tři', '53']]);
         assert.equal(await undoButton(), null);
+        // What was taken back is no longer among the removed setups.
+        assert.deepEqual(await removedListed(page), []);
+        assert.equal(await page.$eval('#removed-setups', (box) => box.hidden), true);
+        await page.close();
+    });
+
+    it('opening a setup names it in the name field, so that a change saved after asks about that setup, never another', async () => {
+        const page = await freshPage();
+        await pressCalculate(page);
+        await save(page, 'Pionýr 21');
+        await typeInto(page, SPROCKET, '58');
+        await typeInto(page, 'Obvod kola [m]:', '1,703');
+        await save(page, 'Mustang 23');
+        await act(page, 'Pionýr 21', 'open');
+        await page.waitForFunction(() => document.getElementById('Edit5').value === '55');
+        assert.equal(await page.$eval('#setup-name', (field) => field.value), 'Pionýr 21');
+        await typeInto(page, SPROCKET, '57');
+        await pressCalculate(page);
+        await page.click('#save-setup');
+        assert.match((await replaceQuestion(page)).message, /^Sestava „Pionýr 21“ už je uložená \(pastorek 13, rozeta 55,/);
+        await answerReplace(page, 'replace-confirm');
+        const byName = Object.fromEntries(JSON.parse(await stored(page)).setups.map((setup) => [setup.name, setup.texts]));
+        assert.equal(byName['Pionýr 21'].z2, '57');
+        assert.deepEqual([byName['Mustang 23'].z2, byName['Mustang 23'].c], ['58', '1,703']);
+        await page.close();
+    });
+
+    it('keeps deleted and saved-over setups for 30 days, to bring back after a reload', async () => {
+        const page = await freshPage();
+        await pressCalculate(page);
+        await save(page, 'Pionýr 21');
+        await typeInto(page, SPROCKET, '58');
+        await save(page, 'Mustang 23');
+        await typeInto(page, SPROCKET, '60');
+        await save(page, 'Mustang 23');
+        await replaceQuestion(page);
+        await answerReplace(page, 'replace-confirm');
+        await act(page, 'Pionýr 21', 'delete');
+        await page.reload();
+        await page.waitForSelector('html[data-ready]');
+        // After the reload the undo button is gone; the removed setups are not.
+        assert.equal(await page.$eval('#undo-delete', (button) => button.hidden), true);
+        assert.deepEqual(await listed(page), ['Mustang 23']);
+        assert.equal(await page.$eval('#removed-setups', (box) => box.hidden), false);
+        assert.equal(await page.$eval('#removed-title', (summary) => summary.textContent), 'Odstraněné sestavy (2)');
+        assert.deepEqual(await removedListed(page), ['Pionýr 21', 'Mustang 23']);
+        assert.deepEqual(await page.$$eval('#removed-list .setup-summary', (items) => items.map((item) => item.textContent)),
+            ['pastorek 13, rozeta 55, primár 2,43, obvod 1,7 m; smazána dnes',
+                'pastorek 13, rozeta 58, primár 2,43, obvod 1,7 m; přepsána dnes']);
+        // From the keyboard: the list unfolds, and each comes back under a free name.
+        await page.focus('#removed-title');
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => document.getElementById('removed-setups').open);
+        await page.focus('#removed-list li:nth-child(2) button');
+        assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Obnovit sestavu „Mustang 23“');
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => document.querySelectorAll('#removed-list li').length === 1);
+        assert.equal(await status(page), 'Sestava „Mustang 23“ obnovena pod názvem „Mustang 23 (2)“.');
+        await page.click('#removed-list li:nth-child(1) button');
+        await page.waitForFunction(() => document.getElementById('removed-setups').hidden);
+        assert.equal(await status(page), 'Sestava „Pionýr 21“ obnovena.');
+        const storedNow = JSON.parse(await stored(page)).setups.map((setup) => [setup.name, setup.texts.z2]);
+        assert.deepEqual(storedNow, [['Mustang 23', '60'], ['Mustang 23 (2)', '58'], ['Pionýr 21', '55']]);
+        assert.equal(await page.evaluate(() => JSON.parse(localStorage.getItem('otacky-odstranene-sestavy')).removed.length), 0);
+        await page.close();
+    });
+
+    it('says a name is too long rather than cut it', async () => {
+        const page = await freshPage();
+        const long = 'Jawa 21 Pionýr po dědovi, s rozetou 58 zubů a novou pneumatikou 2.75-16';
+        await save(page, long);
+        assert.equal(await status(page), 'Název sestavy je delší než 60 znaků; zkraťte ho.');
+        assert.equal(await page.$eval('#setup-name', (field) => field.value), long);
+        assert.deepEqual(await listed(page), []);
         await page.close();
     });
 

@@ -2,14 +2,18 @@
 // everything typed. Each can be opened (its texts into the fields, then computed), compared with
 // the fields (the chart and the gears table show it as they show the previous setup), renamed and
 // deleted; all of them can be written to a file and read back from one, on this device or another.
-// Where the browser refuses to store them, they stay listed until the page is closed and can still
-// be written to a file: nothing typed is lost.
+// Saving over a name asks first. A setup deleted or saved over is kept for 30 days among the
+// removed setups, from which it can be brought back. Where the browser refuses to store them, they
+// stay listed until the page is closed and can still be written to a file: nothing typed is lost.
+import { REMOVED_KEY, loadRemoved, removedWhen, storeRemoved, withRemoved } from './removed-setups.js';
+import { askToReplace } from './replace-dialog.js';
 import { MAX_NAME_LENGTH, STORAGE_KEY, SetupsDocumentError, loadSetups, readDocument, storeSetups, writeDocument }
     from './setup-store.js';
 
 const REFUSED = 'Prohlížeč nedovolil sestavy uložit (soukromé okno, nebo je úložiště plné či vypnuté). ' +
     'Do zavření stránky zůstávají v seznamu; trvale je uchováte tlačítkem „Uložit do souboru“.';
 const NO_NAME = 'Zadejte název sestavy.';
+const LONG_NAME = `Název sestavy je delší než ${MAX_NAME_LENGTH} znaků; zkraťte ho.`;
 const FILE_NAME = 'otacky-sestavy.json';
 // A file of setups is a few kilobytes; anything far larger is not one and is not read.
 const MAX_FILE_SIZE = 1 << 20;
@@ -42,10 +46,16 @@ export function attachSavedSetups(section, page) {
     const status = section.querySelector('#setups-status');
     const undo = section.querySelector('#undo-delete');
     const fileInput = section.querySelector('#import-file');
+    const replaceDialog = document.getElementById('replace-setup');
+    const removedBox = section.querySelector('#removed-setups');
+    const removedList = section.querySelector('#removed-list');
     let setups = loadSetups();
+    // Deleted and saved over, newest first, each { name, separator, texts, removedAt, reason }.
+    let removed = loadRemoved(Date.now());
     // What can be taken back, the latest last: { kind: 'delete', setup, index } for a setup
-    // deleted, { kind: 'replace', setup, replaced } for one saved over another of its name. Every
-    // one of them, for as long as the page is open.
+    // deleted, { kind: 'replace', setup, replaced } for one saved over another of its name, each
+    // with `entry`, its place among the removed setups. Every one of them, for as long as the page
+    // is open.
     const undoable = [];
     const UNDO_TEXTS = { delete: 'Vrátit smazání', replace: 'Vrátit přepsání' };
 
@@ -70,6 +80,31 @@ export function attachSavedSetups(section, page) {
             say(REFUSED);
             return false;
         }
+    }
+
+    // Keeps `setup` among the removed ones (before the list without it is stored, so that it is
+    // always in one of the two); returns its entry there.
+    function rememberRemoved(setup, reason) {
+        removed = withRemoved(removed, setup, reason, Date.now());
+        try {
+            storeRemoved(removed);
+        } catch (error) {
+            console.error(error);
+        }
+        renderRemoved();
+        return removed[0];
+    }
+
+    // Takes `entry` off the removed setups, once what it holds is saved again.
+    function forgetRemoved(entry) {
+        if (!removed.includes(entry)) return;
+        removed = removed.filter((other) => other !== entry);
+        try {
+            storeRemoved(removed);
+        } catch (error) {
+            console.error(error);
+        }
+        renderRemoved();
     }
 
     function actionButton(action, text, label, setup) {
@@ -109,6 +144,32 @@ export function attachSavedSetups(section, page) {
         }
     }
 
+    // The removed setups, newest first, each with the button that brings it back.
+    const REASON_TEXTS = { delete: 'smazána', replace: 'přepsána' };
+    function renderRemoved(focusIndex = null) {
+        const now = Date.now();
+        removedList.replaceChildren(...removed.map((entry) => {
+            const item = document.createElement('li');
+            const name = document.createElement('span');
+            name.className = 'setup-name';
+            name.textContent = entry.name;
+            const summary = document.createElement('span');
+            summary.className = 'setup-summary';
+            summary.textContent = `${summaryOf(entry.texts)}; ${REASON_TEXTS[entry.reason]} ${removedWhen(entry.removedAt, now)}`;
+            const actions = document.createElement('span');
+            actions.className = 'setup-actions';
+            actions.append(actionButton('restore', 'Obnovit', 'Obnovit sestavu', entry));
+            item.append(name, summary, actions);
+            return item;
+        }));
+        removedBox.hidden = removed.length === 0;
+        section.querySelector('#removed-count').textContent = String(removed.length);
+        if (focusIndex !== null) {
+            (removedList.children[Math.min(focusIndex, removed.length - 1)]?.querySelector('button') ??
+                removedBox.querySelector('summary')).focus();
+        }
+    }
+
     // The name, or the first of "name (2)", "name (3)", … that no setup has.
     function freeName(name) {
         const taken = (candidate) => setups.some((setup) => setup.name === candidate);
@@ -118,17 +179,33 @@ export function attachSavedSetups(section, page) {
         return `${name} (${number})`;
     }
 
-    function save() {
+    // A name the list can take, or a message that says why not.
+    function nameProblem(name) {
+        if (name === '') return NO_NAME;
+        if (name.length > MAX_NAME_LENGTH) return LONG_NAME;
+        return null;
+    }
+
+    async function save() {
         const name = nameField.value.trim();
-        if (name === '') {
-            say(NO_NAME);
+        const problem = nameProblem(name);
+        if (problem) {
+            say(problem);
             nameField.focus();
             return;
         }
         const setup = { name, separator: page.separator(), texts: page.readTexts() };
+        const taken = setups.find((saved) => saved.name === name);
+        if (taken && !await askToReplace(replaceDialog, `Sestava „${name}“ už je uložená (${summaryOf(taken.texts)}). ` +
+            'Přepsat ji tím, co je teď v polích?')) {
+            say(`Sestava „${name}“ zůstala, jak byla.`);
+            return;
+        }
+        // Looked up again: another tab may have changed the list while the dialog was open.
         const index = setups.findIndex((saved) => saved.name === name);
         if (index >= 0) {
-            undoable.push({ kind: 'replace', setup, replaced: setups[index] });
+            const entry = rememberRemoved(setups[index], 'replace');
+            undoable.push({ kind: 'replace', setup, replaced: setups[index], entry });
             setups[index] = setup;
         } else {
             setups.push(setup);
@@ -141,7 +218,10 @@ export function attachSavedSetups(section, page) {
         }
     }
 
+    // Its name goes into the name field, so that saving after a change saves over this setup (and
+    // asks first), never over the one named there before.
     function open(setup) {
+        nameField.value = setup.name;
         say(`Otevřena sestava „${setup.name}“.`);
         page.open(setup);
     }
@@ -158,7 +238,6 @@ export function attachSavedSetups(section, page) {
         const input = document.createElement('input');
         input.type = 'text';
         input.value = setup.name;
-        input.maxLength = MAX_NAME_LENGTH;
         input.autocomplete = 'off';
         input.setAttribute('aria-label', `Nový název sestavy „${setup.name}“`);
         list.children[index].querySelector('.setup-name').replaceWith(input);
@@ -170,8 +249,8 @@ export function attachSavedSetups(section, page) {
             if (finished) return true;
             const name = input.value.trim();
             if (take && name !== setup.name) {
-                if (name === '') {
-                    say(NO_NAME);
+                if (nameProblem(name)) {
+                    say(nameProblem(name));
                     return false;
                 }
                 if (setups.some((other) => other !== setup && other.name === name)) {
@@ -196,8 +275,9 @@ export function attachSavedSetups(section, page) {
     }
 
     function remove(setup, index) {
+        const entry = rememberRemoved(setup, 'delete');
         setups.splice(index, 1);
-        undoable.push({ kind: 'delete', setup, index });
+        undoable.push({ kind: 'delete', setup, index, entry });
         if (page.compared() === setup) page.compare(null);
         render([Math.min(index, setups.length - 1), 'open']);
         if (keep()) say(`Sestava „${setup.name}“ smazána.`);
@@ -226,11 +306,36 @@ export function attachSavedSetups(section, page) {
             }
         }
         render([setups.indexOf(restored), 'open']);
-        if (keep()) say(`Sestava „${restored.name}“ vrácena.`);
+        if (keep()) {
+            forgetRemoved(step.entry);
+            say(`Sestava „${restored.name}“ vrácena.`);
+        }
         // Offered again for the step before, the focus stays on the button.
         if (!undo.hidden) undo.focus();
     }
     undo.addEventListener('click', takeBack);
+
+    // Brings a removed setup back into the list, under a free name should its own be taken (as
+    // that of the setup that replaced it is).
+    function restore(entry, index) {
+        const restored = { name: freeName(entry.name), separator: entry.separator, texts: { ...entry.texts } };
+        setups.push(restored);
+        render();
+        if (!keep()) return;
+        // Taking back the step that removed it would now add it a second time.
+        const step = undoable.findIndex((other) => other.entry === entry);
+        if (step >= 0) undoable.splice(step, 1);
+        forgetRemoved(entry);
+        renderRemoved(index);
+        say(restored.name === entry.name ? `Sestava „${restored.name}“ obnovena.`
+            : `Sestava „${entry.name}“ obnovena pod názvem „${restored.name}“.`);
+    }
+    removedList.addEventListener('click', (event) => {
+        const button = event.target.closest('button[data-action="restore"]');
+        if (!button) return;
+        const index = [...removedList.children].indexOf(button.closest('li'));
+        restore(removed[index], index);
+    });
 
     const ACTIONS = { open, compare, rename, delete: remove };
     list.addEventListener('click', (event) => {
@@ -295,6 +400,10 @@ export function attachSavedSetups(section, page) {
 
     // Another tab of the site saved or deleted: the list follows.
     window.addEventListener('storage', (event) => {
+        if (event.key === REMOVED_KEY || event.key === null) {
+            removed = loadRemoved(Date.now());
+            renderRemoved();
+        }
         if (event.key !== STORAGE_KEY && event.key !== null) return;
         setups = loadSetups();
         const compared = page.compared();
@@ -303,4 +412,5 @@ export function attachSavedSetups(section, page) {
     });
 
     render();
+    renderRemoved();
 }

@@ -34,7 +34,7 @@ export function writeDocument(setups) {
 }
 
 // One setup of a document: a name, a separator and texts of known keys only (missing ones empty).
-function readSetup(setup) {
+export function readSetup(setup) {
     if (!isObject(setup) || !isText(setup.name, MAX_NAME_LENGTH) || setup.name.trim() === '' ||
         !isText(setup.separator, 4) || !isObject(setup.texts)) {
         throw new SetupsDocumentError(DAMAGED);
