@@ -4,7 +4,9 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { engine, fieldTexts, openFailure, openPage, openSite, pressCalculate, typeInto } from './browser.mjs';
+import {
+    afterPress, engine, fieldTexts, openFailure, openPage, openSite, pressCalculate, resultText, typeInto,
+} from './browser.mjs';
 import { loadModule } from './site.mjs';
 
 const KEYS = { Edit1: 'v', Edit2: 'g', Edit3: 'c', Edit4: 'z1', Edit5: 'z2', Edit6: 'p' };
@@ -61,14 +63,30 @@ describe(`the gearing under the calculator in ${engine}`, () => {
     it('shows every gear as the module computes it and highlights the gear in the field', async () => {
         const page = await openPage(browser, url);
         assert.equal(await page.$eval('#gearing', (section) => section.hidden), true, 'hidden before a press');
-        for (const [gear, highlighted] of [['3', '3. rychlost'], ['2,0', '2. rychlost'], ['4', null], ['1', '1. rychlost']]) {
+        for (const [gear, highlighted] of [['3', '3. rychlost'], ['2,0', '2. rychlost'], ['1', '1. rychlost']]) {
             await typeInto(page, 'Zařazená rychlost:', gear);
             await pressCalculate(page);
             const texts = await currentTexts(page);
             const rows = await tableRows(page);
             assert.deepEqual(rows.map((row) => row.text), [1, 2, 3].map((g) => expected(texts, g).text), `gear ${gear}`);
-            assert.deepEqual(rows.filter((row) => row.current).map((row) => row.gear), highlighted ? [highlighted] : []);
+            assert.deepEqual(rows.filter((row) => row.current).map((row) => row.gear), [highlighted]);
+            assert.equal(await page.$eval('#gear-note', (note) => note.textContent), '');
         }
+        // A press with no result changes nothing the last press drew, as the window leaves its
+        // result, even with a new sprocket in the field; beside the gear field it says why.
+        const drawn = await page.$eval('#gearing', (section) => section.innerHTML);
+        const result = await resultText(page);
+        await typeInto(page, 'Počet zubů rozety [z]:', '58');
+        await typeInto(page, 'Zařazená rychlost:', '4');
+        await pressCalculate(page);
+        assert.equal(await resultText(page), result);
+        assert.equal(await page.$eval('#gearing', (section) => section.innerHTML), drawn);
+        assert.equal(await page.$eval('#gear-note', (note) => note.textContent), 'Zařazená rychlost musí být 1, 2 nebo 3.');
+        assert.equal(await openFailure(page), null);
+        assert.equal(await page.evaluate(() => location.hash.includes('z2=55')), true, 'the link is the last result’s');
+        await typeInto(page, 'Zařazená rychlost:', '1');
+        await pressCalculate(page);
+        assert.equal(await page.$eval('#gear-note', (note) => note.textContent), '');
         // A failed press changes none of it.
         const before = await page.$eval('#gearing', (section) => section.innerHTML);
         await typeInto(page, 'Obvod kola [m]:', 'abc');
@@ -265,6 +283,48 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         if (engine === 'chromium') {
             assert.equal(await page.evaluate(() => navigator.clipboard.readText()), `${url}#v=65&g=3&c=1%2C7&z1=13&z2=55&p=2%2C43&s=%2C`);
         }
+        await page.close();
+    });
+
+    it('copies a link to the fields as they are, pressing first, and none when they give no result', async () => {
+        const page = await openPage(browser, url);
+        await pressCalculate(page);
+        await page.waitForFunction(() => location.hash.includes('z2=55'));
+        await page.evaluate(() => {
+            Object.defineProperty(navigator, 'clipboard', {
+                value: { writeText: (text) => { window.copied = text; return Promise.resolve(); } },
+            });
+        });
+        // Changed without a press: the copy presses, and the link, the result and the table agree.
+        await typeInto(page, 'Počet zubů rozety [z]:', '62');
+        await afterPress(page, () => page.click('#copy-link'));
+        await page.waitForFunction(() => window.copied !== undefined);
+        assert.match(await page.evaluate(() => window.copied), /[#&]z2=62&/);
+        assert.equal(await page.evaluate(() => window.copied === location.href), true);
+        const sixtyTwo = otacky.calculateEngineSpeed('3', '65', '1,7', '13', '62', '2,43', ',').text;
+        assert.equal(await resultText(page), sixtyTwo);
+        assert.equal((await tableRows(page))[2].text, sixtyTwo);
+        // Fields that give no result: nothing copied, and the page says why.
+        await page.evaluate(() => { delete window.copied; });
+        await typeInto(page, 'Zařazená rychlost:', '4');
+        await afterPress(page, () => page.click('#copy-link'));
+        assert.equal(await page.$eval('#gear-note', (note) => note.textContent), 'Zařazená rychlost musí být 1, 2 nebo 3.');
+        await typeInto(page, 'Zařazená rychlost:', '3');
+        await typeInto(page, 'Obvod kola [m]:', 'abc');
+        await afterPress(page, () => page.click('#copy-link'));
+        assert.equal(await openFailure(page), "'abc' is not a valid floating point value.");
+        await page.click('#failure-ok');
+        assert.equal(await page.evaluate(() => window.copied), undefined);
+        assert.equal(await page.$eval('#share-status', (status) => status.textContent), '');
+        await page.close();
+    });
+
+    it('opens a link pasted into the address of the open page at once', async () => {
+        const page = await openPage(browser, url);
+        await pressCalculate(page);
+        await afterPress(page, () => page.evaluate(() => { location.hash = 'v=50&g=2&c=1%2C7&z1=13&z2=58&p=2%2C43&s=%2C'; }));
+        assert.deepEqual(await currentTexts(page), { v: '50', g: '2', c: '1,7', z1: '13', z2: '58', p: '2,43' });
+        assert.equal(await resultText(page), otacky.calculateEngineSpeed('2', '50', '1,7', '13', '58', '2,43', ',').text);
         await page.close();
     });
 });

@@ -195,14 +195,18 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
             { set: { z1: '13,5' }, pair: [] },
             { set: { z1: '16' }, pair: [] },
             { set: { z1: '15', z2: '80', n: '' }, pair: ['15/80'] },
+            // No result: the matrix stays as the last press with one drew it.
             { set: { g: '4' }, pair: ['15/80'] },
         ];
+        let recorded = null;
         for (const { set, pair } of cases) {
             for (const [key, text] of Object.entries(set)) {
                 await page.$eval(`#${FIELDS[key]}`, (field, value) => { field.value = value; }, text);
             }
             await pressCalculate(page);
-            const t = await texts(page);
+            const typed = await texts(page);
+            if (otacky.selectedGear(typed.g, ',') !== 0) recorded = typed;
+            const t = recorded;
             const cells = await matrixCells(page);
             assert.equal(cells.length, 6 * 31);
             const limit = t.n === '' ? null : number(t.n);

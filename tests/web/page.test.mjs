@@ -38,7 +38,8 @@ describe(`the calculator page in ${engine}`, () => {
     it('starts with the window’s texts, in the window’s order, from its own site only', async () => {
         const page = await openPage(browser, url);
         assert.equal(await page.title(), CAPTION);
-        const texts = await page.$$eval('main h1, main label, main li, main p.hints, main button, ' +
+        // (The note beside the gear field is the page's own, and empty until a press needs it.)
+        const texts = await page.$$eval('main h1, main label, main li, main p.hints:not(#gear-note), main button, ' +
             'main #Label15, main .credit', (elements) => elements
             .filter((e) => !e.closest('.stepper, .circumference-help')).map((e) => e.textContent));
         assert.deepEqual(texts, [CAPTION, SPEED, PRIMARY,

@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
-import { afterPress, engine, openPage, openSite, pressCalculate, typeInto } from './browser.mjs';
+import { afterPress, engine, openFailure, openPage, openSite, pressCalculate, typeInto } from './browser.mjs';
 import { loadModule } from './site.mjs';
 
 let site;
@@ -115,14 +115,70 @@ describe(`the printed gearing sheet in ${engine}`, {
         await page.close();
     });
 
-    it('"Vytisknout" prints the page', async () => {
+    it('"Vytisknout" and Ctrl+P press first and print the fields as they are, and nothing when they give no result', async () => {
         const page = await openPage(site.browser, site.url);
         await pressCalculate(page);
         await page.evaluate(() => {
-            window.print = () => { document.documentElement.dataset.printed = 'true'; };
+            window.printed = 0;
+            window.print = () => {
+                ++window.printed;
+                window.printedResult = document.getElementById('Label7').value;
+                window.printedTable = document.querySelector('#gear-table tbody tr:nth-child(3) td').textContent;
+            };
         });
-        await page.click('#print-sheet');
-        assert.equal(await page.evaluate(() => document.documentElement.dataset.printed), 'true');
+        const printed = () => page.evaluate(() => [window.printed, window.printedResult, window.printedTable]);
+        await typeInto(page, 'Počet zubů rozety [z]:', '62');
+        await afterPress(page, () => page.click('#print-sheet'));
+        await page.waitForFunction(() => window.printed === 1);
+        const sixtyTwo = otacky.calculateEngineSpeed('3', '65', '1,7', '13', '62', '2,43', ',').text;
+        assert.deepEqual(await printed(), [1, sixtyTwo, sixtyTwo]);
+        await typeInto(page, 'Počet zubů rozety [z]:', '58');
+        await afterPress(page, () => page.keyboard.down('Control').then(() => page.keyboard.press('p'))
+            .then(() => page.keyboard.up('Control')));
+        await page.waitForFunction(() => window.printed === 2);
+        const fiftyEight = otacky.calculateEngineSpeed('3', '65', '1,7', '13', '58', '2,43', ',').text;
+        assert.deepEqual(await printed(), [2, fiftyEight, fiftyEight]);
+        // A press that fails prints nothing; the error box says why.
+        await typeInto(page, 'Obvod kola [m]:', 'abc');
+        await afterPress(page, () => page.click('#print-sheet'));
+        assert.equal(await openFailure(page), "'abc' is not a valid floating point value.");
+        await page.click('#failure-ok');
+        assert.equal((await printed())[0], 2);
+        await page.close();
+    });
+
+    it('printed from the browser\'s menu, computes the fields at once, and says when they give no result', async () => {
+        const page = await openPage(site.browser, site.url);
+        const sheetNote = () => page.$eval('#sheet-note', (note) => note.textContent);
+        // Before any press: the sheet has the result of the fields.
+        const result = await page.evaluate(() => {
+            window.dispatchEvent(new Event('beforeprint'));
+            const shown = document.getElementById('Label7').value;
+            window.dispatchEvent(new Event('afterprint'));
+            return shown;
+        });
+        assert.equal(result, '6551,5');
+        assert.equal(await sheetNote(), '');
+        await typeInto(page, 'Zařazená rychlost:', '4');
+        await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+        assert.equal(await sheetNote(), 'Pole na tomto listu nedávají výsledek: Zařazená rychlost musí být 1, 2 nebo 3. ' +
+            'Otáčky motoru a vše pod nimi jsou z posledního výpočtu, který výsledek dal.');
+        assert.equal(await openFailure(page), null);
+        const folder = mkdtempSync(join(tmpdir(), 'otacky-print-'));
+        try {
+            const file = join(folder, 'sheet.pdf');
+            writeFileSync(file, await page.pdf({ format: 'A4' }));
+            const inOrder = execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+            assert.ok(inOrder.includes('Pole na tomto listu nedávají výsledek'), inOrder.slice(0, 400));
+        } finally {
+            rmSync(folder, { recursive: true, force: true });
+        }
+        await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+        await typeInto(page, 'Zařazená rychlost:', '3');
+        await typeInto(page, 'Obvod kola [m]:', 'x');
+        await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+        assert.equal(await sheetNote(), "Pole na tomto listu nedávají výsledek: 'x' is not a valid floating point value. " +
+            'Otáčky motoru a vše pod nimi jsou z posledního výpočtu, který výsledek dal.');
         await page.close();
     });
 });

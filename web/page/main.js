@@ -50,17 +50,25 @@ const gearing = createGearing(field('gearing'), { pinions: stepRange('UpDown2'),
 new ResizeObserver(([entry]) => gearing.resize(entry.contentRect.width))
     .observe(field('speed-chart').parentElement);
 
+// A link's texts into the fields, exactly as they are (a link that names no separator was typed
+// with the page's).
+function fillFromLink(otacky, shared) {
+    writeStartTexts(otacky);
+    fillFields(field, shared.separator === null ? shared.texts : inPageSeparator(otacky, shared));
+}
+
 // From the module's arrival a press computes (the start-up benchmark measures to this mark). A
-// shared link's texts replace the initial ones, exactly as they are, and are computed at once,
-// unless a press came first (the module then arrived for what the fields show). Once the initial
-// texts are written too, the root element says the page is ready: the tests wait for that.
+// shared link's texts replace the initial ones and are computed at once, unless a press came
+// first (the module then arrived for what the fields show). Once the initial texts are written
+// too, the root element says the page is ready: the tests wait for that.
+let loaded = null;
 function moduleArrived(otacky) {
     performance.mark('otacky-ready');
+    loaded = otacky;
     const shared = readShareLink(location.hash);
     if (shared && !presses.pressed()) {
-        writeStartTexts(otacky);
-        fillFields(field, shared.separator === null ? shared.texts : inPageSeparator(otacky, shared));
-        presses.compute(otacky).catch((error) => console.error(error));
+        fillFromLink(otacky, shared);
+        presses.compute(otacky).drawn.catch((error) => console.error(error));
     }
     numberFormatsReady.then(() => whenIdle(() => {
         writeStartTexts(otacky);
@@ -77,12 +85,29 @@ field('Button1').addEventListener('click', press);
 // start, see compileEarly): the work left on the page's thread is a moment's.
 calculation().catch((failure) => console.error(failure));
 
+// A link pasted into the address of the open page (only the fragment changes: the page is not
+// loaded again) is opened as one opened from outside. The page's own links replace the address
+// without this event.
+window.addEventListener('hashchange', async () => {
+    const shared = readShareLink(location.hash);
+    if (!shared) return;
+    const otacky = await calculation().catch(() => null);
+    if (otacky) fillFromLink(otacky, shared);
+    press();
+});
+
 attachCircumferenceHelp(field, calculation, pageSeparator);
-attachShareButtons(field('copy-link'), field('share-link'), field('share-status'), field('link-by-hand'));
+attachShareButtons(field('copy-link'), field('share-link'), field('share-status'), field('link-by-hand'),
+    async () => {
+        if (await presses.press() !== 'result') return false;
+        presses.writeLink();
+        return true;
+    });
 
 // The saved setup last opened, { name, texts } as its texts went into the fields; null when none.
 let opened = null;
-attachPrintSheet(field('print-sheet'), field('sheet-title'), gearing, () => opened, readTexts);
+attachPrintSheet({ button: field('print-sheet'), title: field('sheet-title'), note: field('sheet-note') }, gearing,
+    presses, () => loaded, () => opened, readTexts);
 
 // The rider's saved setups. One opened fills the fields and is pressed; one compared is shown
 // beside the fields' setup from a press made at once.

@@ -1,12 +1,14 @@
 // A press of "Vypočítej otáčky motoru", whether by the button, a matrix cell, a saved setup opened
-// or compared: the six field texts to the module; a result replaces the shown one, no result
-// changes nothing, a failure is shown in the error box. The engine's limit is read next (empty: no
-// limit); a text that does not convert is a failure too, and then nothing changes. Unless it
-// failed, the gears, the chart, the matrix and the link follow.
+// or compared, a link opened, or before printing or sharing: the six field texts to the module,
+// and the engine's limit read next (empty: no limit). A failure is shown in the error box and
+// changes nothing; a press with no result (a gear other than 1, 2 or 3) changes nothing either and
+// says why beside the gear field. A result becomes the record of the last press, and the result,
+// the gears, the chart, the matrix, the chain's line and the link are all drawn from it.
 import { showFailure } from './calculator/failure-dialog.js';
 import { pageSeparator } from './calculator/page-separator.js';
 import { writeStartTexts } from './calculator/start-texts.js';
 import { chainTexts } from './gearing/chain.js';
+import { GEAR_NOTE, overLimit, pressOutcome } from './press-record.js';
 import { readFields } from './setups/setup-fields.js';
 import { writeShareLink } from './setups/share-link.js';
 import { whenIdle } from './when-idle.js';
@@ -24,53 +26,72 @@ export function createPress(field, calculation, gearing) {
     // The engine's limit as the module reads it: null when empty.
     const readLimit = (otacky, texts, separator) => (texts.n === '' ? null : otacky.readNumber(texts.n, separator));
 
-    // The link to the setup pressed, in the address and in the field to copy it from by hand.
-    function shareLink(texts, separator) {
-        writeShareLink(texts, separator);
+    // The record of the last press that gave a result; null before one.
+    let record = null;
+
+    // The link to the record, in the address and in the field to copy it from by hand.
+    function shareLink() {
+        writeShareLink(record.texts, record.separator);
         field('link-field').value = location.href;
     }
 
-    // The fields computed; the returned promise settles once all a press shows is drawn.
-    function compute(otacky) {
+    // The result line: the result, and whether it is over the engine's limit, in words.
+    function showResult(otacky) {
+        field('Label7').value = record.result;
+        const rpm = otacky.readNumber(record.result, record.separator).value;
+        field('result-over-limit').hidden = !overLimit(rpm, record.limit);
+    }
+
+    // The fields computed. Returns { kind, message } as pressOutcome gives them, and `drawn`, a
+    // promise that settles once all the press shows is drawn. With `now`, the section under the
+    // calculator is drawn before this returns, and with `quiet` a failure opens no error box
+    // (printing from the browser's menu can neither wait for a frame nor show a box).
+    function compute(otacky, { now = false, quiet = false } = {}) {
         writeStartTexts(otacky);
         const separator = pageSeparator();
         const texts = typedTexts();
         const outcome = otacky.calculateEngineSpeed(texts.g, texts.v, texts.c, texts.z1, texts.z2, texts.p,
             separator);
-        const limit = readLimit(otacky, texts, separator);
-        const failure = [outcome, limit].find((read) => read && read.kind !== 'OK' && read.kind !== 'NONE');
-        if (failure) {
-            showFailure(field('failure'), failure.text);
-            return Promise.resolve();
-        }
-        if (outcome.kind === 'OK') field('Label7').value = outcome.text;
-        const drawn = gearing.update(otacky, texts, separator, limit && limit.value);
+        const pressed = pressOutcome(texts, outcome, readLimit(otacky, texts, separator), separator);
+        field('gear-note').textContent = pressed.kind === 'none' ? GEAR_NOTE : '';
+        if (pressed.kind === 'failure' && !quiet) showFailure(field('failure'), pressed.message);
+        if (pressed.kind !== 'result') return { ...pressed, drawn: Promise.resolve() };
+        record = pressed.record;
+        showResult(otacky);
+        const drawn = gearing.update(otacky, record, { now });
         // The address is not on the screen: it is written once all the rest is drawn, when the
         // page is idle (on a slow phone, writing it takes as long as a frame).
-        if (outcome.kind === 'OK') drawn.finally(() => whenIdle(() => shareLink(texts, separator))).catch(() => {});
-        return drawn;
+        drawn.finally(() => whenIdle(shareLink)).catch(() => {});
+        return { kind: pressed.kind, drawn };
     }
 
     // A press before the module is ready waits for it and is computed then; when the module could
     // not be loaded, the press says so in the error box, and the next press loads it again. Once
     // all a press shows is drawn (or drawing it failed, which only the console hears of), the
-    // count of presses on the page's root element goes up (the tests wait for it).
+    // count of presses on the page's root element goes up (the tests wait for it). Resolves to
+    // what the press came to: 'result', 'none' or 'failure'.
     let started = 0;
     let done = 0;
     async function press() {
         ++started;
+        let kind = 'failure';
         try {
             const otacky = await calculation().catch((failure) => {
                 console.error(failure);
                 showFailure(field('failure'), failure.message);
                 return null;
             });
-            if (otacky) await compute(otacky);
+            if (otacky) {
+                const computed = compute(otacky);
+                kind = computed.kind;
+                await computed.drawn;
+            }
         } catch (error) {
             console.error(error);
         } finally {
             document.documentElement.dataset.presses = String(++done);
         }
+        return kind;
     }
 
     // Before the first press, when the page is idle: the section under the calculator drawn
@@ -84,5 +105,14 @@ export function createPress(field, calculation, gearing) {
         gearing.prepare(otacky, texts, separator, limit?.kind === 'OK' ? limit.value : null, whenIdle);
     }
 
-    return { press, compute, drawAhead, pressed: () => started > 0 };
+    return {
+        press, compute, drawAhead,
+        pressed: () => started > 0,
+        // The record of the last press that gave a result, null before one; and the link to it
+        // written at once (a link copied must be the record's, not wait for an idle moment).
+        record: () => record,
+        writeLink() {
+            if (record) shareLink();
+        },
+    };
 }

@@ -1,9 +1,11 @@
 // The table "Otáčky při této rychlosti": one row for each gear with its engine speed, the gear in
-// the gear field highlighted; with an engine's limit, the road speed each gear reaches at it; and,
-// beside a previous setup, the difference for each gear.
+// the gear field highlighted and each engine speed over the limit said so; with an engine's limit,
+// the road speed each gear reaches at it; and, beside a previous setup, the difference for each
+// gear.
 
-// rows: [{ gear, text, atLimit, difference }] (atLimit, difference: text, or null when the column
-// is not shown); selectedGear: 1 to 3, or 0.
+// rows: [{ gear, text, over, atLimit, difference }] (over: whether the engine speed is over the
+// limit; atLimit, difference: text, or null when the column is not shown); selectedGear: 1 to 3,
+// or 0.
 export function renderGearTable(table, rows, selectedGear) {
     const limited = rows.some((row) => row.atLimit !== null);
     const comparing = rows.some((row) => row.difference !== null);
@@ -12,7 +14,7 @@ export function renderGearTable(table, rows, selectedGear) {
     head.cells[3].hidden = !comparing;
     const body = table.tBodies[0];
     body.replaceChildren();
-    for (const { gear, text, atLimit, difference } of rows) {
+    for (const { gear, text, over, atLimit, difference } of rows) {
         const row = body.insertRow();
         row.dataset.gear = String(gear);
         if (gear === selectedGear) row.setAttribute('aria-current', 'true');
@@ -20,7 +22,14 @@ export function renderGearTable(table, rows, selectedGear) {
         name.scope = 'row';
         name.textContent = `${gear}. rychlost`;
         row.append(name);
-        row.insertCell().textContent = text;
+        const speed = row.insertCell();
+        speed.textContent = text;
+        if (over) {
+            const mark = document.createElement('span');
+            mark.className = 'over-limit';
+            mark.textContent = ' nad limitem';
+            speed.append(mark);
+        }
         for (const [value, shown] of [[atLimit, limited], [difference, comparing]]) {
             const cell = row.insertCell();
             cell.hidden = !shown;

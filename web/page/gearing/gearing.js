@@ -5,6 +5,7 @@
 // matrix) needs. A saved setup compared takes the previous setup's place while it is compared.
 // Every number comes from the calculation module; this only chooses what to ask it and lays it
 // out.
+import { overLimit } from '../press-record.js';
 import { afterPaint } from './after-paint.js';
 import { GEARS, gearLines, speedsAtLimit } from './gear-lines.js';
 import { renderGearTable } from './gear-table.js';
@@ -69,8 +70,9 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
         return percent === '' ? `${rpm} ot/min` : `${rpm} ot/min (${percent}\u00a0%)`;
     }
 
-    // The gears table, at the entered speed, from one call to the module; returns its rows.
-    function renderTable(otacky, texts, separator) {
+    // The gears table, at the entered speed, from one call to the module, each engine speed over
+    // the limit marked; returns its rows.
+    function renderTable(otacky, texts, separator, limit) {
         const other = beside();
         const rows = otacky.gearTable(texts.v, texts.c, texts.z1, texts.z2, texts.p,
             other && { c: other.c, z1: other.z1, z2: other.z2, p: other.p },
@@ -78,6 +80,7 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
         const shown = (text) => (text === '' ? '—' : text);
         renderGearTable(section.querySelector('#gear-table'), GEARS.map((gear, i) => ({
             gear, text: rows[i].kind === 'OK' ? rows[i].text : '—',
+            over: rows[i].kind === 'OK' && overLimit(rows[i].value, limit),
             atLimit: texts.n === '' ? null : shown(rows[i].atLimit),
             difference: other ? difference(rows[i]) : null,
         })), otacky.selectedGear(texts.g, separator));
@@ -205,7 +208,7 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     // Everything the section shows, for `texts`; returns the gears table's rows.
     function drawAll(otacky, texts, separator, limit) {
         nameBeside();
-        const rows = renderTable(otacky, texts, separator);
+        const rows = renderTable(otacky, texts, separator, limit);
         renderMatrix(otacky, texts, separator, limit);
         renderChain(otacky, texts, separator);
         showMatrixLine();
@@ -222,14 +225,22 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     // Updates in between are drawn once. The section first appears then. Should drawing fail, the
     // promise is rejected all the same, so that the press ends; the next update draws afresh.
     let drawing = null;
+    function drawLatest() {
+        section.hidden = false;
+        section.classList.remove('drawn-ahead');
+        const { otacky, separator, limit } = drawnWith;
+        drawnWith.now = drawAll(otacky, current, separator, limit);
+    }
     function drawChartSoon() {
         drawing ??= new Promise((resolve, reject) => afterPaint(() => {
+            // Drawn already, at once (for printing), since this was asked for.
+            if (drawing === null) {
+                resolve();
+                return;
+            }
             drawing = null;
             try {
-                section.hidden = false;
-                section.classList.remove('drawn-ahead');
-                const { otacky, separator, limit } = drawnWith;
-                drawnWith.now = drawAll(otacky, current, separator, limit);
+                drawLatest();
                 resolve();
             } catch (error) {
                 reject(error);
@@ -245,16 +256,21 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     }
 
     return {
-        // After a press that did not fail: texts are the field texts ({ v, g, c, z1, z2, p, n }, and
-        // chain: the chain's, { links, pitch, pinion, sprocket }),
-        // limit the engine's limit as the module reads texts.n (null when it is empty). Resolves
-        // once the section is drawn.
-        update(otacky, texts, separator, limit) {
+        // After a press that gave a result, from its record: texts, the field texts ({ v, g, c, z1,
+        // z2, p, n }, and chain: the chain's, { links, pitch, pinion, sprocket }), limit the
+        // engine's limit as the module reads texts.n (null when it is empty), and separator.
+        // Resolves once the section is drawn; with `now`, it is drawn before this returns.
+        update(otacky, { texts, limit, separator }, { now = false } = {}) {
             if (current && !sameDrivetrain(current, texts)) previous = current;
             current = { ...texts };
             comparedTexts = compared && textsOfSetup(compared, otacky, separator);
             drawnWith = { otacky, separator, limit, now: null };
-            return drawChartSoon();
+            const drawn = drawChartSoon();
+            if (now) {
+                drawing = null;
+                drawLatest();
+            }
+            return drawn;
         },
         // Before the first press, while nothing shows the section: drawn for `texts` (as update's)
         // and laid out unseen, a part in each idle moment (`whenIdle(work)`), so that the first

@@ -41,15 +41,24 @@ export function readShareLink(hash) {
     return { texts, separator: parameters.get(SEPARATOR_KEY) };
 }
 
-// "Kopírovat odkaz" copies the address and says so; where the browser does not let it (no
-// clipboard, permission refused), the link is shown selected in a field for the rider to copy
-// himself. "Sdílet" opens the system's share sheet where the browser has one.
-export function attachShareButtons(copyButton, shareButton, status, byHand) {
+// "Kopírovat odkaz" and "Sdílet" press first, so that the link is to the fields as they are, and
+// give nothing when that press gave no result (it says why itself). "Kopírovat odkaz" copies the
+// address and says so; where the browser does not let it (no clipboard, permission refused), the
+// link is shown selected in a field for the rider to copy himself. A page opened from a file gives
+// a link to that file, which opens on this computer only: it says so. "Sdílet" opens the system's
+// share sheet where the browser has one. pressFirst() resolves to true when the press gave a result
+// and its link is in the address.
+export function attachShareButtons(copyButton, shareButton, status, byHand, pressFirst) {
+    const copied = location.protocol === 'file:'
+        ? 'Odkaz zkopírován. Stránka je otevřená ze souboru, takže odkaz otevře jen tento počítač.'
+        : 'Odkaz zkopírován.';
     copyButton.addEventListener('click', async () => {
         byHand.hidden = true;
+        status.textContent = '';
+        if (!await pressFirst()) return;
         try {
             await navigator.clipboard.writeText(location.href);
-            status.textContent = 'Odkaz zkopírován.';
+            status.textContent = copied;
         } catch {
             status.textContent = 'Odkaz se nepodařilo zkopírovat sám; zkopírujte ho z pole:';
             byHand.hidden = false;
@@ -61,7 +70,8 @@ export function attachShareButtons(copyButton, shareButton, status, byHand) {
     });
     if (typeof navigator.share === 'function') {
         shareButton.hidden = false;
-        shareButton.addEventListener('click', () => {
+        shareButton.addEventListener('click', async () => {
+            if (!await pressFirst()) return;
             navigator.share({ title: document.title, url: location.href }).catch(() => {});
         });
     }
