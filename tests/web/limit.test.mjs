@@ -248,8 +248,18 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
         await afterPress(page, () => page.keyboard.press(' '));
         t = await texts(page);
         assert.deepEqual([t.z1, t.z2], ['15', '60'], 'no move past the last column');
-        assert.deepEqual(await page.evaluate(() => [document.activeElement.dataset.pinion, document.activeElement.dataset.sprocket,
-            document.querySelectorAll('#sprocket-matrix [tabindex="0"]').length]), ['15', '60', 1]);
+        const focused = () => page.evaluate(() => [document.activeElement.dataset.pinion, document.activeElement.dataset.sprocket,
+            document.querySelectorAll('#sprocket-matrix [tabindex="0"]').length]);
+        assert.deepEqual(await focused(), ['15', '60', 1]);
+        // Home, End, PageUp and PageDown, as in a data grid; with Ctrl, to the grid's corners.
+        const keys = [[['Home'], ['10', '60']], [['End'], ['15', '60']], [['PageDown'], ['15', '65']],
+            [['PageUp'], ['15', '60']], [['Control', 'Home'], ['10', '50']], [['Control', 'End'], ['15', '80']]];
+        for (const [chord, cell] of keys) {
+            for (const key of chord.slice(0, -1)) await page.keyboard.down(key);
+            await page.keyboard.press(chord.at(-1));
+            for (const key of chord.slice(0, -1)) await page.keyboard.up(key);
+            assert.deepEqual(await focused(), [...cell, 1], chord.join('+'));
+        }
         await page.close();
     });
 

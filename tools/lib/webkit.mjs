@@ -16,6 +16,7 @@ const LOCALES = { cs: 'cs_CZ.UTF-8', en: 'en_US.UTF-8' };
 const KEYS = {
     Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Escape: '\uE00C',
     Space: ' ', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
+    Control: '\uE009', PageUp: '\uE00E', PageDown: '\uE00F', End: '\uE010', Home: '\uE011',
 };
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -66,6 +67,10 @@ class WebDriverPage {
         this.keyboard = {
             press: (key) => this.keys([key]),
             type: (text) => this.keys([...text]),
+            // A key held (a modifier for the keys pressed next) until up: WebDriver keeps it down
+            // from one command to the next.
+            down: (key) => this.keyActions([{ type: 'keyDown', value: KEYS[key] ?? key }]),
+            up: (key) => this.keyActions([{ type: 'keyUp', value: KEYS[key] ?? key }]),
         };
         this.mouse = {
             move: (x, y) => this.actions([{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' }]),
@@ -309,6 +314,10 @@ class WebDriverPage {
             const value = KEYS[key] ?? key;
             actions.push({ type: 'keyDown', value }, { type: 'keyUp', value });
         }
+        return this.keyActions(actions);
+    }
+
+    keyActions(actions) {
         return this.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
     }
 }

@@ -1,7 +1,9 @@
 // The table "Otáčky podle pastorku a rozety": the engine speed for every pinion (a column each) and
 // sprocket (a row each) in the spin buttons' ranges, the pair in the fields highlighted, cells
 // over the engine's limit marked. Choosing a cell (a click, or Enter or Space on it) hands its pair
-// to `choose`. One cell is in the tab order; the arrow keys move between cells.
+// to `choose`. One cell is in the tab order; the arrow keys, Home, End, PageUp and PageDown move
+// between cells.
+import { gridMove } from './grid-keys.js';
 
 // A whole number range lowest..highest, as an array.
 const range = (lowest, highest) => Array.from({ length: highest - lowest + 1 }, (_, i) => lowest + i);
@@ -56,7 +58,6 @@ export function createSprocketMatrix(table, { pinions: [pinionLow, pinionHigh], 
         makeFocusable(cell);
         pick(cell);
     });
-    const MOVES = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
     table.addEventListener('keydown', (event) => {
         const cell = cellOf(event.target);
         if (!cell) return;
@@ -65,16 +66,13 @@ export function createSprocketMatrix(table, { pinions: [pinionLow, pinionHigh], 
             pick(cell);
             return;
         }
-        const move = MOVES[event.key];
-        if (!move) return;
+        const from = [sprockets.indexOf(Number(cell.dataset.sprocket)), pinions.indexOf(Number(cell.dataset.pinion))];
+        const to = gridMove(event.key, event.ctrlKey || event.metaKey, from, sprockets.length, pinions.length);
+        if (!to) return;
         event.preventDefault();
-        const row = sprockets.indexOf(Number(cell.dataset.sprocket)) + move[0];
-        const column = pinions.indexOf(Number(cell.dataset.pinion)) + move[1];
-        const next = cells[row]?.[column];
-        if (next) {
-            makeFocusable(next);
-            next.focus();
-        }
+        const next = cells[to[0]][to[1]];
+        makeFocusable(next);
+        next.focus();
     });
 
     return {
