@@ -118,6 +118,12 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         }
         assert.equal(await page.$eval('#speed-chart', (svg) => [svg.getAttribute('role'),
             document.getElementById(svg.getAttribute('aria-labelledby')).textContent !== ''].join()), 'img,true');
+        // Without a limit, as high as the engine turns a little past the speed typed in the gear
+        // typed, not as the 1st gear's line at 100 km/h; the lines that go on above say so.
+        const yMax = await page.$eval('#speed-chart', (svg) => Number(svg.dataset.yMax));
+        assert.ok(yMax >= 7000 && yMax <= 8000, `the chart reaches ${yMax} rpm`);
+        assert.equal(await page.$eval('#chart-note', (note) => (note.hidden ? null : note.textContent)),
+            'Čáry 1., 2. a 3. rychlosti vedou dál nad horní okraj grafu.');
 
         // A primary ratio so large that the tenths of rpm no longer fit 64 bits beyond some speed.
         await typeInto(page, 'Rychlost [km{h]:', '5');

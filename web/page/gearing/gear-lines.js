@@ -1,5 +1,5 @@
 // The chart's lines for one setup: each gear's engine speed along the road speeds to draw, one
-// call to the calculation module a gear. With an engine's limit they are the shift diagram's: each
+// call to the calculation module a gear; and without a limit, how high the chart reaches. With an engine's limit they are the shift diagram's: each
 // gear's line ends at the road speed where it reaches the limit, and at each upshift the engine
 // drops, at that speed, from the limit to the next gear's engine speed.
 
@@ -63,4 +63,26 @@ export function gearLines(otacky, setup, setupName, grid, ends, separator) {
         }
     }
     return { lines, drops };
+}
+
+// How far past the speed typed the chart reaches up without a limit.
+const CEILING_MARGIN = 1.1;
+
+// Without an engine's limit, the engine speed the chart reaches up to: that of the gear typed
+// (`gear`, 1 to 3) a little past the speed typed, as the module computes it, so that the chart is
+// as high as the engine turns rather than as the 1st gear's line at the chart's far end; null when
+// there is none (no speed above zero, or no result there).
+export function chartCeiling(otacky, setup, gear, speed, separator) {
+    if (!(gear >= 1 && gear <= 3) || !(speed > 0) || !Number.isFinite(speed)) return null;
+    const [rpm] = otacky.engineSpeedSeries(String(gear), Float64Array.of(speed * CEILING_MARGIN), setup.c, setup.z1,
+        setup.z2, setup.p, separator).values;
+    return rpm > 0 && Number.isFinite(rpm) ? rpm : null;
+}
+
+// What the chart says of the gears (ascending) whose lines leave it at its top; null for none.
+export function leavingNote(gears) {
+    if (gears.length === 0) return null;
+    if (gears.length === 1) return `Čára ${gears[0]}. rychlosti vede dál nad horní okraj grafu.`;
+    const named = gears.map((gear) => `${gear}.`);
+    return `Čáry ${named.slice(0, -1).join(', ')} a ${named.at(-1)} rychlosti vedou dál nad horní okraj grafu.`;
 }

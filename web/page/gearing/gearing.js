@@ -7,7 +7,7 @@
 // out.
 import { overLimit } from '../press-record.js';
 import { afterPaint } from './after-paint.js';
-import { GEARS, gearLines, speedsAtLimit } from './gear-lines.js';
+import { GEARS, chartCeiling, gearLines, leavingNote, speedsAtLimit } from './gear-lines.js';
 import { renderGearTable } from './gear-table.js';
 import { renderSpeedChart } from './speed-chart.js';
 import { createSprocketMatrix } from './sprocket-matrix.js';
@@ -90,6 +90,8 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     // The chart, at the entered speed marked with the engine speeds of the table (`now`, its rows).
     // With a limit that every gear of the current setup reaches, the shift diagram: the speed axis
     // then reaches the 3rd gear's speed at it (the previous setup's too) and the entered speed.
+    // Without one, the chart is as high as the gear typed turns the engine a little past the speed
+    // typed, and says which lines go on above it.
     function renderChart(otacky, texts, separator, limit, now) {
         const chart = section.querySelector('#speed-chart');
         // Known from the last layout, except when the section has only just been shown.
@@ -105,17 +107,22 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
             linesOf(otacky, texts, 'current', speeds, ends, separator)];
         const drops = setups.flatMap((setup) => setup.drops).map((drop) => ({ ...drop,
             label: drop.setup === 'current' ? otacky.numberToText(drop.rpm, separator) : null }));
-        renderSpeedChart(chart, {
+        const drawn = renderSpeedChart(chart, {
             width: Math.max(280, printWidth ?? chartWidth),
             lines: setups.flatMap((setup) => setup.lines),
             drops,
             limit: ends ? limit : null,
+            ceiling: ends ? null : chartCeiling(otacky, texts, otacky.selectedGear(texts.g, separator), entered, separator),
             xMax,
             marker: { speed: entered, labels: now.filter((row) => row.kind === 'OK')
                 .map((row) => [row.value, row.text]) },
             write: (value) => otacky.numberToText(value, separator),
         });
         section.querySelector('#previous-legend').hidden = other === null;
+        const note = leavingNote(drawn.leaving);
+        const chartNote = section.querySelector('#chart-note');
+        chartNote.hidden = note === null;
+        chartNote.textContent = note ?? '';
     }
 
     // The matrix at the entered speed and gear, the pair in the fields highlighted when both are

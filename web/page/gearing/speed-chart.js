@@ -27,9 +27,10 @@ function ticks(low, high, count) {
     return values;
 }
 
-// The rpm axis's values: round ones covering the lines, or, with a limit, round ones up to it (none
-// so close below it that their labels would touch) and the limit itself on top.
-function rpmTicks(lines, limit) {
+// The rpm axis's values: round ones covering the lines (up to `ceiling` when there is one), or, with
+// a limit, round ones up to it (none so close below it that their labels would touch) and the limit
+// itself on top.
+function rpmTicks(lines, limit, ceiling) {
     let lowest = 0;
     let highest = 1;
     for (const { rpms } of lines) {
@@ -38,7 +39,7 @@ function rpmTicks(lines, limit) {
             if (rpm > highest) highest = rpm;
         }
     }
-    if (limit === null) return ticks(lowest, highest, 5);
+    if (limit === null) return ticks(lowest, ceiling ?? highest, 5);
     const round = ticks(Math.min(lowest, 0), limit, 5);
     const step = round[1] - round[0];
     return [...round.filter((value) => value <= limit - 0.4 * step), limit];
@@ -46,13 +47,15 @@ function rpmTicks(lines, limit) {
 
 // lines: [{ gear, setup: 'current' | 'previous', speeds, rpms }] (two equally long arrays of
 // numbers; an rpm of NaN is a gap); drops: [{ gear, setup, speed, rpm, label }] (label: text or
-// null); limit: the rpm axis's end, or null; marker: { speed, labels: [[rpm, text]] } or null;
-// write(number) gives its text.
-export function renderSpeedChart(svg, { width, lines, drops, limit, xMax, marker, write }) {
+// null); limit: the rpm axis's end, or null; ceiling: without a limit, the engine speed the axis
+// reaches up to (null: as high as the lines); marker: { speed, labels: [[rpm, text]] } or null;
+// write(number) gives its text. Returns { leaving }: the gears of the current lines that go on
+// above the chart.
+export function renderSpeedChart(svg, { width, lines, drops, limit, ceiling = null, xMax, marker, write }) {
     const height = Math.round(Math.min(420, Math.max(240, width * 0.6)));
     const plot = { left: MARGIN.left, top: MARGIN.top, width: width - MARGIN.left - MARGIN.right,
         height: height - MARGIN.top - MARGIN.bottom };
-    const yTicks = rpmTicks(lines, limit);
+    const yTicks = rpmTicks(lines, limit, ceiling);
     const yMin = yTicks[0];
     const yMax = yTicks.at(-1);
     const x = (speed) => plot.left + (speed / xMax) * plot.width;
@@ -116,6 +119,9 @@ export function renderSpeedChart(svg, { width, lines, drops, limit, xMax, marker
         labels.append(at);
     }
     svg.append(labels);
+    const leaving = lines.filter((line) => line.setup === 'current' && line.rpms.some((rpm) => rpm > yMax))
+        .map((line) => line.gear);
+    return { leaving };
 }
 
 // The grid lines, tick values, axis titles and the plot's outline the lines are clipped to (with
