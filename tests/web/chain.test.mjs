@@ -57,8 +57,10 @@ describe(`the chain for another pair in ${engine}`, () => {
         await pressCalculate(page);
         await page.focus('#sprocket-matrix td[data-pinion="12"][data-sprocket="50"]');
         const chain = otacky.chainLinks('12,7', '118', '13', '55', '12', '50', ',');
+        // 20,5 mm: just beyond what the adjusters take, and said so.
         const cellSentence = 'Pastorek 12 a rozeta 50: s řetězem o 118 článcích z motocyklu se zadní osa posune ' +
-            `o ${chain.shift} mm dozadu. Nový řetěz bez přechodového článku: ${chain.links} článků.`;
+            `o ${chain.shift} mm dozadu. Neobvyklý posun: napínáky řetězu posunou zadní kolo obvykle nejvýš o 20 mm. ` +
+            `Nový řetěz bez přechodového článku: ${chain.links} článků.`;
         await page.waitForFunction((text) => document.getElementById('matrix-chain').textContent === text, {}, cellSentence);
         await page.close();
     });

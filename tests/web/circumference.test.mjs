@@ -38,15 +38,31 @@ async function shown(page, output, expected) {
 describe(`the circumference helpers in ${engine}`, () => {
     it('a tyre size shows both circumferences as typed, and the button puts the rolling one in', async () => {
         const page = await openPage(site.browser, site.url);
-        const sizes = ['2.75-16', '3,00 x 16 4PR TT', '90/90-16', '120/70 ZR17'];
-        for (const size of sizes) {
+        // A modern bike's tyre is no Jawa 20, 21 or 23's: said so, and asked about before it is put in.
+        const sizes = [['2.75-16', ''], ['3,00 x 16 4PR TT', ''], ['90/90-16', ''],
+            ['120/70 ZR17', ' Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle 1,6–1,8 m.']];
+        for (const [size, unusual] of sizes) {
             const { free, rolling } = otacky.tyreCircumference(size, ',');
-            const expected = `Volný obvod ${free} m, valivý ${rolling} m`;
+            const expected = `Volný obvod ${free} m, valivý ${rolling} m${unusual}`;
             await typeInto(page, SIZE, size);
             assert.deepEqual(await shown(page, 'tyre-figures', expected), { text: expected, usable: true, circumference: '1,7' }, size);
         }
-        await page.click('#use-tyre');
         const rolling = otacky.tyreCircumference('120/70 ZR17', ',').rolling;
+        const question = async () => {
+            await page.waitForFunction(() => document.getElementById('ask').open);
+            return page.evaluate(() => [document.getElementById('ask-message').textContent, document.activeElement.id]);
+        };
+        await page.click('#use-tyre');
+        assert.deepEqual(await question(), ['Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle 1,6–1,8 m. ' +
+            `Dosadit přesto ${rolling} m do pole „Obvod kola [m]:“?`, 'ask-keep']);
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => !document.getElementById('ask').open);
+        assert.equal(await page.$eval('#Edit3', (field) => field.value), '1,7');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'use-tyre');
+        await page.click('#use-tyre');
+        await question();
+        await page.click('#ask-take');
+        await page.waitForFunction(() => document.activeElement.id === 'Edit3');
         assert.equal(await page.$eval('#Edit3', (field) => field.value), rolling);
         assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit3');
         await pressCalculate(page);
@@ -71,7 +87,8 @@ describe(`the circumference helpers in ${engine}`, () => {
         const page = await openPage(site.browser, site.url);
         await typeInto(page, TURNS, '10');
         assert.deepEqual(await shown(page, 'roll-out-figure', ''), { text: '', usable: false, circumference: '1,7' });
-        await typeInto(page, DISTANCE, '17,05');
+        // Typed with a dot in a Czech browser: read all the same.
+        await typeInto(page, DISTANCE, '17.05');
         const expected = `Obvod ${otacky.rollOutCircumference('10', '17,05', ',').text} m`;
         assert.deepEqual(await shown(page, 'roll-out-figure', expected), { text: expected, usable: true, circumference: '1,7' });
         await page.focus('#use-roll-out');
@@ -155,7 +172,7 @@ describe(`the speedometer after a tyre change in ${engine}`, () => {
 
     it('names the field it cannot use, in Czech', async () => {
         const page = await openPage(site.browser, site.url);
-        const cases = [['-60', '1,7', 'Tachometr ukazuje [km/h]'], ['60', '2.75', 'Tachometr seřízen na obvod [m]'],
+        const cases = [['-60', '1,7', 'Tachometr ukazuje [km/h]'], ['60', '0', 'Tachometr seřízen na obvod [m]'],
             ['60', 'devadesát', 'Tachometr seřízen na obvod [m]']];
         for (const [shows, setFor, named] of cases) {
             await typeInto(page, SHOWS, shows);
@@ -164,7 +181,13 @@ describe(`the speedometer after a tyre change in ${engine}`, () => {
             assert.ok(message.startsWith(`Pole „${named}“: „${shows.startsWith('-') ? shows : setFor}“`), message);
             assert.equal(await trueSpeed(page, message), message);
         }
+        // "2.75" (a tyre's width, the rest of its size left out) reads as 2,75 m, like any helper's
+        // number with a dot: no wheel of these bikes has it, and the line says so.
         await typeInto(page, SHOWS, '60');
+        await typeInto(page, SET_FOR, '2.75');
+        const unusual = `Skutečná rychlost ${otacky.trueSpeed('60', '2,75', '1,7', ',').text} km/h; tachometr ukazuje o ` +
+            `${otacky.trueSpeed('60', '2,75', '1,7', ',').error}\u00a0% více. Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle 1,6–1,8 m.`;
+        assert.equal(await trueSpeed(page, unusual), unusual);
         await typeInto(page, SET_FOR, '1,7');
         await typeInto(page, 'Obvod kola [m]:', '0');
         const message = failureText(otacky.trueSpeed('60', '1,7', '0', ',').text);

@@ -55,8 +55,8 @@ async function save(page, name) {
 // The question the page asks before saving over a setup, once it is asked: its message, and
 // where the focus starts.
 async function replaceQuestion(page) {
-    await page.waitForFunction(() => document.getElementById('replace-setup').open);
-    return page.evaluate(() => ({ message: document.getElementById('replace-message').textContent,
+    await page.waitForFunction(() => document.getElementById('ask').open);
+    return page.evaluate(() => ({ message: document.getElementById('ask-message').textContent,
         focus: document.activeElement.id }));
 }
 
@@ -64,7 +64,7 @@ async function replaceQuestion(page) {
 async function answerReplace(page, id) {
     const before = await status(page);
     await page.click(`#${id}`);
-    await page.waitForFunction((text) => !document.getElementById('replace-setup').open &&
+    await page.waitForFunction((text) => !document.getElementById('ask').open &&
         document.getElementById('setups-status').textContent !== text, {}, before);
 }
 
@@ -173,7 +173,7 @@ describe(`saved setups in ${engine}`, () => {
         await typeInto(later, SPROCKET, '53');
         await save(later, 'Pérák 1956');
         assert.deepEqual(await replaceQuestion(later), { message: 'Sestava „Pérák 1956“ už je uložená (pastorek 13, ' +
-            'rozeta 52, primár 2,43, obvod 1,7 m, 3.00-16). Přepsat ji tím, co je teď v polích?', focus: 'replace-keep' });
+            'rozeta 52, primár 2,43, obvod 1,7 m, 3.00-16). Přepsat ji tím, co je teď v polích?', focus: 'ask-keep' });
         const keptBefore = await status(later);
         await later.keyboard.press('Enter');
         await later.waitForFunction((text) => document.getElementById('setups-status').textContent !== text, {}, keptBefore);
@@ -184,11 +184,11 @@ describe(`saved setups in ${engine}`, () => {
         await later.click('#save-setup');
         await replaceQuestion(later);
         await later.keyboard.press('Escape');
-        await later.waitForFunction(() => !document.getElementById('replace-setup').open);
+        await later.waitForFunction(() => !document.getElementById('ask').open);
         assert.equal(JSON.parse(await stored(later)).setups[0].texts.z2, '52');
         await later.click('#save-setup');
         await replaceQuestion(later);
-        await answerReplace(later, 'replace-confirm');
+        await answerReplace(later, 'ask-take');
         assert.deepEqual(await listed(later), ['Pérák 1956']);
         assert.equal(await status(later), 'Sestava „Pérák 1956“ přepsána; předchozí obsah vrátí tlačítko „Vrátit přepsání“.');
         assert.equal(JSON.parse(await stored(later)).setups[0].texts.z2, '53');
@@ -254,7 +254,7 @@ describe(`saved setups in ${engine}`, () => {
         await typeInto(page, SPROCKET, '60');
         await save(page, 'Dvě');
         await replaceQuestion(page);
-        await answerReplace(page, 'replace-confirm');
+        await answerReplace(page, 'ask-take');
         assert.equal(await status(page), 'Sestava „Dvě“ přepsána; předchozí obsah vrátí tlačítko „Vrátit přepsání“.');
         assert.equal(await undoButton(), 'Vrátit přepsání');
         await act(page, 'Jedna', 'delete');
@@ -291,7 +291,7 @@ describe(`saved setups in ${engine}`, () => {
         await pressCalculate(page);
         await page.click('#save-setup');
         assert.match((await replaceQuestion(page)).message, /^Sestava „Pionýr 21“ už je uložená \(pastorek 13, rozeta 55,/);
-        await answerReplace(page, 'replace-confirm');
+        await answerReplace(page, 'ask-take');
         const byName = Object.fromEntries(JSON.parse(await stored(page)).setups.map((setup) => [setup.name, setup.texts]));
         assert.equal(byName['Pionýr 21'].z2, '57');
         assert.deepEqual([byName['Mustang 23'].z2, byName['Mustang 23'].c], ['58', '1,703']);
@@ -307,7 +307,7 @@ describe(`saved setups in ${engine}`, () => {
         await typeInto(page, SPROCKET, '60');
         await save(page, 'Mustang 23');
         await replaceQuestion(page);
-        await answerReplace(page, 'replace-confirm');
+        await answerReplace(page, 'ask-take');
         await act(page, 'Pionýr 21', 'delete');
         await page.reload();
         await page.waitForSelector('html[data-ready]');

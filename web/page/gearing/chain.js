@@ -1,7 +1,10 @@
 // The chain for the pair in the fields, and for a pair of the matrix: from the chain on the bike
 // (its links and pitch, and the pinion and sprocket it runs on), the links the pair needs and how
-// far the rear axle moves with the same chain. The module computes it all; this writes it out.
+// far the rear axle moves with the same chain. The module computes it all; this writes it out. The
+// chain's own fields read "," and "." alike, and a move beyond what the adjusters allow is said
+// to be unusual.
 import { failureText } from '../calculator/window-rules.js';
+import { eitherSeparator, unusualAxleShift } from '../wheel/helper-figures.js';
 
 // "122 článků", "3 články", "1 článek": Czech agrees the noun with the count.
 function linksText(count) {
@@ -12,8 +15,9 @@ function linksText(count) {
 
 // What the rider reads for a pair, from the module's outcome of chainLinks: first what the chain
 // on the bike does on it (an odd count of links is closed with an offset link, and said so), then
-// the new chain it would take, which is closed without one.
-export function chainAnswer(outcome, pinion, sprocket, links, odd = false) {
+// the new chain it would take, which is closed without one. unusual: what is unusual about the
+// axle's move, or null.
+export function chainAnswer(outcome, pinion, sprocket, links, odd = false, unusual = null) {
     if (outcome.kind !== 'OK') return failureText(outcome.text);
     const pair = `Pastorek ${pinion} a rozeta ${sprocket}`;
     const note = odd ? ' (lichý počet, tedy s přechodovým článkem)' : '';
@@ -23,7 +27,8 @@ export function chainAnswer(outcome, pinion, sprocket, links, odd = false) {
     if (outcome.shift === '0') return `${pair}: ${withChain} zůstane zadní osa na místě. ${fresh}`;
     const forwards = outcome.shift.startsWith('-');
     const distance = forwards ? outcome.shift.slice(1) : outcome.shift;
-    return `${pair}: ${withChain} se zadní osa posune o ${distance} mm ${forwards ? 'dopředu' : 'dozadu'}. ${fresh}`;
+    const moved = `${pair}: ${withChain} se zadní osa posune o ${distance} mm ${forwards ? 'dopředu' : 'dozadu'}.`;
+    return unusual ? `${moved} ${unusual} ${fresh}` : `${moved} ${fresh}`;
 }
 
 // The chain on the bike, from the setup's texts by key: { links, pitch, pinion, sprocket }.
@@ -35,7 +40,12 @@ export function chainTexts(texts) {
 // given.
 export function answerFor(otacky, chain, pinion, sprocket, separator) {
     if (chain.links.trim() === '') return null;
-    const outcome = otacky.chainLinks(chain.pitch, chain.links, chain.pinion, chain.sprocket, pinion, sprocket, separator);
-    const odd = outcome.kind === 'OK' && otacky.fieldValue(chain.links, separator) % 2 === 1;
-    return chainAnswer(outcome, pinion, sprocket, chain.links, odd);
+    const used = otacky.decimalSeparator(separator);
+    const [pitch, links, onPinion, onSprocket] = [chain.pitch, chain.links, chain.pinion, chain.sprocket]
+        .map((text) => eitherSeparator(text, used));
+    const outcome = otacky.chainLinks(pitch, links, onPinion, onSprocket, pinion, sprocket, separator);
+    const odd = outcome.kind === 'OK' && otacky.fieldValue(links, separator) % 2 === 1;
+    const unusual = outcome.kind === 'OK' && outcome.shift !== ''
+        ? unusualAxleShift(otacky.readNumber(outcome.shift, separator).value) : null;
+    return chainAnswer(outcome, pinion, sprocket, chain.links, odd, unusual);
 }

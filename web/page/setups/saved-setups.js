@@ -5,8 +5,8 @@
 // Saving over a name asks first. A setup deleted or saved over is kept for 30 days among the
 // removed setups, from which it can be brought back. Where the browser refuses to store them, they
 // stay listed until the page is closed and can still be written to a file: nothing typed is lost.
+import { ask } from '../ask-dialog.js';
 import { REMOVED_KEY, loadRemoved, removedWhen, storeRemoved, withRemoved } from './removed-setups.js';
-import { askToReplace } from './replace-dialog.js';
 import { MAX_NAME_LENGTH, STORAGE_KEY, SetupsDocumentError, loadSetups, readDocument, storeSetups, writeDocument }
     from './setup-store.js';
 
@@ -46,7 +46,7 @@ export function attachSavedSetups(section, page) {
     const status = section.querySelector('#setups-status');
     const undo = section.querySelector('#undo-delete');
     const fileInput = section.querySelector('#import-file');
-    const replaceDialog = document.getElementById('replace-setup');
+    const askDialog = document.getElementById('ask');
     const removedBox = section.querySelector('#removed-setups');
     const removedList = section.querySelector('#removed-list');
     let setups = loadSetups();
@@ -196,8 +196,11 @@ export function attachSavedSetups(section, page) {
         }
         const setup = { name, separator: page.separator(), texts: page.readTexts() };
         const taken = setups.find((saved) => saved.name === name);
-        if (taken && !await askToReplace(replaceDialog, `Sestava „${name}“ už je uložená (${summaryOf(taken.texts)}). ` +
-            'Přepsat ji tím, co je teď v polích?')) {
+        if (taken && !await ask(askDialog, {
+            title: 'Přepsat uloženou sestavu?',
+            message: `Sestava „${name}“ už je uložená (${summaryOf(taken.texts)}). Přepsat ji tím, co je teď v polích?`,
+            keep: 'Ponechat uloženou', take: 'Přepsat',
+        })) {
             say(`Sestava „${name}“ zůstala, jak byla.`);
             return;
         }

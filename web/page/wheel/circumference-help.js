@@ -4,12 +4,18 @@
 // hint above stays: a measured circumference beats any estimate. And the speedometer after a tyre
 // change: what the dial shows, with the circumference (or tyre size) it was set for and the one in
 // "Obvod kola [m]", gives the speed the bike really goes. Every figure and message is the module's.
+// The helpers read numbers typed with "," or "." alike. A circumference no Jawa 20, 21 or 23 has
+// is said to be unusual beside the figure, and the button asks before taking it.
+import { ask } from '../ask-dialog.js';
 import { failureText } from '../calculator/window-rules.js';
+import { eitherSeparator, unusualCircumference } from './helper-figures.js';
 
 // Ties a helper's inputs to its output and button (if it has one). `figures(otacky, texts,
-// separator)` returns the module's outcome and the text to show; the button takes `outcome.text`.
-function attachHelper({ inputs, output, button = null, circumference }, calculation, separator, figures) {
+// separator)` returns the module's outcome, the text to show and what is unusual about it (null:
+// nothing); the button takes `outcome.text`, asking first when it is unusual.
+function attachHelper({ inputs, output, button = null, circumference, question }, calculation, separator, figures) {
     let taken = null;
+    let unusual = null;
     // A helper with nothing to show is left off a printed sheet.
     const row = output.parentElement;
     row.dataset.unused = '';
@@ -25,17 +31,23 @@ function attachHelper({ inputs, output, button = null, circumference }, calculat
         const otacky = await calculation().catch(() => null);
         // Typed on meanwhile, or no module: the next input answers.
         if (!otacky || inputs.some((input, i) => input.value !== texts[i])) return;
-        const { outcome, text } = figures(otacky, texts, separator());
-        output.value = text;
+        const shown = figures(otacky, texts, separator());
+        output.value = shown.unusual ? `${shown.text} ${shown.unusual}` : shown.text;
         delete row.dataset.unused;
-        if (outcome.kind === 'OK' && button) {
-            taken = outcome.text;
+        if (shown.outcome.kind === 'OK' && button) {
+            taken = shown.outcome.text;
+            unusual = shown.unusual;
             button.disabled = false;
         }
     };
     for (const input of inputs) input.addEventListener('input', show);
-    button?.addEventListener('click', () => {
+    button?.addEventListener('click', async () => {
         if (taken === null) return;
+        if (unusual && !await ask(question, {
+            title: 'Dosadit neobvyklý obvod?',
+            message: `${unusual} Dosadit přesto ${taken} m do pole „Obvod kola [m]:“?`,
+            keep: 'Nedosazovat', take: 'Dosadit',
+        })) return;
         circumference.value = taken;
         // As when typed: what follows the circumference (the speedometer) follows.
         circumference.dispatchEvent(new Event('input', { bubbles: true }));
@@ -58,33 +70,38 @@ function setForCircumference(otacky, text, separator) {
     return tyre.kind === 'OK' ? tyre.rolling : text;
 }
 
+// What is unusual about a circumference the module wrote, or null.
+const unusualOf = (otacky, text, used) => unusualCircumference(otacky.readNumber(text, used).value,
+    (value) => otacky.numberToText(value, used));
+
 export function attachCircumferenceHelp(field, calculation, separator) {
     const circumference = field('Edit3');
-    attachHelper({ inputs: [field('tyre-size')], output: field('tyre-figures'), button: field('use-tyre'), circumference },
-        calculation, separator, (otacky, [size], used) => {
-            const outcome = otacky.tyreCircumference(size, used);
-            return {
-                outcome,
-                text: outcome.kind === 'OK' ? `Volný obvod ${outcome.free} m, valivý ${outcome.rolling} m`
-                    : failureText(outcome.text),
-            };
-        });
+    const question = field('ask');
+    // A helper's text as the module reads it, "," and "." alike.
+    const either = (otacky, text, used) => eitherSeparator(text, otacky.decimalSeparator(used));
+    attachHelper({ inputs: [field('tyre-size')], output: field('tyre-figures'), button: field('use-tyre'), circumference,
+        question }, calculation, separator, (otacky, [size], used) => {
+        const outcome = otacky.tyreCircumference(size, used);
+        if (outcome.kind !== 'OK') return { outcome, text: failureText(outcome.text), unusual: null };
+        return { outcome, text: `Volný obvod ${outcome.free} m, valivý ${outcome.rolling} m`,
+            unusual: unusualOf(otacky, outcome.rolling, used) };
+    });
     attachHelper({
         inputs: [field('roll-out-turns'), field('roll-out-distance')], output: field('roll-out-figure'),
-        button: field('use-roll-out'), circumference,
+        button: field('use-roll-out'), circumference, question,
     }, calculation, separator, (otacky, [turns, distance], used) => {
-        const outcome = otacky.rollOutCircumference(turns, distance, used);
-        return { outcome, text: outcome.kind === 'OK' ? `Obvod ${outcome.text} m` : failureText(outcome.text) };
+        const outcome = otacky.rollOutCircumference(either(otacky, turns, used), either(otacky, distance, used), used);
+        if (outcome.kind !== 'OK') return { outcome, text: failureText(outcome.text), unusual: null };
+        return { outcome, text: `Obvod ${outcome.text} m`, unusual: unusualOf(otacky, outcome.text, used) };
     });
     attachHelper({
         inputs: [field('speedometer-shows'), field('speedometer-set-for'), circumference],
         output: field('true-speed'), circumference,
     }, calculation, separator, (otacky, [shows, setFor, now], used) => {
-        const outcome = otacky.trueSpeed(shows, setForCircumference(otacky, setFor, used), now, used);
-        return {
-            outcome,
-            text: outcome.kind === 'OK' ? `Skutečná rychlost ${outcome.text} km/h; ${dialError(outcome.error)}.`
-                : failureText(outcome.text),
-        };
+        const setForMetres = setForCircumference(otacky, either(otacky, setFor, used), used);
+        const outcome = otacky.trueSpeed(either(otacky, shows, used), setForMetres, now, used);
+        if (outcome.kind !== 'OK') return { outcome, text: failureText(outcome.text), unusual: null };
+        return { outcome, text: `Skutečná rychlost ${outcome.text} km/h; ${dialError(outcome.error)}.`,
+            unusual: unusualOf(otacky, setForMetres, used) };
     });
 }

@@ -1,0 +1,65 @@
+// The helpers' figures no Jawa 20, 21 or 23 has, under Node.js through the module's own figures:
+// one table of cases for the tyre, the roll-out, the speedometer and the chain, and the helpers'
+// numbers typed with either separator.
+import assert from 'node:assert/strict';
+import { before, describe, it } from 'node:test';
+
+import { chainAnswer } from '../../web/page/gearing/chain.js';
+import { eitherSeparator, unusualAxleShift, unusualCircumference } from '../../web/page/wheel/helper-figures.js';
+import { loadModule } from './site.mjs';
+
+let otacky;
+before(async () => {
+    otacky = await loadModule();
+});
+
+const CIRCUMFERENCE_NOTE = 'Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle 1,6–1,8 m.';
+const SHIFT_NOTE = 'Neobvyklý posun: napínáky řetězu posunou zadní kolo obvykle nejvýš o 20 mm.';
+const metres = (text) => otacky.readNumber(text, ',').value;
+const write = (value) => otacky.numberToText(value, ',');
+
+describe('the helpers', () => {
+    it('say what no Jawa 20, 21 or 23 has, and only that', () => {
+        const cases = [
+            { name: 'tyre 2.50-16', figure: () => otacky.tyreCircumference('2.50-16', ',').rolling, note: null },
+            { name: 'tyre 3.50-16', figure: () => otacky.tyreCircumference('3.50-16', ',').rolling, note: null },
+            { name: 'tyre 100/90-16', figure: () => otacky.tyreCircumference('100/90-16', ',').rolling, note: null },
+            { name: 'tyre "275-16", 2.75 mistyped', figure: () => otacky.tyreCircumference('275-16', ',').rolling,
+                note: CIRCUMFERENCE_NOTE },
+            { name: 'tyre 3.00-18, another bike’s', figure: () => otacky.tyreCircumference('3.00-18', ',').rolling,
+                note: CIRCUMFERENCE_NOTE },
+            { name: 'roll-out: 10 turns over 17,05 m', figure: () => otacky.rollOutCircumference('10', '17,05', ',').text,
+                note: null },
+            { name: 'roll-out: 10 turns over "17000" m, millimetres typed',
+                figure: () => otacky.rollOutCircumference('10', '17000', ',').text, note: CIRCUMFERENCE_NOTE },
+            { name: 'speedometer set for 1,2 m', figure: () => '1,2', note: CIRCUMFERENCE_NOTE },
+        ];
+        for (const { name, figure, note } of cases) {
+            assert.equal(unusualCircumference(metres(figure()), write), note, name);
+        }
+        const shifts = [
+            { name: '13/55 to 13/54 with 118 links', shift: otacky.chainLinks('12,7', '118', '13', '55', '13', '54', ',').shift, note: null },
+            { name: '13/55 to 14/80 with 112 links', shift: otacky.chainLinks('12,7', '112', '13', '55', '14', '80', ',').shift,
+                note: SHIFT_NOTE },
+            { name: 'just within, forwards', shift: '-20', note: null },
+            { name: 'just beyond, backwards', shift: '20,1', note: SHIFT_NOTE },
+        ];
+        for (const { name, shift, note } of shifts) assert.equal(unusualAxleShift(metres(shift)), note, name);
+        assert.equal(unusualCircumference(Number.NaN, write), null, 'no figure');
+    });
+
+    it('put what is unusual about the axle’s move into the chain’s answer', () => {
+        const outcome = otacky.chainLinks('12,7', '112', '13', '55', '14', '80', ',');
+        assert.equal(chainAnswer(outcome, '14', '80', '112', false, SHIFT_NOTE),
+            `Pastorek 14 a rozeta 80: s řetězem o 112 článcích z motocyklu se zadní osa posune o 98 mm dopředu. ${SHIFT_NOTE} ` +
+            `Nový řetěz bez přechodového článku: ${outcome.links} článků.`);
+    });
+
+    it('read a number typed with either separator', () => {
+        const cases = [['16.64', ',', '16,64'], ['16,64', ',', '16,64'], ['16,64', '.', '16.64'], ['17', ',', '17'],
+            ['1.2.3', ',', '1,2,3']];
+        for (const [typed, used, read] of cases) assert.equal(eitherSeparator(typed, used), read, `${typed} with ${used}`);
+        // Read so, the roll-out takes "16.64" in a Czech browser.
+        assert.equal(otacky.rollOutCircumference('10', eitherSeparator('16.64', ','), ',').kind, 'OK');
+    });
+});
