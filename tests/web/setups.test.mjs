@@ -409,6 +409,8 @@ describe(`saved setups in ${engine}`, () => {
         assert.equal(await importFile(pc, 'otacky-sestavy.json', file.text),
             'Všechny sestavy ze souboru „otacky-sestavy.json“ už v seznamu jsou.');
         assert.deepEqual(await listed(pc), ['Kývačka']);
+        // Summed up with the page's separator, as the fields will show it.
+        assert.match(await pc.$eval('#setup-list li .setup-summary', (summary) => summary.textContent), /^pastorek 13, rozeta 55, primár 2\.43, obvod 1\.82 m/);
         await act(pc, 'Kývačka', 'open');
         await pc.waitForFunction(() => document.getElementById('Label7').value !== '');
         assert.deepEqual(await fieldTexts(pc),

@@ -37,6 +37,11 @@ describe(`the site in ${engine}`, () => {
             const page = await openPage(await browserIn('en-US,en'), url);
             assert.deepEqual(await fieldTexts(page),
                 { Edit1: '65', Edit6: '2.43', Edit2: '3', Edit3: '1.7', Edit4: '13', Edit5: '55' });
+            // One separator on the page: the hints' and placeholders' numbers too, their words kept.
+            assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('#primary-hints li')].slice(0, 3)
+                .map((hint) => hint.textContent).concat(document.getElementById('speedometer-set-for').placeholder)),
+            ['Primární převod "9/34" = 3.78', 'Primární převod "11/34" = 3.09', 'Primární převod "14/34" = 2.43',
+                '1.7 nebo 2.75-16']);
             await pressCalculate(page);
             assert.equal(await resultText(page), '6551.5');
         } finally {

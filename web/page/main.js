@@ -72,6 +72,7 @@ function moduleArrived(otacky) {
     }
     numberFormatsReady.then(() => whenIdle(() => {
         writeStartTexts(otacky);
+        savedSetups.refresh();
         document.documentElement.dataset.ready = 'true';
         warmUp(otacky, whenIdle, () => presses.drawAhead(otacky));
         registerServiceWorker();
@@ -111,9 +112,10 @@ attachPrintSheet({ button: field('print-sheet'), title: field('sheet-title'), no
 
 // The rider's saved setups. One opened fills the fields and is pressed; one compared is shown
 // beside the fields' setup from a press made at once.
-attachSavedSetups(field('setups'), {
+const savedSetups = attachSavedSetups(field('setups'), {
     readTexts,
     separator: pageSeparator,
+    shownTexts: (setup) => (loaded ? inPageSeparator(loaded, setup) : setup.texts),
     async open(setup) {
         const otacky = await calculation().catch(() => null);
         if (otacky) writeStartTexts(otacky);

@@ -37,7 +37,8 @@ function summaryOf(texts) {
 const identicalSetups = (a, b) => a.separator === b.separator && JSON.stringify(a.texts) === JSON.stringify(b.texts);
 
 // section: the section with the list and its controls. page: readTexts() gives the texts typed,
-// by key; separator() the decimal separator they are typed with; open(setup) fills the fields and
+// by key; separator() the decimal separator they are typed with; shownTexts(setup) a setup's texts
+// with the page's separator, as they are shown; open(setup) fills the fields and
 // computes; compare(setup or null) compares the fields with a setup, or ends comparing, and
 // computes; compared() is the setup compared, null when none (the gearing section keeps it).
 export function attachSavedSetups(section, page) {
@@ -125,7 +126,7 @@ export function attachSavedSetups(section, page) {
             name.textContent = setup.name;
             const summary = document.createElement('span');
             summary.className = 'setup-summary';
-            summary.textContent = summaryOf(setup.texts);
+            summary.textContent = summaryOf(page.shownTexts(setup));
             const actions = document.createElement('span');
             actions.className = 'setup-actions';
             const compare = actionButton('compare', 'Porovnat', 'Porovnat se sestavou', setup);
@@ -155,7 +156,7 @@ export function attachSavedSetups(section, page) {
             name.textContent = entry.name;
             const summary = document.createElement('span');
             summary.className = 'setup-summary';
-            summary.textContent = `${summaryOf(entry.texts)}; ${REASON_TEXTS[entry.reason]} ${removedWhen(entry.removedAt, now)}`;
+            summary.textContent = `${summaryOf(page.shownTexts(entry))}; ${REASON_TEXTS[entry.reason]} ${removedWhen(entry.removedAt, now)}`;
             const actions = document.createElement('span');
             actions.className = 'setup-actions';
             actions.append(actionButton('restore', 'Obnovit', 'Obnovit sestavu', entry));
@@ -198,7 +199,7 @@ export function attachSavedSetups(section, page) {
         const taken = setups.find((saved) => saved.name === name);
         if (taken && !await ask(askDialog, {
             title: 'Přepsat uloženou sestavu?',
-            message: `Sestava „${name}“ už je uložená (${summaryOf(taken.texts)}). Přepsat ji tím, co je teď v polích?`,
+            message: `Sestava „${name}“ už je uložená (${summaryOf(page.shownTexts(taken))}). Přepsat ji tím, co je teď v polích?`,
             keep: 'Ponechat uloženou', take: 'Přepsat',
         })) {
             say(`Sestava „${name}“ zůstala, jak byla.`);
@@ -416,4 +417,11 @@ export function attachSavedSetups(section, page) {
 
     render();
     renderRemoved();
+    // Drawn again once the page's separator can be told (the module has arrived).
+    return {
+        refresh() {
+            render();
+            renderRemoved();
+        },
+    };
 }
