@@ -27,6 +27,15 @@ after(() => site?.close());
 const answer = (page) => page.$eval('#chain-answer', (p) => p.textContent);
 
 describe(`the chain for another pair in ${engine}`, () => {
+    it('has its fields there from the start, before any press', async () => {
+        const page = await openPage(site.browser, site.url);
+        assert.deepEqual(await page.$$eval('#chain-links, #chain-pitch, #chain-pinion, #chain-sprocket',
+            (fields) => fields.map((field) => field.getClientRects().length > 0)), [true, true, true, true]);
+        assert.equal(await page.$eval('#gearing', (section) => section.hidden), true);
+        assert.equal(await answer(page), HINT);
+        await page.close();
+    });
+
     it('says what chain the pair in the fields needs and how far the axle moves', async () => {
         const page = await openPage(site.browser, site.url);
         await pressCalculate(page);

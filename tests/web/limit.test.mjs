@@ -163,6 +163,34 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
         await page.close();
     });
 
+    it('says in words that a result is over the limit, beside it and in its gear\'s row', async () => {
+        const page = await pressedPage();
+        const marks = () => page.evaluate(() => ({
+            result: document.getElementById('result-over-limit').hidden ? null
+                : document.getElementById('result-over-limit').textContent,
+            rows: [...document.querySelectorAll('#gear-table tbody tr')].map((row) => row.cells[1].querySelector('.over-limit')
+                ?.textContent ?? null),
+            chartNote: document.getElementById('chart-note').hidden ? null : document.getElementById('chart-note').textContent,
+        }));
+        // 6908,8 with 58 teeth against 6000: over, and so are the 1st and 2nd gears.
+        await typeInto(page, SPROCKET, '58');
+        await typeInto(page, LIMIT, '6000');
+        await pressCalculate(page);
+        assert.equal(await resultText(page), otacky.calculateEngineSpeed('3', '65', '1,7', '13', '58', '2,43', ',').text);
+        assert.deepEqual(await marks(), { result: 'nad limitem', rows: [' nad limitem', ' nad limitem', ' nad limitem'],
+            chartNote: null });
+        // Under it: no words; the lower gears still over it.
+        await typeInto(page, LIMIT, '7000');
+        await pressCalculate(page);
+        assert.deepEqual(await marks(), { result: null, rows: [' nad limitem', ' nad limitem', null], chartNote: null });
+        // Without a limit nothing is over it.
+        await typeInto(page, LIMIT, '');
+        await pressCalculate(page);
+        assert.deepEqual((await marks()).rows, [null, null, null]);
+        assert.equal((await marks()).result, null);
+        await page.close();
+    });
+
     it('shows the error box for a limit that does not convert and changes nothing', async () => {
         const page = await pressedPage();
         await typeInto(page, LIMIT, '6500');

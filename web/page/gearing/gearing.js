@@ -143,7 +143,8 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
 
     // The chain the pair in the fields needs, from the chain on the bike as the press found its
     // fields; without a number of links, the hint that asks for it.
-    const chainAnswer = section.querySelector('#chain-answer');
+    // (The chain's fields are above the section, there from the start.)
+    const chainAnswer = document.getElementById('chain-answer');
     const chainHint = chainAnswer.textContent;
     function renderChain(otacky, texts, separator) {
         chainAnswer.textContent = answerFor(otacky, texts.chain, texts.z1, texts.z2, separator) ?? chainHint;

@@ -49,8 +49,8 @@ function rpmTicks(lines, limit, ceiling) {
 // numbers; an rpm of NaN is a gap); drops: [{ gear, setup, speed, rpm, label }] (label: text or
 // null); limit: the rpm axis's end, or null; ceiling: without a limit, the engine speed the axis
 // reaches up to (null: as high as the lines); marker: { speed, labels: [[rpm, text]] } or null;
-// write(number) gives its text. Returns { leaving }: the gears of the current lines that go on
-// above the chart.
+// write(number) gives its text. Returns { leaving }: without a limit, the gears of the current
+// lines that go on above the chart.
 export function renderSpeedChart(svg, { width, lines, drops, limit, ceiling = null, xMax, marker, write }) {
     const height = Math.round(Math.min(420, Math.max(240, width * 0.6)));
     const plot = { left: MARGIN.left, top: MARGIN.top, width: width - MARGIN.left - MARGIN.right,
@@ -119,7 +119,8 @@ export function renderSpeedChart(svg, { width, lines, drops, limit, ceiling = nu
         labels.append(at);
     }
     svg.append(labels);
-    const leaving = lines.filter((line) => line.setup === 'current' && line.rpms.some((rpm) => rpm > yMax))
+    // With a limit the lines end at it (just past it, by the rounding of the speeds they end at).
+    const leaving = limit !== null ? [] : lines.filter((line) => line.setup === 'current' && line.rpms.some((rpm) => rpm > yMax))
         .map((line) => line.gear);
     return { leaving };
 }
