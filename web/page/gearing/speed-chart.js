@@ -106,6 +106,15 @@ export function renderSpeedChart(svg, { width, lines, drops, limit, ceiling = nu
     for (const drop of drops.filter((d) => d.label !== null)) {
         labels.append(element('text', { x: x(drop.speed) + 5, y: y(drop.rpm) + 14, class: 'drop-label' }, drop.label));
     }
+    // Each current line named at its end on the chart (its last point within it), so that the
+    // gears can be told apart without colour, on paper too.
+    for (const line of lines.filter((l) => l.setup === 'current')) {
+        let last = line.speeds.length - 1;
+        while (last >= 0 && !(line.rpms[last] >= yMin && line.rpms[last] <= yMax)) --last;
+        if (last < 0) continue;
+        labels.append(element('text', { x: x(line.speeds[last]) - 4, y: y(line.rpms[last]) + 4,
+            'text-anchor': 'end', class: `line-label gear-${line.gear}` }, `${line.gear}.`));
+    }
     if (marker && marker.speed >= 0 && marker.speed <= xMax) {
         const at = element('g', { class: 'marker' });
         at.append(element('line', { x1: x(marker.speed), x2: x(marker.speed), y1: plot.top, y2: plot.top + plot.height }));

@@ -82,6 +82,7 @@ export function createSprocketMatrix(table, { pinions: [pinionLow, pinionHigh], 
         // limit: rpm, or null; pair: [pinion, sprocket] of the fields, or null when they name no
         // cell.
         render({ values, texts, limit, pair }) {
+            table.classList.toggle('limited', limit !== null);
             for (const [r, row] of cells.entries()) {
                 for (const [c, cell] of row.entries()) {
                     const i = r * pinions.length + c;
