@@ -9,7 +9,7 @@ import { after, describe, it } from 'node:test';
 
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 import {
-    engine, fieldTexts, launchBrowser, openPage, pressCalculate, requestsOf, resultText, sleep,
+    afterPress, engine, fieldTexts, launchBrowser, openPage, pressCalculate, requestsOf, resultText, sleep,
 } from './browser.mjs';
 import { singleFile, siteDir } from './site.mjs';
 
@@ -108,8 +108,31 @@ describe(`the site in ${engine}`, () => {
     });
 
     it('the single file works opened from disk, without fetching anything', async () => {
-        const page = await openPage(await browserIn('cs'), pathToFileURL(singleFile).href);
+        const browser = await browserIn('cs');
+        // What the page logs as it opens (where the driver hears the console): no error, none of
+        // its content security policy among them.
+        const errors = [];
+        let page;
+        if (engine === 'webkit') {
+            page = await openPage(browser, pathToFileURL(singleFile).href);
+        } else {
+            page = await browser.newPage();
+            page.on('console', (message) => {
+                if (message.type() === 'error') errors.push(message.text());
+            });
+            await page.goto(pathToFileURL(singleFile).href);
+            await page.waitForSelector('html[data-ready]');
+        }
         await pressCalculate(page);
+        assert.deepEqual(errors, []);
+        // Its link is to a file on this computer, and "Kopírovat odkaz" says so.
+        await page.evaluate(() => {
+            Object.defineProperty(navigator, 'clipboard', { value: { writeText: () => Promise.resolve() } });
+        });
+        await afterPress(page, () => page.click('#copy-link'));
+        await page.waitForFunction(() => document.getElementById('share-status').textContent !== '');
+        assert.equal(await page.$eval('#share-status', (status) => status.textContent),
+            'Odkaz zkopírován. Stránka je otevřená ze souboru, takže odkaz otevře jen tento počítač.');
         assert.equal(await resultText(page), '6551,5');
         assert.deepEqual((await requestsOf(page)).filter((request) => !/^(file|data):/.test(request)), []);
         assert.deepEqual(await page.$$eval('script[src], link[href]:not([href^="data:"])',

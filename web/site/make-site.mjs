@@ -97,8 +97,10 @@ const pieces = {
         `<script>\n${scriptText(readFileSync(singleModule, 'utf8'))}\n</script>\n` +
         `<script type="module">\n${scriptText(bundle)}\n</script>`,
 };
-// Everything is inline now, so the policy allows inline code instead of the site's own files.
+// Everything is inline now, so the policy allows inline code instead of the site's own files. The
+// module's loader reads its embedded wasm through fetch() from a data: address first: allowed, so
+// that it neither fails with a policy error nor falls back to a slower start.
 const policy = page.match(/<meta http-equiv="Content-Security-Policy" content="[^"]*">/)[0];
 pieces[policy] = '<meta http-equiv="Content-Security-Policy" content="default-src \'none\'; ' +
-    'script-src \'unsafe-inline\' \'wasm-unsafe-eval\'; style-src \'unsafe-inline\'; img-src data:">';
+    'script-src \'unsafe-inline\' \'wasm-unsafe-eval\'; style-src \'unsafe-inline\'; img-src data:; connect-src data:">';
 writeFileSync(singleHtml, replaceAll(page, pieces));
