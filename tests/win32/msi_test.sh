@@ -4,11 +4,13 @@
 # uninstall, with this version), puts the program into Program Files and a Start-menu entry, the
 # earlier version cannot be installed over it, and a silent removal takes all of it away.
 #   tests/win32/msi_test.sh INSTALLER VERSION     (WINEPREFIX: the prefix to install into)
-# The earlier version (0.9.0) is the same program in an installer made the same way.
+# The earlier version (1.0.0, the first release) is the same program in an installer made the same
+# way.
 set -euo pipefail
 msi=$(realpath "$1")
 version=$2
 source_dir=$(realpath "$(dirname "$0")/../..")
+earlier=1.0.0
 export WINEDEBUG=-all
 drive_c="$WINEPREFIX/drive_c"
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
@@ -55,16 +57,16 @@ msiextract -C "$work/extracted" "$msi" >/dev/null
 mkdir "$work/stage"
 cp "$work/extracted/Otacky/otacky.exe" "$work/stage/otacky.exe"
 cp "$source_dir/resources/windows/otacky.ico" "$source_dir/packaging/windows/otacky.wxs" "$work/stage/"
-cmake -DWIXL=wixl -DMSIBUILD=msibuild -DFAKETIME=faketime -DSTAGE="$work/stage" -DVERSION=0.9.0 \
-      -DEPOCH= -DOUTPUT="$work/otacky-0.9.0-x64.msi" -P "$source_dir/packaging/windows/make-msi.cmake"
-previous=$work/otacky-0.9.0-x64.msi
+cmake -DWIXL=wixl -DMSIBUILD=msibuild -DFAKETIME=faketime -DSTAGE="$work/stage" -DVERSION=$earlier \
+      -DEPOCH= -DOUTPUT="$work/otacky-$earlier-x64.msi" -P "$source_dir/packaging/windows/make-msi.cmake"
+previous=$work/otacky-$earlier-x64.msi
 [ "$(msiinfo export "$previous" Property | awk -F '\t' '$1 == "ProductCode" { print $2 }')" != \
   "$(msiinfo export "$msi" Property | awk -F '\t' '$1 == "ProductCode" { print $2 }')" ] ||
     fail "the earlier version's installer has the same product code"
 
 [ -z "$(program)" ] || fail "otacky is installed before the test"
-wine msiexec /i "$previous" /qn </dev/null >/dev/null 2>&1 || fail "msiexec /i of 0.9.0 failed"
-[ "$(listed)" = 0.9.0 ] || fail "after installing 0.9.0 the list of programs has: $(listed)"
+wine msiexec /i "$previous" /qn </dev/null >/dev/null 2>&1 || fail "msiexec /i of $earlier failed"
+[ "$(listed)" = $earlier ] || fail "after installing $earlier the list of programs has: $(listed)"
 
 wine msiexec /i "$msi" /qn </dev/null >/dev/null 2>&1 || fail "msiexec /i failed"
 [ -n "$(program)" ] || fail "no otacky.exe in Program Files after installing"
@@ -73,11 +75,11 @@ wine msiexec /i "$msi" /qn </dev/null >/dev/null 2>&1 || fail "msiexec /i failed
 cmp -s "$(program)" "$work/stage/otacky.exe" || fail "Program Files holds another otacky.exe"
 
 # A downgrade is refused (with the Czech message, in a window the silent install does not show).
-if wine msiexec /i "$previous" /qn </dev/null >/dev/null 2>&1; then fail "0.9.0 installed over $version"; fi
+if wine msiexec /i "$previous" /qn </dev/null >/dev/null 2>&1; then fail "$earlier installed over $version"; fi
 [ "$(listed)" = "$version" ] || fail "after the refused downgrade the list of programs has: $(listed)"
 
 wine msiexec /x "$msi" /qn </dev/null >/dev/null 2>&1 || fail "msiexec /x failed"
 [ -z "$(program)" ] || fail "otacky.exe is still there after removing"
 [ -z "$(shortcut)" ] || fail "the Start-menu entry is still there after removing"
 [ -z "$(listed)" ] || fail "still in the list of programs after removing: $(listed)"
-echo "upgraded 0.9.0 to $version, refused 0.9.0 over it, removed"
+echo "upgraded $earlier to $version, refused $earlier over it, removed"
