@@ -322,6 +322,25 @@ describe(`the calculator page in ${engine}`, () => {
         await afterPress(page, () => page.click('#setup-list li:first-child [data-action="compare"]'));
         await page.click('#setup-list li:last-child [data-action="rename"]');
         assert.deepEqual(await violations(), [], 'saved setups');
+        await page.keyboard.press('Escape');
+        // A removed setup listed and unfolded; the question before saving over a name.
+        await page.click('#setup-list li:last-child [data-action="delete"]');
+        await page.click('#removed-title');
+        await page.waitForFunction(() => document.getElementById('removed-setups').open);
+        assert.deepEqual(await violations(), [], 'removed setups');
+        await typeInto(page, 'Název sestavy:', 'Pérák');
+        await page.click('#save-setup');
+        await page.waitForFunction(() => document.getElementById('ask').open);
+        assert.deepEqual(await violations(), [], 'the question before saving over a setup');
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(() => !document.getElementById('ask').open);
+        // The note beside the gear field, and an unusual tyre's.
+        await typeInto(page, 'Zařazená rychlost:', '4');
+        await pressCalculate(page);
+        await typeInto(page, 'Rozměr pneumatiky:', '275-16');
+        await page.waitForFunction(() => document.getElementById('tyre-figures').value.includes('Neobvyklý'));
+        assert.deepEqual(await violations(), [], 'notes beside the fields');
+        await typeInto(page, 'Zařazená rychlost:', '3');
         await typeInto(page, CIRCUMFERENCE, 'abc');
         await pressCalculate(page);
         assert.deepEqual(await violations(), [], 'error box open');
