@@ -324,7 +324,7 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         await afterPress(page, () => page.click('#copy-link'));
         assert.equal(await openFailure(page), "'abc' is not a valid floating point value.");
         await page.click('#failure-ok');
-        assert.equal(await page.evaluate(() => window.copied), undefined);
+        assert.equal(await page.evaluate(() => window.copied ?? null), null);
         assert.equal(await page.$eval('#share-status', (status) => status.textContent), '');
         await page.close();
     });
