@@ -37,6 +37,14 @@ std::u16string TextOf(HWND window) {
     return std::u16string(AsUtf16(text));
 }
 
+// A field's text in another process: GetWindowText gives only a caption there, WM_GETTEXT asks
+// the control itself.
+std::u16string FieldTextOf(HWND field) {
+    wchar_t text[512] = {};
+    SendMessageW(field, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
+    return std::u16string(AsUtf16(text));
+}
+
 void SetText(HWND window, const std::u16string& text) {
     SetWindowTextW(window, AsWide(text));
 }
@@ -827,8 +835,8 @@ TEST(ProgramTest, StartsWithTheSeparatorOfItsLocale) {
     // The window writes the form's numbers with the separator of its locale, and its first press
     // reads them: the program computes its own start texts.
     const std::string circumference = "1" + separator + "7", primary = "2" + separator + "43";
-    EXPECT_EQ(TextOf(control(form::Control::Edit3)), FromUtf8(circumference));
-    EXPECT_EQ(TextOf(control(form::Control::Edit6)), FromUtf8(primary));
+    EXPECT_EQ(FieldTextOf(control(form::Control::Edit3)), FromUtf8(circumference));
+    EXPECT_EQ(FieldTextOf(control(form::Control::Edit6)), FromUtf8(primary));
     PostMessageW(main, WM_COMMAND,
                  MAKEWPARAM(TForm1::ControlId(form::Control::Button1), BN_CLICKED),
                  reinterpret_cast<LPARAM>(control(form::Control::Button1)));
