@@ -9,7 +9,9 @@ set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 # The C and C++ runtimes and the threads library linked in: the program needs no DLL that
 # Windows itself lacks.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all wine)
+# Through a wrapper that starts a program again when Wine itself failed to start it.
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
+    bash ${CMAKE_CURRENT_LIST_DIR}/../tools/lib/wine-run.sh)
 
 # Boost.Multiprecision is headers only and the same for every system: the host's headers serve,
 # seen through a folder of their own so the rest of /usr/include stays out.
