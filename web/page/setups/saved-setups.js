@@ -117,25 +117,30 @@ export function attachSavedSetups(section, page) {
         return button;
     }
 
+    // A setup's line in a list: its name, its summary (and `note` after it) and its buttons.
+    function listItem(setup, note, buttons) {
+        const item = document.createElement('li');
+        const name = document.createElement('span');
+        name.className = 'setup-name';
+        name.textContent = setup.name;
+        const summary = document.createElement('span');
+        summary.className = 'setup-summary';
+        summary.textContent = summaryOf(page.shownTexts(setup)) + note;
+        const actions = document.createElement('span');
+        actions.className = 'setup-actions';
+        actions.append(...buttons);
+        item.append(name, summary, actions);
+        return item;
+    }
+
     // The list drawn afresh; focus: [index, action] of the button to focus after, if any.
     function render(focus = null) {
         list.replaceChildren(...setups.map((setup) => {
-            const item = document.createElement('li');
-            const name = document.createElement('span');
-            name.className = 'setup-name';
-            name.textContent = setup.name;
-            const summary = document.createElement('span');
-            summary.className = 'setup-summary';
-            summary.textContent = summaryOf(page.shownTexts(setup));
-            const actions = document.createElement('span');
-            actions.className = 'setup-actions';
             const compare = actionButton('compare', 'Porovnat', 'Porovnat se sestavou', setup);
             compare.setAttribute('aria-pressed', String(setup === page.compared()));
-            actions.append(actionButton('open', 'Otevřít', 'Otevřít sestavu', setup), compare,
+            return listItem(setup, '', [actionButton('open', 'Otevřít', 'Otevřít sestavu', setup), compare,
                 actionButton('rename', 'Přejmenovat', 'Přejmenovat sestavu', setup),
-                actionButton('delete', 'Smazat', 'Smazat sestavu', setup));
-            item.append(name, summary, actions);
-            return item;
+                actionButton('delete', 'Smazat', 'Smazat sestavu', setup)]);
         }));
         list.hidden = setups.length === 0;
         section.querySelector('#setups-empty').hidden = setups.length > 0;
@@ -149,20 +154,9 @@ export function attachSavedSetups(section, page) {
     const REASON_TEXTS = { delete: 'smazána', replace: 'přepsána' };
     function renderRemoved(focusIndex = null) {
         const now = Date.now();
-        removedList.replaceChildren(...removed.map((entry) => {
-            const item = document.createElement('li');
-            const name = document.createElement('span');
-            name.className = 'setup-name';
-            name.textContent = entry.name;
-            const summary = document.createElement('span');
-            summary.className = 'setup-summary';
-            summary.textContent = `${summaryOf(page.shownTexts(entry))}; ${REASON_TEXTS[entry.reason]} ${removedWhen(entry.removedAt, now)}`;
-            const actions = document.createElement('span');
-            actions.className = 'setup-actions';
-            actions.append(actionButton('restore', 'Obnovit', 'Obnovit sestavu', entry));
-            item.append(name, summary, actions);
-            return item;
-        }));
+        removedList.replaceChildren(...removed.map((entry) => listItem(entry,
+            `; ${REASON_TEXTS[entry.reason]} ${removedWhen(entry.removedAt, now)}`,
+            [actionButton('restore', 'Obnovit', 'Obnovit sestavu', entry)])));
         removedBox.hidden = removed.length === 0;
         section.querySelector('#removed-count').textContent = String(removed.length);
         if (focusIndex !== null) {
