@@ -117,7 +117,13 @@ export function attachSavedSetups(section, page) {
         return button;
     }
 
-    // A setup's line in a list: its name, its summary (and `note` after it) and its buttons.
+    // What follows a setup's summary: nothing in the list of setups, when and why it was removed in
+    // the list of removed ones.
+    const noNote = () => '';
+    const REASON_TEXTS = { delete: 'smazána', replace: 'přepsána' };
+    const removedNote = (now) => (entry) => `; ${REASON_TEXTS[entry.reason]} ${removedWhen(entry.removedAt, now)}`;
+
+    // A setup's line in a list: its name, its summary (and `note(setup)` after it) and its buttons.
     function listItem(setup, note, buttons) {
         const item = document.createElement('li');
         const name = document.createElement('span');
@@ -125,7 +131,7 @@ export function attachSavedSetups(section, page) {
         name.textContent = setup.name;
         const summary = document.createElement('span');
         summary.className = 'setup-summary';
-        summary.textContent = summaryOf(page.shownTexts(setup)) + note;
+        summary.textContent = summaryOf(page.shownTexts(setup)) + note(setup);
         const actions = document.createElement('span');
         actions.className = 'setup-actions';
         actions.append(...buttons);
@@ -138,7 +144,7 @@ export function attachSavedSetups(section, page) {
         list.replaceChildren(...setups.map((setup) => {
             const compare = actionButton('compare', 'Porovnat', 'Porovnat se sestavou', setup);
             compare.setAttribute('aria-pressed', String(setup === page.compared()));
-            return listItem(setup, '', [actionButton('open', 'Otevřít', 'Otevřít sestavu', setup), compare,
+            return listItem(setup, noNote, [actionButton('open', 'Otevřít', 'Otevřít sestavu', setup), compare,
                 actionButton('rename', 'Přejmenovat', 'Přejmenovat sestavu', setup),
                 actionButton('delete', 'Smazat', 'Smazat sestavu', setup)]);
         }));
@@ -151,11 +157,9 @@ export function attachSavedSetups(section, page) {
     }
 
     // The removed setups, newest first, each with the button that brings it back.
-    const REASON_TEXTS = { delete: 'smazána', replace: 'přepsána' };
     function renderRemoved(focusIndex = null) {
         const now = Date.now();
-        removedList.replaceChildren(...removed.map((entry) => listItem(entry,
-            `; ${REASON_TEXTS[entry.reason]} ${removedWhen(entry.removedAt, now)}`,
+        removedList.replaceChildren(...removed.map((entry) => listItem(entry, removedNote(now),
             [actionButton('restore', 'Obnovit', 'Obnovit sestavu', entry)])));
         removedBox.hidden = removed.length === 0;
         section.querySelector('#removed-count').textContent = String(removed.length);
@@ -411,11 +415,15 @@ export function attachSavedSetups(section, page) {
 
     render();
     renderRemoved();
-    // Drawn again once the page's separator can be told (the module has arrived).
+    // The summaries written again once the page's separator can be told (the module has arrived):
+    // in place, so that the focus stays where it is.
     return {
         refresh() {
-            render();
-            renderRemoved();
+            const rewrite = (items, entries, note) => [...items.children].forEach((item, i) => {
+                item.querySelector('.setup-summary').textContent = summaryOf(page.shownTexts(entries[i])) + note(entries[i]);
+            });
+            rewrite(list, setups, noNote);
+            rewrite(removedList, removed, removedNote(Date.now()));
         },
     };
 }
