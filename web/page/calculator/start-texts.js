@@ -10,7 +10,7 @@ let written = false;
 
 // The decimal numbers in a text written with `used`: "3,78" as "3.78"; "9/34" and "2.75-16" as
 // they are.
-const withSeparator = (text, used) => text.replace(/(\d),(\d)/g, `$1${used}$2`);
+const numbersWith = (used, text) => text.replace(/(\d),(\d)/g, `$1${used}$2`);
 
 export function writeStartTexts(otacky) {
     if (written) return;
@@ -20,6 +20,6 @@ export function writeStartTexts(otacky) {
         if (input.value === input.defaultValue) input.value = startText(input.defaultValue, used);
     }
     if (used === ',') return;
-    for (const hint of document.querySelectorAll('[data-decimal-hint]')) hint.textContent = withSeparator(hint.textContent, used);
-    for (const input of document.querySelectorAll('input[placeholder]')) input.placeholder = withSeparator(input.placeholder, used);
+    for (const hint of document.querySelectorAll('[data-decimal-hint]')) hint.textContent = numbersWith(used, hint.textContent);
+    for (const input of document.querySelectorAll('input[placeholder]')) input.placeholder = numbersWith(used, input.placeholder);
 }

@@ -1,7 +1,8 @@
 // The chart's lines for one setup: each gear's engine speed along the road speeds to draw, one
-// call to the calculation module a gear; and without a limit, how high the chart reaches. With an engine's limit they are the shift diagram's: each
-// gear's line ends at the road speed where it reaches the limit, and at each upshift the engine
-// drops, at that speed, from the limit to the next gear's engine speed.
+// call to the calculation module a gear; and without a limit, how high the chart reaches. With an
+// engine's limit they are the shift diagram's: each gear's line ends at the road speed where it
+// reaches the limit, and at each upshift the engine drops, at that speed, from the limit to the
+// next gear's engine speed.
 
 export const GEARS = [1, 2, 3];
 

@@ -241,7 +241,7 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     }
     function drawChartSoon() {
         drawing ??= new Promise((resolve, reject) => afterPaint(() => {
-            // Drawn already, at once (for printing), since this was asked for.
+            // Drawn at once (for printing) since this was asked for.
             if (drawing === null) {
                 resolve();
                 return;
@@ -273,12 +273,11 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
             current = { ...texts };
             comparedTexts = compared && textsOfSetup(compared, otacky, separator);
             drawnWith = { otacky, separator, limit, now: null };
-            const drawn = drawChartSoon();
-            if (now) {
-                drawing = null;
-                drawLatest();
-            }
-            return drawn;
+            if (!now) return drawChartSoon();
+            // A frame asked for before finds it drawn.
+            drawing = null;
+            drawLatest();
+            return Promise.resolve();
         },
         // Before the first press, while nothing shows the section: drawn for `texts` (as update's)
         // and laid out unseen, a part in each idle moment (`whenIdle(work)`), so that the first

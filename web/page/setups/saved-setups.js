@@ -83,16 +83,22 @@ export function attachSavedSetups(section, page) {
         }
     }
 
-    // Keeps `setup` among the removed ones (before the list without it is stored, so that it is
-    // always in one of the two); returns its entry there.
-    function rememberRemoved(setup, reason) {
-        removed = withRemoved(removed, setup, reason, Date.now());
+    // Stores and shows the removed setups as they now are (a refusal only the console hears of:
+    // keep() says it for the list itself).
+    function keepRemoved() {
         try {
             storeRemoved(removed);
         } catch (error) {
             console.error(error);
         }
         renderRemoved();
+    }
+
+    // Keeps `setup` among the removed ones (before the list without it is stored, so that it is
+    // always in one of the two); returns its entry there.
+    function rememberRemoved(setup, reason) {
+        removed = withRemoved(removed, setup, reason, Date.now());
+        keepRemoved();
         return removed[0];
     }
 
@@ -100,12 +106,7 @@ export function attachSavedSetups(section, page) {
     function forgetRemoved(entry) {
         if (!removed.includes(entry)) return;
         removed = removed.filter((other) => other !== entry);
-        try {
-            storeRemoved(removed);
-        } catch (error) {
-            console.error(error);
-        }
-        renderRemoved();
+        keepRemoved();
     }
 
     function actionButton(action, text, label, setup) {
@@ -251,8 +252,9 @@ export function attachSavedSetups(section, page) {
             if (finished) return true;
             const name = input.value.trim();
             if (take && name !== setup.name) {
-                if (nameProblem(name)) {
-                    say(nameProblem(name));
+                const problem = nameProblem(name);
+                if (problem) {
+                    say(problem);
                     return false;
                 }
                 if (setups.some((other) => other !== setup && other.name === name)) {
