@@ -64,6 +64,13 @@ export async function typeInto(page, label, text) {
     if (text !== '') await page.keyboard.type(text);
 }
 
+// Types `name` into "Název sestavy:". The saved setups' code arrives when the rider first reaches
+// for them: this waits until it runs the section, so that a click on its buttons is handled at once.
+export async function nameSetup(page, name) {
+    await typeInto(page, 'Název sestavy:', name);
+    await page.waitForSelector('#setups[data-ready]');
+}
+
 // The calculator's six field texts by id (not the helpers' fields under the circumference).
 export function fieldTexts(page) {
     return page.$$eval('main .row > .field > input', (fields) => Object.fromEntries(fields.map((f) => [f.id, f.value])));

@@ -7,7 +7,7 @@ import { after, before, describe, it } from 'node:test';
 
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 import {
-    afterPress, controlByLabel, engine, fieldTexts, openFailure, openPage, openSite, pressCalculate,
+    afterPress, controlByLabel, engine, fieldTexts, nameSetup, openFailure, openPage, openSite, pressCalculate,
     requestsOf, resultText, sleep, typeInto,
 } from './browser.mjs';
 import { readFormCases } from './case-file.mjs';
@@ -316,7 +316,7 @@ describe(`the calculator page in ${engine}`, () => {
         // Saved setups listed, one compared, one being renamed.
         await page.evaluate(() => localStorage.clear());
         for (const name of ['Pérák', 'Kývačka']) {
-            await typeInto(page, 'Název sestavy:', name);
+            await nameSetup(page, name);
             await page.click('#save-setup');
         }
         await afterPress(page, () => page.click('#setup-list li:first-child [data-action="compare"]'));
@@ -328,7 +328,7 @@ describe(`the calculator page in ${engine}`, () => {
         await page.click('#removed-title');
         await page.waitForFunction(() => document.getElementById('removed-setups').open);
         assert.deepEqual(await violations(), [], 'removed setups');
-        await typeInto(page, 'Název sestavy:', 'Pérák');
+        await nameSetup(page, 'Pérák');
         await page.click('#save-setup');
         await page.waitForFunction(() => document.getElementById('ask').open);
         assert.deepEqual(await violations(), [], 'the question before saving over a setup');

@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
-import { afterPress, engine, openFailure, openPage, openSite, pressCalculate, typeInto } from './browser.mjs';
+import { afterPress, engine, nameSetup, openFailure, openPage, openSite, pressCalculate, typeInto } from './browser.mjs';
 import { loadModule } from './site.mjs';
 
 let site;
@@ -71,7 +71,7 @@ describe(`the printed gearing sheet in ${engine}`, {
         await page.evaluate(() => localStorage.clear());
         await pressCalculate(page);
         await typeInto(page, 'Nejvyšší otáčky motoru [ot/min]:', '1000');
-        await typeInto(page, 'Název sestavy:', 'Pionýr 21');
+        await nameSetup(page, 'Pionýr 21');
         await page.click('#save-setup');
         await typeInto(page, 'Počet zubů rozety [z]:', '60');
         await pressCalculate(page);

@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
 import {
-    engine, fieldTexts, launchBrowser, openPage, openSite, pressCalculate, resultText, sleep, typeInto,
+    engine, fieldTexts, launchBrowser, nameSetup, openPage, openSite, pressCalculate, resultText, sleep, typeInto,
 } from './browser.mjs';
 import { loadModule } from './site.mjs';
 
@@ -48,7 +48,7 @@ const listed = (page) => page.$$eval('#setup-list li', (items) => items.map((ite
 const stored = (page) => page.evaluate(() => localStorage.getItem('otacky-sestavy'));
 
 async function save(page, name) {
-    await typeInto(page, NAME, name);
+    await nameSetup(page, name);
     await page.click('#save-setup');
 }
 

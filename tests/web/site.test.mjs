@@ -9,7 +9,7 @@ import { after, describe, it } from 'node:test';
 
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 import {
-    afterPress, engine, fieldTexts, launchBrowser, openPage, pressCalculate, requestsOf, resultText, sleep,
+    afterPress, engine, fieldTexts, launchBrowser, openPage, pressCalculate, requestsOf, resultText, sleep, typeInto,
 } from './browser.mjs';
 import { singleFile, siteDir } from './site.mjs';
 
@@ -83,6 +83,9 @@ describe(`the site in ${engine}`, () => {
             await page.$eval('#setup-name', (field) => { field.value = 'Pérák'; });
             await page.click('#save-setup');
             const savedNames = () => page.$$eval('#setup-list .setup-name', (names) => names.map((name) => name.textContent));
+            // Saved once the setups' code, fetched at this first reach, has arrived.
+            await until(page, () => document.querySelector('#setup-list .setup-name')?.textContent === 'Pérák',
+                'the setup saved');
 
             await stopServer(server);
             await page.reload();
@@ -97,6 +100,8 @@ describe(`the site in ${engine}`, () => {
             ({ server } = await startServer(root, Number(port)));
             await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
             await until(page, async () => (await caches.keys()).join() === 'otacky-next', 'the new cache alone');
+            // The setups' code, used under the old build, is kept offline under the new one too.
+            assert.equal(await page.evaluate(async () => (await caches.match('saved-setups.js')) !== undefined), true);
             await page.reload();
             await page.waitForSelector('html[data-ready]');
             assert.equal(await page.evaluate(() => navigator.serviceWorker.controller?.scriptURL.endsWith('/sw.js')), true);
@@ -104,6 +109,59 @@ describe(`the site in ${engine}`, () => {
         } finally {
             await stopServer(server);
             rmSync(root, { recursive: true, force: true });
+        }
+    });
+
+    it('fetches the saved setups\' code only when the rider reaches for them, and saves what he clicked before it came', async () => {
+        const served = [];
+        let release;
+        const arrived = new Promise((resolve) => { release = resolve; });
+        const { server, url } = await startServer(siteDir, 0, (path) => served.push(path),
+            (path) => path === '/saved-setups.js' && arrived);
+        try {
+            const page = await openPage(await browserIn('cs'), url);
+            await until(page, () => navigator.serviceWorker.controller !== null, 'the service worker');
+            // The first visit, the service worker's files included, leaves out what it does not use.
+            assert.deepEqual(served.filter((path) => ['/saved-setups.js', '/icons/otacky-256.png'].includes(path)), []);
+            await page.$eval('#setup-name', (field) => { field.value = 'Pionýr 21'; });
+            await page.click('#save-setup');
+            // The section is busy while the code is on its way; nothing is saved before it has come.
+            await until(page, () => document.getElementById('setups').getAttribute('aria-busy') === 'true', 'the code asked for');
+            assert.equal(await page.evaluate(() => document.querySelectorAll('#setup-list li').length), 0);
+            release();
+            await until(page, () => document.querySelector('#setup-list .setup-name')?.textContent === 'Pionýr 21',
+                'the setup saved');
+            assert.equal(await page.$eval('#setups-status', (status) => status.textContent), 'Sestava „Pionýr 21“ uložena.');
+            assert.deepEqual(served.filter((path) => path === '/saved-setups.js'), ['/saved-setups.js']);
+        } finally {
+            release();
+            await stopServer(server);
+        }
+    });
+
+    it('says so when the saved setups\' code does not arrive, keeps everything typed, and asks again at the next reach', async () => {
+        let lost = true;
+        const { server, url } = await startServer(siteDir, 0, () => {},
+            (path) => (path === '/saved-setups.js' && lost ? Promise.reject(new Error('lost')) : null));
+        try {
+            const page = await openPage(await browserIn('cs'), url);
+            await typeInto(page, 'Počet zubů rozety [z]:', '58');
+            await typeInto(page, 'Název sestavy:', 'Mustang 23');
+            await page.click('#save-setup');
+            await until(page, () => document.getElementById('setups-status').textContent !== '', 'the status');
+            assert.equal(await page.$eval('#setups-status', (status) => status.textContent),
+                'Uložené sestavy se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.');
+            assert.equal(await page.$eval('#setup-name', (field) => field.value), 'Mustang 23');
+            assert.equal(await page.$eval('#Edit5', (field) => field.value), '58');
+            assert.equal(await page.evaluate(() => localStorage.getItem('otacky-sestavy')), null);
+            lost = false;
+            await page.click('#save-setup');
+            await until(page, () => document.querySelector('#setup-list .setup-name')?.textContent === 'Mustang 23',
+                'the setup saved');
+            assert.equal(await page.$eval('#setups-status', (status) => status.textContent), 'Sestava „Mustang 23“ uložena.');
+            assert.equal(JSON.parse(await page.evaluate(() => localStorage.getItem('otacky-sestavy'))).setups[0].texts.z2, '58');
+        } finally {
+            await stopServer(server);
         }
     });
 

@@ -9,6 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { gunzipSync } from 'node:zlib';
 
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 
@@ -114,6 +115,23 @@ describe('static server', () => {
         assert.equal(status, 200);
         assert.match(text, new RegExp(`\r\nContent-Length: ${Buffer.byteLength(PAGE)}\r\n`, 'i'));
         assert.ok(text.endsWith('\r\n\r\n'), 'no body after the headers');
+    });
+
+    it('sends text gzipped to a client that takes it, with a tag of its own, and anything else as it is', async () => {
+        const gzipped = await rawRequest(port, 'GET /index.html HTTP/1.1\r\nAccept-Encoding: gzip, br');
+        assert.match(gzipped.text, /\r\nContent-Encoding: gzip\r\n/i);
+        const body = Buffer.from(gzipped.text.slice(gzipped.text.indexOf('\r\n\r\n') + 4), 'latin1');
+        assert.equal(gunzipSync(body).toString(), PAGE);
+        // The browser's revalidation of each encoding is its own.
+        const tag = /\r\nETag: ("[^"]*")\r\n/i.exec(gzipped.text)[1];
+        assert.equal((await rawRequest(port, `GET /index.html HTTP/1.1\r\nAccept-Encoding: gzip\r\nIf-None-Match: ${tag}`))
+            .status, 304);
+        assert.equal((await rawRequest(port, `GET /index.html HTTP/1.1\r\nIf-None-Match: ${tag}`)).status, 200);
+        for (const head of ['GET /index.html HTTP/1.1', 'GET /soubor%20s%20mezerou.txt HTTP/1.1\r\nAccept-Encoding: gzip']) {
+            const { status, text } = await rawRequest(port, head);
+            assert.equal(status, 200, head);
+            assert.doesNotMatch(text, /Content-Encoding/i, head);
+        }
     });
 
     it('ends only that response when a file cannot be read', async () => {

@@ -1,11 +1,14 @@
 // A static file server for the web edition's site, on localhost only. Used by tools/serve-web,
 // the browser tests and the web benchmark. Whatever a request holds, it gets an answer (or, when
-// the tests ask for it, a dropped connection) and the server goes on serving the next one.
+// the tests ask for it, a dropped connection) and the server goes on serving the next one. Text
+// and wasm go gzipped to a browser that takes it, as any web host sends them.
 import { createReadStream } from 'node:fs';
-import { stat } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
+import { gzip } from 'node:zlib';
 
 const TYPES = {
     '.html': 'text/html; charset=utf-8',
@@ -18,6 +21,8 @@ const TYPES = {
     '.svg': 'image/svg+xml',
     '.png': 'image/png',
 };
+const COMPRESSED = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.webmanifest', '.json', '.svg']);
+const gzipped = promisify(gzip);
 
 // The site's file a request path names, or null when the path leaves the site or cannot name a
 // file ("..", a NUL). The path is already decoded, so encoded dots and slashes count as what
@@ -43,11 +48,21 @@ async function findFile(file) {
 }
 
 // Serves `root` on 127.0.0.1:`port` (0: any free port). Resolves to the server and its base URL.
-// `onServed(path, bytes)`, when given, hears of every file sent; `hold(path)`, when it returns a
+// `onServed(path, bytes)`, when given, hears of every file sent (its size, not the bytes it took
+// gzipped); `hold(path)`, when it returns a
 // promise, keeps that request waiting until the promise settles (a slow network, for the tests),
 // and when that promise is rejected the connection is dropped unanswered (a lost network).
 export function startServer(root, port = 0, onServed = () => {}, hold = () => null) {
     const siteRoot = resolve(root);
+    // The gzipped files sent, by file: { tag, body }, made again when the file changes.
+    const compressedFiles = new Map();
+    async function compressedBody(file, tag) {
+        const kept = compressedFiles.get(file);
+        if (kept?.tag === tag) return kept.body;
+        const body = await gzipped(await readFile(file));
+        compressedFiles.set(file, { tag, body });
+        return body;
+    }
     const server = createServer(async (request, response) => {
         try {
             await answer(request, response);
@@ -88,19 +103,26 @@ export function startServer(root, port = 0, onServed = () => {}, hold = () => nu
             return;
         }
         const { file, size, mtime } = found;
+        const compressed = COMPRESSED.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
         // Revalidation as any static server does it, so that a file fetched again unchanged (as the
-        // service worker does while filling its cache) costs no body.
-        const tag = `"${size}-${mtime.getTime()}"`;
-        const headers = { ETag: tag, 'Last-Modified': mtime.toUTCString(), 'Cache-Control': 'no-cache' };
+        // service worker does while filling its cache) costs no body. Each encoding has its tag.
+        const tag = `"${size}-${mtime.getTime()}${compressed ? '-gzip' : ''}"`;
+        const headers = {
+            ETag: tag, 'Last-Modified': mtime.toUTCString(), 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding',
+        };
         if (request.headers['if-none-match'] === tag) {
             response.writeHead(304, headers).end();
             return;
         }
-        response.writeHead(200, {
-            ...headers,
-            'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
-            'Content-Length': size,
-        });
+        const type = TYPES[extname(file)] ?? 'application/octet-stream';
+        if (compressed) {
+            const body = await compressedBody(file, tag);
+            response.writeHead(200, { ...headers, 'Content-Type': type, 'Content-Encoding': 'gzip', 'Content-Length': body.length });
+            response.end(request.method === 'HEAD' ? undefined : body);
+            if (request.method !== 'HEAD') onServed(path, size);
+            return;
+        }
+        response.writeHead(200, { ...headers, 'Content-Type': type, 'Content-Length': size });
         if (request.method === 'HEAD') {
             response.end();
             return;

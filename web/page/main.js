@@ -13,9 +13,9 @@ import { createGearing } from './gearing/gearing.js';
 import { registerServiceWorker } from './offline.js';
 import { createPress } from './press.js';
 import { attachPrintSheet } from './print-sheet.js';
-import { attachSavedSetups } from './setups/saved-setups.js';
 import { fillFields, readFields, withSeparator } from './setups/setup-fields.js';
 import { attachShareButtons, readShareLink } from './setups/share-link.js';
+import { attachSetupsOnDemand } from './setups/setups-on-demand.js';
 import { attachCircumferenceHelp } from './wheel/circumference-help.js';
 import { whenIdle } from './when-idle.js';
 
@@ -70,7 +70,7 @@ function moduleArrived(otacky) {
         fillFromLink(otacky, shared);
         presses.compute(otacky).drawn.catch((error) => console.error(error));
     }
-    numberFormatsReady.then(() => whenIdle(() => {
+    Promise.all([numberFormatsReady, savedSetups.started]).then(() => whenIdle(() => {
         writeStartTexts(otacky);
         savedSetups.refresh();
         document.documentElement.dataset.ready = 'true';
@@ -110,9 +110,9 @@ let opened = null;
 attachPrintSheet({ button: field('print-sheet'), title: field('sheet-title'), note: field('sheet-note') }, gearing,
     presses, () => loaded, () => opened, readTexts);
 
-// The rider's saved setups. One opened fills the fields and is pressed; one compared is shown
-// beside the fields' setup from a press made at once.
-const savedSetups = attachSavedSetups(field('setups'), {
+// The rider's saved setups, their code fetched when he reaches for them. One opened fills the
+// fields and is pressed; one compared is shown beside the fields' setup from a press made at once.
+const savedSetups = attachSetupsOnDemand(field('setups'), {
     readTexts,
     separator: pageSeparator,
     shownTexts: (setup) => (loaded ? inPageSeparator(loaded, setup) : setup.texts),
