@@ -1,6 +1,7 @@
 // Lighthouse's mobile preset (its default: a mid-range phone on a slow 4G network, simulated)
-// against the served site, in Debian's Chromium: the four category scores and the paint and
-// blocking-time figures behind the performance score.
+// against the served site (tools/lib/static-server.mjs, which gzips text and wasm as a web host
+// does), in Debian's Chromium: the four category scores and the paint and blocking-time figures
+// behind the performance score.
 //   node bench/web/lighthouse.mjs [site folder]   (default build/web/site, built; needs `npm ci`
 //                                                 both in the repository and here, in bench/web/)
 import lighthouse from 'lighthouse';

@@ -119,8 +119,11 @@ async function exported(page) {
     return file;
 }
 
-// Reads a file into the page as choosing it in the file picker does.
+// Reads a file into the page as choosing it in the file picker does (after the rider has reached
+// for "Načíst ze souboru", which brings the setups' code).
 async function importFile(page, name, text) {
+    await page.focus('#import-setups');
+    await page.waitForSelector('#setups[data-ready]');
     const before = await status(page);
     await page.evaluate((fileName, fileText) => {
         const input = document.getElementById('import-file');

@@ -5,7 +5,8 @@
 // otacky.wasm. PAGE_DIR holds the page's scripts bundled: main.js, and the parts it imports when
 // the rider reaches for them (every other .js file there), which go into the site as they are.
 // PAGE_MODULE_DIR holds the same module linked for browsers only. The site's app.js is that loader
-// and main.js in one file, so that the page asks for nothing more before its first paint.
+// and main.js in one file, so that the page asks for nothing more before its first paint and can
+// start compiling the wasm (which it asked for first) as soon as that paint is on the screen.
 // otacky.js stays in the site for other scripts and Node.js; the page does not fetch it.
 // SINGLE_FILE_MODULE is the module with the wasm embedded, and SINGLE_PAGE_BUNDLE all of the page's
 // scripts in one bundle, for SINGLE_HTML, which works opened straight from disk. STYLESHEET is the
