@@ -37,6 +37,9 @@ try {
             await page.$eval('#engine-limit', (field) => { field.value = '6500'; });
             await press(page);
             await page.screenshot({ path: `${outputDir}/${name}-${scheme}-limit.png`, fullPage: true });
+            // The setups' code comes when the pointer reaches them.
+            await page.hover('#setups');
+            await page.waitForSelector('#setups[data-ready]');
             for (const [setupName, sprocket] of [['Pérák 1956', '55'], ['Kývačka s rozetou 52', '52']]) {
                 await page.$eval('#Edit5', (field, text) => { field.value = text; }, sprocket);
                 await page.$eval('#setup-name', (field, text) => { field.value = text; }, setupName);

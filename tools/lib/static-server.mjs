@@ -117,7 +117,9 @@ export function startServer(root, port = 0, onServed = () => {}, hold = () => nu
         const type = TYPES[extname(file)] ?? 'application/octet-stream';
         if (compressed) {
             const body = await compressedBody(file, tag);
-            response.writeHead(200, { ...headers, 'Content-Type': type, 'Content-Encoding': 'gzip', 'Content-Length': body.length });
+            response.writeHead(200, {
+                ...headers, 'Content-Type': type, 'Content-Encoding': 'gzip', 'Content-Length': body.length,
+            });
             response.end(request.method === 'HEAD' ? undefined : body);
             if (request.method !== 'HEAD') onServed(path, size);
             return;

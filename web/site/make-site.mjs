@@ -33,8 +33,8 @@ const ON_FIRST_USE = [...LAZY_PARTS, 'icons/otacky-256.png'];
 if (!readFileSync(join(pageModuleDir, 'otacky.wasm')).equals(readFileSync(join(siteDir, 'otacky.wasm')))) {
     throw new Error(`${pageModuleDir}/otacky.wasm differs from the site's`);
 }
-writeFileSync(join(siteDir, 'app.js'),
-    `${readFileSync(join(pageModuleDir, 'otacky.js'), 'utf8').trim()}\n${readFileSync(join(pageDir, 'main.js'), 'utf8')}`);
+const loader = readFileSync(join(pageModuleDir, 'otacky.js'), 'utf8').trim();
+writeFileSync(join(siteDir, 'app.js'), `${loader}\n${readFileSync(join(pageDir, 'main.js'), 'utf8')}`);
 for (const part of LAZY_PARTS) copyFileSync(join(pageDir, part), join(siteDir, part));
 
 // The stylesheet is inside the page: its first paint waits for no second request. The page's

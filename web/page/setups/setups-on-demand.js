@@ -1,10 +1,11 @@
 // "Uložené sestavy" without its code on a first visit: the section's controls are in the page, and
 // the code that runs them (saved-setups.js, a file of its own on the site) arrives when the rider
-// first reaches for the section (a pointer pressed or the focus in it), when another tab stores a
-// setup, or at once when this browser has stored setups or removed ones to list. A click or Enter
-// made before it has arrived is carried out once it has. Should it not arrive (a dropped
-// connection), the status line says so, nothing stored or typed changes, and the next reach asks
-// again.
+// first reaches for the section (a pointer over it or pressed there, or the focus in it), when
+// another tab stores a setup, or at once when this browser has stored setups or removed ones to
+// list. The last click or Enter made before it has arrived is carried out once it has (with the
+// fields as they are then: the code is on its way for a moment only). Should it not arrive (a
+// dropped connection), the status line says so, nothing stored or typed changes, and the next
+// reach asks again.
 import { REMOVED_KEY } from './removed-setups.js';
 import { STORAGE_KEY } from './setup-store.js';
 
@@ -63,6 +64,7 @@ export function attachSetupsOnDemand(section, page) {
         load();
         return true;
     };
+    section.addEventListener('pointerover', reach, true);
     section.addEventListener('pointerdown', reach, true);
     section.addEventListener('focusin', reach, true);
     section.addEventListener('click', (event) => {
