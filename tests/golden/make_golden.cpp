@@ -1,6 +1,6 @@
 // Writes the golden file of engine speed cases, computed by the hardware long double reference.
 // It runs only where long double is the x87 80-bit format:
-//   build/ci/tests/make_golden > tests/golden/engine_speed_cases.tsv
+//   build/ci/tests/golden/make_golden > tests/golden/engine_speed_cases.tsv
 #include <iostream>
 
 #include "reference/long_double_reference.h"

@@ -1,7 +1,7 @@
 // Writes the case file of the helpers' commands (tyre, roll-out, chain, speedometer), computed by
 // the core, so that the web module can be held to the native digits (tests/web/tyre-chain.test.mjs)
 // and the core to its own:
-//   build/ci/tests/make_tyre_chain_cases > tests/golden/tyre_chain_cases.tsv
+//   build/ci/tests/golden/make_tyre_chain_cases > tests/golden/tyre_chain_cases.tsv
 // Sizes as riders write them and as they should not, roll-outs, chains and speedometers with either
 // separator.
 #include <iostream>
