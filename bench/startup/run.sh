@@ -8,6 +8,7 @@ build=${1:-build/ci}
 runs=${2:-15}
 display=:${OTACKY_DISPLAY:-96}
 
+# shellcheck source=../../tools/lib/xvfb.sh
 . "$(dirname "$0")/../../tools/lib/xvfb.sh"
 trap 'kill "${XVFB_PID:-}" 2>/dev/null || true' EXIT
 start_xvfb "$display" 1280x1024x24

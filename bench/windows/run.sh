@@ -18,6 +18,7 @@ start_xvfb "$display" 1280x1024x24
 export DISPLAY=$display
 tools/lib/wine-prefix.sh "$WINEPREFIX"
 
+# shellcheck disable=SC1003  # a backslash for tr, not an escaped quote
 windows_path() { echo "Z:$(realpath "$1" | tr / '\\')"; }
 wine "$build/bench/windows/startup_timer.exe" "$runs" "$(windows_path "$build/bench/windows/bare_window.exe")" \
     "$(windows_path "$build/bench/windows/bare_form.exe")" "$(windows_path "$build/win32/msi/otacky.exe")" </dev/null

@@ -1,7 +1,9 @@
+# shellcheck shell=bash
 # Sourced by the scripts that run the Windows edition's tests: start_wine_display starts an X
 # server of the tests' own (display :93, or OTACKY_WINE_DISPLAY) with the build's Wine prefix made
 # ready on it and exports DISPLAY and WINEPREFIX; stop_wine_display (run at the script's exit
 # unless the script sets its own trap) stops the prefixes' servers and the X server.
+# shellcheck source=xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
 WINE_TESTS_ROOT=$PWD/build/windows
