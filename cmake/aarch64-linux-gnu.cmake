@@ -7,7 +7,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
 # Boost.Multiprecision is headers only and the same for every processor: the host's headers
 # serve, seen through a folder of their own so the rest of /usr/include stays out.
 include(${CMAKE_CURRENT_LIST_DIR}/host-headers.cmake)
-otacky_link_host_headers(${CMAKE_CURRENT_LIST_DIR}/../build/arm64-host-headers)
+otacky_link_host_headers(${CMAKE_BINARY_DIR}/host-headers)
 
 set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu ${OTACKY_HOST_HEADERS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

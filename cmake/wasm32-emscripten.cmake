@@ -3,7 +3,7 @@
 # of their own, as in the arm64 build.
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/host-headers.cmake)
-otacky_link_host_headers(${CMAKE_CURRENT_LIST_DIR}/../build/web-host-headers)
+otacky_link_host_headers(${CMAKE_BINARY_DIR}/host-headers)
 list(APPEND CMAKE_FIND_ROOT_PATH ${OTACKY_HOST_HEADERS})
 
 # The calculation reports its failures as C++ exceptions, which the binding catches; emscripten

@@ -16,7 +16,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDE
 # Boost.Multiprecision is headers only and the same for every system: the host's headers serve,
 # seen through a folder of their own so the rest of /usr/include stays out.
 include(${CMAKE_CURRENT_LIST_DIR}/host-headers.cmake)
-otacky_link_host_headers(${CMAKE_CURRENT_LIST_DIR}/../build/windows-host-headers)
+otacky_link_host_headers(${CMAKE_BINARY_DIR}/host-headers)
 
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${OTACKY_HOST_HEADERS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
