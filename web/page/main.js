@@ -33,22 +33,29 @@ for (const stepper of document.querySelectorAll('.stepper')) {
 // another device, or in another language), their numbers are written with the page's.
 function inPageSeparator(otacky, setup) {
     if (!otacky) return setup.texts;
-    return withSeparator(setup.texts, otacky.decimalSeparator(setup.separator),
-        otacky.decimalSeparator(pageSeparator()));
+    return withSeparator(
+        setup.texts,
+        otacky.decimalSeparator(setup.separator),
+        otacky.decimalSeparator(pageSeparator()),
+    );
 }
 
 // The matrix's pinions and sprockets are the spin buttons' ranges; choosing a pair in it puts it
 // into the fields and presses.
 const stepRange = (id) => [Number(field(id).dataset.lowest), Number(field(id).dataset.highest)];
-const gearing = createGearing(field('gearing'), { pinions: stepRange('UpDown2'), sprockets: stepRange('UpDown3') },
+const gearing = createGearing(
+    field('gearing'),
+    { pinions: stepRange('UpDown2'), sprockets: stepRange('UpDown3') },
     (pinion, sprocket) => {
         field('Edit4').value = String(pinion);
         field('Edit5').value = String(sprocket);
         press();
     },
-    (setup, otacky) => inPageSeparator(otacky, setup));
-new ResizeObserver(([entry]) => gearing.resize(entry.contentRect.width))
-    .observe(field('speed-chart').parentElement);
+    (setup, otacky) => inPageSeparator(otacky, setup),
+);
+new ResizeObserver(([entry]) => gearing.resize(entry.contentRect.width)).observe(
+    field('speed-chart').parentElement,
+);
 
 // A link's texts into the fields, exactly as they are (a link that names no separator was typed
 // with the page's).
@@ -70,13 +77,15 @@ function moduleArrived(otacky) {
         fillFromLink(otacky, shared);
         presses.compute(otacky).drawn.catch((error) => console.error(error));
     }
-    Promise.all([numberFormatsReady, savedSetups.started]).then(() => whenIdle(() => {
-        writeStartTexts(otacky);
-        savedSetups.refresh();
-        document.documentElement.dataset.ready = 'true';
-        warmUp(otacky, whenIdle, () => presses.drawAhead(otacky));
-        registerServiceWorker();
-    }));
+    Promise.all([numberFormatsReady, savedSetups.started]).then(() =>
+        whenIdle(() => {
+            writeStartTexts(otacky);
+            savedSetups.refresh();
+            document.documentElement.dataset.ready = 'true';
+            warmUp(otacky, whenIdle, () => presses.drawAhead(otacky));
+            registerServiceWorker();
+        }),
+    );
 }
 const calculation = createCalculationLoader(moduleArrived);
 const presses = createPress(field, calculation, gearing);
@@ -98,17 +107,28 @@ window.addEventListener('hashchange', async () => {
 });
 
 attachCircumferenceHelp(field, calculation, pageSeparator);
-attachShareButtons(field('copy-link'), field('share-link'), field('share-status'), field('link-by-hand'),
+attachShareButtons(
+    field('copy-link'),
+    field('share-link'),
+    field('share-status'),
+    field('link-by-hand'),
     async () => {
-        if (await presses.press() !== 'result') return false;
+        if ((await presses.press()) !== 'result') return false;
         presses.writeLink();
         return true;
-    });
+    },
+);
 
 // The saved setup last opened, { name, texts } as its texts went into the fields; null when none.
 let opened = null;
-attachPrintSheet({ button: field('print-sheet'), title: field('sheet-title'), note: field('sheet-note') }, gearing,
-    presses, () => loaded, () => opened, readTexts);
+attachPrintSheet(
+    { button: field('print-sheet'), title: field('sheet-title'), note: field('sheet-note') },
+    gearing,
+    presses,
+    () => loaded,
+    () => opened,
+    readTexts,
+);
 
 // The rider's saved setups, their code fetched when he reaches for them. One opened fills the
 // fields and is pressed; one compared is shown beside the fields' setup from a press made at once.

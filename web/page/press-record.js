@@ -11,19 +11,31 @@ export const GEAR_NOTE = 'Zařazená rychlost musí být 1, 2 nebo 3.';
 // engine's limit (null when none is typed): { kind: 'failure', message } for the first that
 // failed, { kind: 'none' } when the gear gives no result, else { kind: 'result', record }.
 export function pressOutcome(texts, outcome, limit, separator) {
-    const failure = [outcome, limit].find((read) => read && read.kind !== 'OK' && read.kind !== 'NONE');
+    const failure = [outcome, limit].find(
+        (read) => read && read.kind !== 'OK' && read.kind !== 'NONE',
+    );
     if (failure) return { kind: 'failure', message: failure.text };
     if (outcome.kind === 'NONE') return { kind: 'none' };
     return {
         kind: 'result',
-        record: { texts: { ...texts }, result: outcome.text, limit: limit ? limit.value : null, separator },
+        record: {
+            texts: { ...texts },
+            result: outcome.text,
+            limit: limit ? limit.value : null,
+            separator,
+        },
     };
 }
 
 // Whether the fields hold what `record` was pressed with (texts by key): a sheet or a link made
 // from it then shows the fields as they are.
 export function holdsRecord(record, texts) {
-    return record !== null && Object.entries(record.texts).every(([key, text]) => typeof text !== 'string' || texts[key] === text);
+    return (
+        record !== null &&
+        Object.entries(record.texts).every(
+            ([key, text]) => typeof text !== 'string' || texts[key] === text,
+        )
+    );
 }
 
 // Whether an engine speed (a shown result, NaN without one) is over the engine's limit (null:

@@ -24,7 +24,8 @@ export function createPress(field, calculation, gearing) {
     }
 
     // The engine's limit as the module reads it: null when empty.
-    const readLimit = (otacky, texts, separator) => (texts.n === '' ? null : otacky.readNumber(texts.n, separator));
+    const readLimit = (otacky, texts, separator) =>
+        texts.n === '' ? null : otacky.readNumber(texts.n, separator);
 
     // The record of the last press that gave a result; null before one.
     let record = null;
@@ -50,9 +51,21 @@ export function createPress(field, calculation, gearing) {
         writeStartTexts(otacky);
         const separator = pageSeparator();
         const texts = typedTexts();
-        const outcome = otacky.calculateEngineSpeed(texts.g, texts.v, texts.c, texts.z1, texts.z2, texts.p,
-            separator);
-        const pressed = pressOutcome(texts, outcome, readLimit(otacky, texts, separator), separator);
+        const outcome = otacky.calculateEngineSpeed(
+            texts.g,
+            texts.v,
+            texts.c,
+            texts.z1,
+            texts.z2,
+            texts.p,
+            separator,
+        );
+        const pressed = pressOutcome(
+            texts,
+            outcome,
+            readLimit(otacky, texts, separator),
+            separator,
+        );
         field('gear-note').textContent = pressed.kind === 'none' ? GEAR_NOTE : '';
         if (pressed.kind === 'failure' && !quiet) showFailure(field('failure'), pressed.message);
         if (pressed.kind !== 'result') return { ...pressed, drawn: Promise.resolve() };
@@ -102,11 +115,19 @@ export function createPress(field, calculation, gearing) {
         const separator = pageSeparator();
         const texts = typedTexts();
         const limit = readLimit(otacky, texts, separator);
-        gearing.prepare(otacky, texts, separator, limit?.kind === 'OK' ? limit.value : null, whenIdle);
+        gearing.prepare(
+            otacky,
+            texts,
+            separator,
+            limit?.kind === 'OK' ? limit.value : null,
+            whenIdle,
+        );
     }
 
     return {
-        press, compute, drawAhead,
+        press,
+        compute,
+        drawAhead,
         pressed: () => started > 0,
         // The record of the last press that gave a result, null before one; and the link to it
         // written at once (a link copied must be the record's, not wait for an idle moment).

@@ -14,9 +14,16 @@ const PRINTED_CHART_WIDTH = 360;
 // the fields give no result; gearing: the gearing section; presses: the page's presses;
 // loaded(): the module once it is loaded, else null; opened(): the saved setup last opened, { name,
 // texts } as its texts went into the fields, or null; readTexts(): the texts in the fields.
-export function attachPrintSheet({ button, title, note }, gearing, presses, loaded, opened, readTexts) {
+export function attachPrintSheet(
+    { button, title, note },
+    gearing,
+    presses,
+    loaded,
+    opened,
+    readTexts,
+) {
     async function pressAndPrint() {
-        if (await presses.press() === 'result') window.print();
+        if ((await presses.press()) === 'result') window.print();
     }
     button.addEventListener('click', pressAndPrint);
     document.addEventListener('keydown', (event) => {
@@ -30,7 +37,8 @@ export function attachPrintSheet({ button, title, note }, gearing, presses, load
         const otacky = loaded();
         if (otacky && !holdsRecord(presses.record(), readTexts())) {
             const { kind, message } = presses.compute(otacky, { now: true, quiet: true });
-            if (kind !== 'result') note.textContent = noResultNote(kind === 'none' ? GEAR_NOTE : failureText(message));
+            if (kind !== 'result')
+                note.textContent = noResultNote(kind === 'none' ? GEAR_NOTE : failureText(message));
         }
         title.textContent = sheetTitle(opened(), readTexts);
         gearing.printAt(PRINTED_CHART_WIDTH);
@@ -41,8 +49,10 @@ export function attachPrintSheet({ button, title, note }, gearing, presses, load
 // What the sheet says when its fields give no result: why, and where the figures under them are
 // from.
 function noResultNote(reason) {
-    return `Pole na tomto listu nedávají výsledek: ${reason} Otáčky motoru a vše pod nimi jsou ` +
-        'z posledního výpočtu, který výsledek dal.';
+    return (
+        `Pole na tomto listu nedávají výsledek: ${reason} Otáčky motoru a vše pod nimi jsou ` +
+        'z posledního výpočtu, který výsledek dal.'
+    );
 }
 
 function sheetTitle(setup, readTexts) {
@@ -50,6 +60,7 @@ function sheetTitle(setup, readTexts) {
     if (!setup) return `Vytištěno ${date}`;
     const texts = readTexts();
     const same = Object.entries(setup.texts).every(([key, text]) => texts[key] === text);
-    return same ? `Sestava „${setup.name}“, vytištěno ${date}`
+    return same
+        ? `Sestava „${setup.name}“, vytištěno ${date}`
         : `Podle sestavy „${setup.name}“, upraveno; vytištěno ${date}`;
 }

@@ -8,4 +8,7 @@ const [metafile, target, depfile] = process.argv.slice(2);
 const inputs = Object.keys(JSON.parse(readFileSync(metafile, 'utf8')).inputs);
 if (inputs.length === 0) throw new Error(`${metafile} lists no inputs`);
 const escaped = (path) => path.replaceAll(' ', '\\ ');
-writeFileSync(depfile, `${escaped(target)}: ${inputs.map((input) => escaped(resolve(input))).join(' ')}\n`);
+writeFileSync(
+    depfile,
+    `${escaped(target)}: ${inputs.map((input) => escaped(resolve(input))).join(' ')}\n`,
+);

@@ -18,23 +18,46 @@ import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const [version, staticDir, resourcesDir, siteDir, singleModule, singleHtml, stylesheet, pageDir, singlePageBundle,
-    pageModuleDir, ...PAGE_FILES] = process.argv.slice(2);
-const ICONS = [['otacky.svg', 'otacky.svg'], ['icons/otacky-256.png', 'otacky-256.png']];
+const [
+    version,
+    staticDir,
+    resourcesDir,
+    siteDir,
+    singleModule,
+    singleHtml,
+    stylesheet,
+    pageDir,
+    singlePageBundle,
+    pageModuleDir,
+    ...PAGE_FILES
+] = process.argv.slice(2);
+const ICONS = [
+    ['otacky.svg', 'otacky.svg'],
+    ['icons/otacky-256.png', 'otacky-256.png'],
+];
 // What the page itself loads of what the build made.
 const BUILT_FILES = ['otacky.wasm', 'app.js'];
 // What the page loads only when the rider reaches for it: its parts, and the icon that only
 // installing the site as an app asks for.
-const LAZY_PARTS = readdirSync(pageDir).filter((file) => file.endsWith('.js') && file !== 'main.js').sort();
+const LAZY_PARTS = readdirSync(pageDir)
+    .filter((file) => file.endsWith('.js') && file !== 'main.js')
+    .sort();
 const ON_FIRST_USE = [...LAZY_PARTS, 'icons/otacky-256.png'];
 
 // The loader's top-level names become the module's: the bundle finds createOtacky there. Its wasm
 // must be the site's to the byte: the loader and the wasm know each other by minified names.
-if (!readFileSync(join(pageModuleDir, 'otacky.wasm')).equals(readFileSync(join(siteDir, 'otacky.wasm')))) {
+if (
+    !readFileSync(join(pageModuleDir, 'otacky.wasm')).equals(
+        readFileSync(join(siteDir, 'otacky.wasm')),
+    )
+) {
     throw new Error(`${pageModuleDir}/otacky.wasm differs from the site's`);
 }
 const loader = readFileSync(join(pageModuleDir, 'otacky.js'), 'utf8').trim();
-writeFileSync(join(siteDir, 'app.js'), `${loader}\n${readFileSync(join(pageDir, 'main.js'), 'utf8')}`);
+writeFileSync(
+    join(siteDir, 'app.js'),
+    `${loader}\n${readFileSync(join(pageDir, 'main.js'), 'utf8')}`,
+);
 for (const part of LAZY_PARTS) copyFileSync(join(pageDir, part), join(siteDir, part));
 
 // The stylesheet is inside the page: its first paint waits for no second request. The page's
@@ -71,9 +94,17 @@ for (const file of PAGE_FILES.filter((name) => name !== 'index.html')) {
 }
 // The drawing without its XML declaration, comments and indentation: it is fetched on every
 // first visit.
-const compactSvg = (text) => text.replace(/<\?xml[^>]*\?>|<!--[\s\S]*?-->/g, '').replace(/>\s+</g, '><').trim();
+const compactSvg = (text) =>
+    text
+        .replace(/<\?xml[^>]*\?>|<!--[\s\S]*?-->/g, '')
+        .replace(/>\s+</g, '><')
+        .trim();
 for (const [from, to] of ICONS) {
-    if (to.endsWith('.svg')) writeFileSync(join(siteDir, 'icons', to), compactSvg(readFileSync(join(resourcesDir, from), 'utf8')));
+    if (to.endsWith('.svg'))
+        writeFileSync(
+            join(siteDir, 'icons', to),
+            compactSvg(readFileSync(join(resourcesDir, from), 'utf8')),
+        );
     else copyFileSync(join(resourcesDir, from), join(siteDir, 'icons', to));
 }
 
@@ -82,9 +113,13 @@ for (const [from, to] of ICONS) {
 // the others when they are first used. index.html is cached as "./", which navigations are
 // answered with.
 const cached = [...PAGE_FILES, ...ICONS.map(([, to]) => `icons/${to}`), ...BUILT_FILES];
-const precached = ['./', ...cached.filter((file) => file !== 'index.html' && !ON_FIRST_USE.includes(file))];
+const precached = [
+    './',
+    ...cached.filter((file) => file !== 'index.html' && !ON_FIRST_USE.includes(file)),
+];
 const hash = createHash('sha256');
-for (const file of [...cached, ...LAZY_PARTS]) hash.update(file).update(readFileSync(join(siteDir, file)));
+for (const file of [...cached, ...LAZY_PARTS])
+    hash.update(file).update(readFileSync(join(siteDir, file)));
 const worker = readFileSync(new URL('service-worker.js', import.meta.url), 'utf8')
     .replace('@VERSION@', hash.digest('hex').slice(0, 16))
     .replace('/* @FILES@ */ []', JSON.stringify(precached))
@@ -99,8 +134,7 @@ const pieces = {
     // The wasm is inside the module here.
     '<link rel="preload" href="otacky.wasm" as="fetch" type="application/wasm" crossorigin>\n': '',
     '<link rel="manifest" href="manifest.webmanifest">\n': '',
-    '<link rel="icon" href="icons/otacky.svg" type="image/svg+xml">':
-        `<link rel="icon" href="${dataUrl(join(resourcesDir, 'otacky.svg'), 'image/svg+xml')}">`,
+    '<link rel="icon" href="icons/otacky.svg" type="image/svg+xml">': `<link rel="icon" href="${dataUrl(join(resourcesDir, 'otacky.svg'), 'image/svg+xml')}">`,
     // The module's loader first: an inline module runs after the classic scripts before it.
     '<script type="module" src="app.js"></script>':
         `<script>\n${scriptText(readFileSync(singleModule, 'utf8'))}\n</script>\n` +
@@ -110,6 +144,7 @@ const pieces = {
 // module's loader reads its embedded wasm through fetch() from a data: address first: allowed, so
 // that it neither fails with a policy error nor falls back to a slower start.
 const policy = page.match(/<meta http-equiv="Content-Security-Policy" content="[^"]*">/)[0];
-pieces[policy] = '<meta http-equiv="Content-Security-Policy" content="default-src \'none\'; ' +
-    'script-src \'unsafe-inline\' \'wasm-unsafe-eval\'; style-src \'unsafe-inline\'; img-src data:; connect-src data:">';
+pieces[policy] =
+    '<meta http-equiv="Content-Security-Policy" content="default-src \'none\'; ' +
+    "script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'; img-src data:; connect-src data:\">";
 writeFileSync(singleHtml, replaceAll(page, pieces));

@@ -11,25 +11,33 @@ const CACHE = `otacky-${VERSION}`;
 const onFirstUse = new Set(ON_FIRST_USE.map((file) => new URL(file, self.location).href));
 
 self.addEventListener('install', (event) => {
-    event.waitUntil((async () => {
-        const cache = await caches.open(CACHE);
-        await cache.addAll(FILES);
-        const used = [];
-        for (const file of ON_FIRST_USE) {
-            if (await caches.match(file, { ignoreSearch: true })) used.push(file);
-        }
-        await cache.addAll(used);
-        await self.skipWaiting();
-    })());
+    event.waitUntil(
+        (async () => {
+            const cache = await caches.open(CACHE);
+            await cache.addAll(FILES);
+            const used = [];
+            for (const file of ON_FIRST_USE) {
+                if (await caches.match(file, { ignoreSearch: true })) used.push(file);
+            }
+            await cache.addAll(used);
+            await self.skipWaiting();
+        })(),
+    );
 });
 
 self.addEventListener('activate', (event) => {
     event.waitUntil(
-        caches.keys()
-            .then((names) => Promise.all(
-                names.filter((name) => name.startsWith('otacky-') && name !== CACHE)
-                    .map((name) => caches.delete(name))))
-            .then(() => self.clients.claim()));
+        caches
+            .keys()
+            .then((names) =>
+                Promise.all(
+                    names
+                        .filter((name) => name.startsWith('otacky-') && name !== CACHE)
+                        .map((name) => caches.delete(name)),
+                ),
+            )
+            .then(() => self.clients.claim()),
+    );
 });
 
 // The response to a request the cache does not hold; a part used for the first time is kept, under
@@ -48,6 +56,12 @@ self.addEventListener('fetch', (event) => {
     // Every page of the site is the calculator: a navigation is answered with the cached "./".
     const key = request.mode === 'navigate' ? './' : request;
     event.respondWith(
-        caches.open(CACHE).then(async (cache) =>
-            (await cache.match(key, { ignoreSearch: true })) ?? fetchAndKeep(cache, request)));
+        caches
+            .open(CACHE)
+            .then(
+                async (cache) =>
+                    (await cache.match(key, { ignoreSearch: true })) ??
+                    fetchAndKeep(cache, request),
+            ),
+    );
 });

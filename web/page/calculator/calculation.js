@@ -4,8 +4,10 @@
 // WebAssembly), loading fails with a message the user is shown, and the next attempt starts
 // afresh. A module on its way is simply waited for.
 
-const NOT_LOADED = 'Výpočet se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu';
-const NO_WEBASSEMBLY = 'Tento prohlížeč neumí WebAssembly, bez kterého výpočet nefunguje. ' +
+const NOT_LOADED =
+    'Výpočet se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu';
+const NO_WEBASSEMBLY =
+    'Tento prohlížeč neumí WebAssembly, bez kterého výpočet nefunguje. ' +
     'Otevřete stránku v novějším prohlížeči';
 
 // The site's wasm, compiled early: the browser compiles it on threads of its own while the page is
@@ -16,11 +18,15 @@ const NO_WEBASSEMBLY = 'Tento prohlížeč neumí WebAssembly, bez kterého výp
 let compiling = null;
 
 export function compileEarly() {
-    if (typeof WebAssembly !== 'object' || typeof WebAssembly.compileStreaming !== 'function' ||
-        !location.protocol.startsWith('http')) {
+    if (
+        typeof WebAssembly !== 'object' ||
+        typeof WebAssembly.compileStreaming !== 'function' ||
+        !location.protocol.startsWith('http')
+    ) {
         return;
     }
-    compiling = self.otackyCompiling ??
+    compiling =
+        self.otackyCompiling ??
         WebAssembly.compileStreaming(fetch('otacky.wasm', { credentials: 'same-origin' }));
     // Should it fail (no connection, a server's wrong type for it), the loader fetches the wasm
     // itself, as it would without this.
@@ -36,13 +42,21 @@ async function startModule() {
     // The loader instantiates what was compiled; a failure there fails loading as the loader's own
     // would.
     let fail;
-    const failed = new Promise((resolve, reject) => { fail = reject; });
-    return Promise.race([failed, createOtacky({
-        instantiateWasm(imports, receive) {
-            WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), fail);
-            return {};
-        },
-    })]);
+    const failed = new Promise((resolve, reject) => {
+        fail = reject;
+    });
+    return Promise.race([
+        failed,
+        createOtacky({
+            instantiateWasm(imports, receive) {
+                WebAssembly.instantiate(compiled, imports).then(
+                    (instance) => receive(instance, compiled),
+                    fail,
+                );
+                return {};
+            },
+        }),
+    ]);
 }
 
 // Returns a function that resolves to the module, loading it when it is neither loaded nor on
@@ -51,13 +65,18 @@ async function startModule() {
 export function createCalculationLoader(onArrival) {
     let loading = null;
     return () => {
-        loading ??= startModule().then((otacky) => {
-            onArrival(otacky);
-            return otacky;
-        }, (cause) => {
-            loading = null;
-            throw new Error(typeof WebAssembly === 'object' ? NOT_LOADED : NO_WEBASSEMBLY, { cause });
-        });
+        loading ??= startModule().then(
+            (otacky) => {
+                onArrival(otacky);
+                return otacky;
+            },
+            (cause) => {
+                loading = null;
+                throw new Error(typeof WebAssembly === 'object' ? NOT_LOADED : NO_WEBASSEMBLY, {
+                    cause,
+                });
+            },
+        );
         return loading;
     };
 }

@@ -20,6 +20,8 @@ export function writeStartTexts(otacky) {
         if (input.value === input.defaultValue) input.value = startText(input.defaultValue, used);
     }
     if (used === ',') return;
-    for (const hint of document.querySelectorAll('[data-decimal-hint]')) hint.textContent = numbersWith(used, hint.textContent);
-    for (const input of document.querySelectorAll('input[placeholder]')) input.placeholder = numbersWith(used, input.placeholder);
+    for (const hint of document.querySelectorAll('[data-decimal-hint]'))
+        hint.textContent = numbersWith(used, hint.textContent);
+    for (const input of document.querySelectorAll('input[placeholder]'))
+        input.placeholder = numbersWith(used, input.placeholder);
 }

@@ -17,8 +17,10 @@ const SVG = 'http://www.w3.org/2000/svg';
 // field do the same; named for screen readers by the stepper's data-up and data-down.
 function addArrows(stepper) {
     const arrows = [];
-    for (const [step, name, shape] of [[1, stepper.dataset.up, 'M0 6 5 0 10 6z'],
-        [-1, stepper.dataset.down, 'M0 0 5 6 10 0z']]) {
+    for (const [step, name, shape] of [
+        [1, stepper.dataset.up, 'M0 6 5 0 10 6z'],
+        [-1, stepper.dataset.down, 'M0 0 5 6 10 0z'],
+    ]) {
         const arrow = document.createElement('button');
         arrow.type = 'button';
         arrow.tabIndex = -1;

@@ -11,7 +11,14 @@ export function warmUp(otacky, whenIdle, then) {
         () => otacky.calculateEngineSpeed('3', 'x', ...texts.slice(1), ','),
         () => otacky.engineSpeedSeries('1', [0, 65, 100], ...texts.slice(1), ','),
         () => otacky.roadSpeedSeries('1', [6000], ...texts.slice(1), ','),
-        () => otacky.gearTable('65', ...texts.slice(1), { c: '1,7', z1: '13', z2: '54', p: '2,43' }, '6000', ','),
+        () =>
+            otacky.gearTable(
+                '65',
+                ...texts.slice(1),
+                { c: '1,7', z1: '13', z2: '54', p: '2,43' },
+                '6000',
+                ',',
+            ),
         () => otacky.engineSpeedMatrix('3', '65', '1,7', [13], [55], '2,43', ','),
         () => otacky.readNumber('6000', ','),
         () => otacky.selectedGear('2', ','),

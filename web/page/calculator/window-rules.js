@@ -5,7 +5,9 @@
 // The message as shown: a closing "." is added unless the message is empty or its last
 // character sorts at or before "." (so "!" and ")" stay as they are).
 export function failureText(message) {
-    return message !== '' && message.charCodeAt(message.length - 1) > 0x2e ? `${message}.` : message;
+    return message !== '' && message.charCodeAt(message.length - 1) > 0x2e
+        ? `${message}.`
+        : message;
 }
 
 // Unicode's white space (categories Zs, Zl, Zp and the controls TAB to CR and NEL); not the byte

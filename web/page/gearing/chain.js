@@ -22,7 +22,8 @@ export function chainAnswer(outcome, pinion, sprocket, links, odd = false, unusu
     const pair = `Pastorek ${pinion} a rozeta ${sprocket}`;
     const note = odd ? ' (lichý počet, tedy s přechodovým článkem)' : '';
     const fresh = `Nový řetěz bez přechodového článku: ${linksText(outcome.links)}.`;
-    if (outcome.shift === '') return `${pair}: řetěz o ${links} článcích z motocyklu${note} na ně nestačí. ${fresh}`;
+    if (outcome.shift === '')
+        return `${pair}: řetěz o ${links} článcích z motocyklu${note} na ně nestačí. ${fresh}`;
     const withChain = `s řetězem o ${links} článcích z motocyklu${note}`;
     if (outcome.shift === '0') return `${pair}: ${withChain} zůstane zadní osa na místě. ${fresh}`;
     const forwards = outcome.shift.startsWith('-');
@@ -41,11 +42,25 @@ export function chainTexts(texts) {
 export function answerFor(otacky, chain, pinion, sprocket, separator) {
     if (chain.links.trim() === '') return null;
     const used = otacky.decimalSeparator(separator);
-    const [pitch, links, onPinion, onSprocket] = [chain.pitch, chain.links, chain.pinion, chain.sprocket]
-        .map((text) => eitherSeparator(text, used));
-    const outcome = otacky.chainLinks(pitch, links, onPinion, onSprocket, pinion, sprocket, separator);
+    const [pitch, links, onPinion, onSprocket] = [
+        chain.pitch,
+        chain.links,
+        chain.pinion,
+        chain.sprocket,
+    ].map((text) => eitherSeparator(text, used));
+    const outcome = otacky.chainLinks(
+        pitch,
+        links,
+        onPinion,
+        onSprocket,
+        pinion,
+        sprocket,
+        separator,
+    );
     const odd = outcome.kind === 'OK' && otacky.fieldValue(links, separator) % 2 === 1;
-    const unusual = outcome.kind === 'OK' && outcome.shift !== ''
-        ? unusualAxleShift(otacky.readNumber(outcome.shift, separator).value) : null;
+    const unusual =
+        outcome.kind === 'OK' && outcome.shift !== ''
+            ? unusualAxleShift(otacky.readNumber(outcome.shift, separator).value)
+            : null;
     return chainAnswer(outcome, pinion, sprocket, chain.links, odd, unusual);
 }

@@ -10,8 +10,18 @@ export const GEARS = [1, 2, 3];
 // limit or a gear does not reach it at a positive speed (the lines are then drawn as without one).
 export function speedsAtLimit(otacky, setup, limit, separator) {
     if (!(limit > 0)) return null;
-    const speeds = GEARS.map((gear) => otacky.roadSpeedSeries(String(gear), [limit], setup.c, setup.z1,
-        setup.z2, setup.p, separator).values[0]);
+    const speeds = GEARS.map(
+        (gear) =>
+            otacky.roadSpeedSeries(
+                String(gear),
+                [limit],
+                setup.c,
+                setup.z1,
+                setup.z2,
+                setup.p,
+                separator,
+            ).values[0],
+    );
     return speeds.every((speed) => speed > 0 && Number.isFinite(speed)) ? speeds : null;
 }
 
@@ -30,7 +40,10 @@ const COARSE = 10;
 // ascending; exact: further speeds to draw; series(speeds) gives the module's engine speeds (NaN
 // where none).
 function sparseLine(grid, exact, series) {
-    const speeds = ascending([...grid.filter((_, i) => i % COARSE === 0 || i === grid.length - 1), ...exact]);
+    const speeds = ascending([
+        ...grid.filter((_, i) => i % COARSE === 0 || i === grid.length - 1),
+        ...exact,
+    ]);
     const rpms = series(speeds);
     const between = [];
     for (let k = 0; k + 1 < speeds.length; ++k) {
@@ -40,8 +53,10 @@ function sparseLine(grid, exact, series) {
     }
     if (between.length === 0) return { speeds, rpms };
     const more = series(Float64Array.from(between));
-    const rpmAt = new Map([...Array.from(speeds, (speed, k) => [speed, rpms[k]]),
-        ...between.map((speed, k) => [speed, more[k]])]);
+    const rpmAt = new Map([
+        ...Array.from(speeds, (speed, k) => [speed, rpms[k]]),
+        ...between.map((speed, k) => [speed, more[k]]),
+    ]);
     const all = ascending([...speeds, ...between]);
     return { speeds: all, rpms: Float64Array.from(all, (speed) => rpmAt.get(speed)) };
 }
@@ -56,11 +71,28 @@ export function gearLines(otacky, setup, setupName, grid, ends, separator) {
         // A line with an end runs to it, through the speed where the gear below shifts into it.
         const reached = ends ? grid.filter((speed) => speed < ends[i]) : grid;
         const through = ends ? [ends[i], ...(i > 0 ? [ends[i - 1]] : [])] : [];
-        const { speeds, rpms } = sparseLine(reached, through, (points) => otacky.engineSpeedSeries(String(gear),
-            points, setup.c, setup.z1, setup.z2, setup.p, separator).values);
+        const { speeds, rpms } = sparseLine(
+            reached,
+            through,
+            (points) =>
+                otacky.engineSpeedSeries(
+                    String(gear),
+                    points,
+                    setup.c,
+                    setup.z1,
+                    setup.z2,
+                    setup.p,
+                    separator,
+                ).values,
+        );
         lines.push({ gear, setup: setupName, speeds, rpms });
         if (ends && i > 0) {
-            drops.push({ gear, setup: setupName, speed: ends[i - 1], rpm: rpms[speeds.indexOf(ends[i - 1])] });
+            drops.push({
+                gear,
+                setup: setupName,
+                speed: ends[i - 1],
+                rpm: rpms[speeds.indexOf(ends[i - 1])],
+            });
         }
     }
     return { lines, drops };
@@ -75,8 +107,15 @@ const CEILING_MARGIN = 1.1;
 // there is none (no speed above zero, or no result there).
 export function chartCeiling(otacky, setup, gear, speed, separator) {
     if (!(gear >= 1 && gear <= 3) || !(speed > 0) || !Number.isFinite(speed)) return null;
-    const [rpm] = otacky.engineSpeedSeries(String(gear), Float64Array.of(speed * CEILING_MARGIN), setup.c, setup.z1,
-        setup.z2, setup.p, separator).values;
+    const [rpm] = otacky.engineSpeedSeries(
+        String(gear),
+        Float64Array.of(speed * CEILING_MARGIN),
+        setup.c,
+        setup.z1,
+        setup.z2,
+        setup.p,
+        separator,
+    ).values;
     return rpm > 0 && Number.isFinite(rpm) ? rpm : null;
 }
 

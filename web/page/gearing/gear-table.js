@@ -30,7 +30,10 @@ export function renderGearTable(table, rows, selectedGear) {
             mark.textContent = ' nad limitem';
             speed.append(mark);
         }
-        for (const [value, shown] of [[atLimit, limited], [difference, comparing]]) {
+        for (const [value, shown] of [
+            [atLimit, limited],
+            [difference, comparing],
+        ]) {
             const cell = row.insertCell();
             cell.hidden = !shown;
             cell.textContent = value ?? '';

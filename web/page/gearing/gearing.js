@@ -46,21 +46,39 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     let chartWidth = 0;
     // While printing, the width the chart is drawn to for the sheet; null on screen.
     let printWidth = null;
-    const matrix = createSprocketMatrix(section.querySelector('#sprocket-matrix'), ranges, choosePair);
+    const matrix = createSprocketMatrix(
+        section.querySelector('#sprocket-matrix'),
+        ranges,
+        choosePair,
+    );
     // The module's answers for the current setup, the one beside it and the matrix, for the two
     // or three presses before: every number is still the module's, computed once.
     const remembered = recentResults(8);
     const key = (...parts) => parts.map(String).join('\u0000');
-    const limitSpeeds = (otacky, setup, limit, separator) => remembered(
-        key('ends', setup.c, setup.z1, setup.z2, setup.p, limit, separator),
-        () => speedsAtLimit(otacky, setup, limit, separator));
+    const limitSpeeds = (otacky, setup, limit, separator) =>
+        remembered(key('ends', setup.c, setup.z1, setup.z2, setup.p, limit, separator), () =>
+            speedsAtLimit(otacky, setup, limit, separator),
+        );
     // A setup's lines and drops, named `setupName`.
     const linesOf = (otacky, setup, setupName, speeds, ends, separator) => {
         const { lines, drops } = remembered(
-            key('lines', setup.c, setup.z1, setup.z2, setup.p, speeds.length, speeds.at(-1), ends, separator),
-            () => gearLines(otacky, setup, '', speeds, ends, separator));
-        return { lines: lines.map((line) => ({ ...line, setup: setupName })),
-            drops: drops.map((drop) => ({ ...drop, setup: setupName })) };
+            key(
+                'lines',
+                setup.c,
+                setup.z1,
+                setup.z2,
+                setup.p,
+                speeds.length,
+                speeds.at(-1),
+                ends,
+                separator,
+            ),
+            () => gearLines(otacky, setup, '', speeds, ends, separator),
+        );
+        return {
+            lines: lines.map((line) => ({ ...line, setup: setupName })),
+            drops: drops.map((drop) => ({ ...drop, setup: setupName })),
+        };
     };
 
     // "+136,2 ot/min (+2,1 %)": the change from the previous setup's engine speed, as the module
@@ -74,16 +92,28 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     // the limit marked; returns its rows.
     function renderTable(otacky, texts, separator, limit) {
         const other = beside();
-        const rows = otacky.gearTable(texts.v, texts.c, texts.z1, texts.z2, texts.p,
+        const rows = otacky.gearTable(
+            texts.v,
+            texts.c,
+            texts.z1,
+            texts.z2,
+            texts.p,
             other && { c: other.c, z1: other.z1, z2: other.z2, p: other.p },
-            texts.n === '' ? null : texts.n, separator);
+            texts.n === '' ? null : texts.n,
+            separator,
+        );
         const shown = (text) => (text === '' ? '—' : text);
-        renderGearTable(section.querySelector('#gear-table'), GEARS.map((gear, i) => ({
-            gear, text: rows[i].kind === 'OK' ? rows[i].text : '—',
-            over: rows[i].kind === 'OK' && overLimit(rows[i].value, limit),
-            atLimit: texts.n === '' ? null : shown(rows[i].atLimit),
-            difference: other ? difference(rows[i]) : null,
-        })), otacky.selectedGear(texts.g, separator));
+        renderGearTable(
+            section.querySelector('#gear-table'),
+            GEARS.map((gear, i) => ({
+                gear,
+                text: rows[i].kind === 'OK' ? rows[i].text : '—',
+                over: rows[i].kind === 'OK' && overLimit(rows[i].value, limit),
+                atLimit: texts.n === '' ? null : shown(rows[i].atLimit),
+                difference: other ? difference(rows[i]) : null,
+            })),
+            otacky.selectedGear(texts.g, separator),
+        );
         return rows;
     }
 
@@ -95,27 +125,48 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     function renderChart(otacky, texts, separator, limit, now) {
         const chart = section.querySelector('#speed-chart');
         // Known from the last layout, except when the section has only just been shown.
-        if (chartWidth === 0) chartWidth = Math.floor(chart.parentElement.getBoundingClientRect().width);
+        if (chartWidth === 0)
+            chartWidth = Math.floor(chart.parentElement.getBoundingClientRect().width);
         const entered = otacky.fieldValue(texts.v, separator);
         const ends = limitSpeeds(otacky, texts, limit, separator);
         const other = beside();
         const previousEnds = ends && other && limitSpeeds(otacky, other, limit, separator);
-        const reach = Math.max(Number.isFinite(entered) ? entered : 0, ends?.[2] ?? 0, previousEnds?.[2] ?? 0);
+        const reach = Math.max(
+            Number.isFinite(entered) ? entered : 0,
+            ends?.[2] ?? 0,
+            previousEnds?.[2] ?? 0,
+        );
         const xMax = ends ? Math.ceil(reach / 10) * 10 : Math.max(100, reach);
         const speeds = chartSpeeds(xMax);
-        const setups = [...(other ? [linesOf(otacky, other, 'previous', speeds, previousEnds, separator)] : []),
-            linesOf(otacky, texts, 'current', speeds, ends, separator)];
-        const drops = setups.flatMap((setup) => setup.drops).map((drop) => ({ ...drop,
-            label: drop.setup === 'current' ? otacky.numberToText(drop.rpm, separator) : null }));
+        const setups = [
+            ...(other ? [linesOf(otacky, other, 'previous', speeds, previousEnds, separator)] : []),
+            linesOf(otacky, texts, 'current', speeds, ends, separator),
+        ];
+        const drops = setups
+            .flatMap((setup) => setup.drops)
+            .map((drop) => ({
+                ...drop,
+                label: drop.setup === 'current' ? otacky.numberToText(drop.rpm, separator) : null,
+            }));
         const drawn = renderSpeedChart(chart, {
             width: Math.max(280, printWidth ?? chartWidth),
             lines: setups.flatMap((setup) => setup.lines),
             drops,
             limit: ends ? limit : null,
-            ceiling: ends ? null : chartCeiling(otacky, texts, otacky.selectedGear(texts.g, separator), entered, separator),
+            ceiling: ends
+                ? null
+                : chartCeiling(
+                      otacky,
+                      texts,
+                      otacky.selectedGear(texts.g, separator),
+                      entered,
+                      separator,
+                  ),
             xMax,
-            marker: { speed: entered, labels: now.filter((row) => row.kind === 'OK')
-                .map((row) => [row.value, row.text]) },
+            marker: {
+                speed: entered,
+                labels: now.filter((row) => row.kind === 'OK').map((row) => [row.value, row.text]),
+            },
             write: (value) => otacky.numberToText(value, separator),
         });
         section.querySelector('#previous-legend').hidden = other === null;
@@ -128,12 +179,21 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     // The matrix at the entered speed and gear, the pair in the fields highlighted when both are
     // whole numbers in the ranges.
     function renderMatrix(otacky, texts, separator, limit) {
-        const { values, texts: shown } = remembered(key('matrix', texts.g, texts.v, texts.c, texts.p, separator),
+        const { values, texts: shown } = remembered(
+            key('matrix', texts.g, texts.v, texts.c, texts.p, separator),
             () => {
-                const computed = otacky.engineSpeedMatrix(texts.g, texts.v, texts.c, matrix.pinions, matrix.sprockets,
-                    texts.p, separator);
+                const computed = otacky.engineSpeedMatrix(
+                    texts.g,
+                    texts.v,
+                    texts.c,
+                    matrix.pinions,
+                    matrix.sprockets,
+                    texts.p,
+                    separator,
+                );
                 return { values: computed.values, texts: computed.texts.split('\n') };
-            });
+            },
+        );
         const pinion = otacky.fieldValue(texts.z1, separator);
         const sprocket = otacky.fieldValue(texts.z2, separator);
         const named = matrix.pinions.includes(pinion) && matrix.sprockets.includes(sprocket);
@@ -147,7 +207,8 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     const chainAnswer = document.getElementById('chain-answer');
     const chainHint = chainAnswer.textContent;
     function renderChain(otacky, texts, separator) {
-        chainAnswer.textContent = answerFor(otacky, texts.chain, texts.z1, texts.z2, separator) ?? chainHint;
+        chainAnswer.textContent =
+            answerFor(otacky, texts.chain, texts.z1, texts.z2, separator) ?? chainHint;
     }
 
     // Under the matrix: the chain of the cell under the pointer or with the focus, whichever came
@@ -161,17 +222,24 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     let latest = null;
     function showMatrixLine() {
         if (!drawnWith || !current) return;
-        const cell = (latest === focused ? focused ?? pointed : pointed ?? focused);
-        const [pinion, sprocket] = cell ? [cell.dataset.pinion, cell.dataset.sprocket] : [current.z1, current.z2];
-        matrixChain.textContent = answerFor(drawnWith.otacky, current.chain, pinion, sprocket, drawnWith.separator) ?? '';
+        const cell = latest === focused ? (focused ?? pointed) : (pointed ?? focused);
+        const [pinion, sprocket] = cell
+            ? [cell.dataset.pinion, cell.dataset.sprocket]
+            : [current.z1, current.z2];
+        matrixChain.textContent =
+            answerFor(drawnWith.otacky, current.chain, pinion, sprocket, drawnWith.separator) ?? '';
     }
     // Where the pointer last moved to: a page that scrolls under a pointer left still (the
     // keyboard moving the focus, say) sends it over other cells, which is no move of the rider's.
     let pointerAt = '';
     const positionOf = (event) => `${event.clientX} ${event.clientY}`;
-    document.addEventListener('mousemove', (event) => {
-        pointerAt = positionOf(event);
-    }, { passive: true });
+    document.addEventListener(
+        'mousemove',
+        (event) => {
+            pointerAt = positionOf(event);
+        },
+        { passive: true },
+    );
     matrixTable.addEventListener('mouseover', (event) => {
         pointed = cellOf(event.target);
         if (positionOf(event) !== pointerAt) latest = pointed;
@@ -199,7 +267,8 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
         comparedNote.hidden = other === null;
         if (other) {
             const whose = compared ? `sestava „${compared.name}“` : 'předchozí výpočet';
-            comparedNote.textContent = `Rozdíl proti: ${whose} (pastorek ${other.z1}, rozeta ${other.z2}, ` +
+            comparedNote.textContent =
+                `Rozdíl proti: ${whose} (pastorek ${other.z1}, rozeta ${other.z2}, ` +
                 `primární převod ${other.p}, obvod kola ${other.c} m).`;
         }
     }
@@ -210,7 +279,8 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     const previousNames = [legend.textContent, differenceHead.textContent];
     function nameBeside() {
         [legend.textContent, differenceHead.textContent] = compared
-            ? [`sestava „${compared.name}“`, `Rozdíl proti sestavě „${compared.name}“`] : previousNames;
+            ? [`sestava „${compared.name}“`, `Rozdíl proti sestavě „${compared.name}“`]
+            : previousNames;
     }
 
     // Everything the section shows, for `texts`; returns the gears table's rows.
@@ -240,26 +310,34 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
         drawnWith.now = drawAll(otacky, current, separator, limit);
     }
     function drawChartSoon() {
-        drawing ??= new Promise((resolve, reject) => afterPaint(() => {
-            // Drawn at once (for printing) since this was asked for.
-            if (drawing === null) {
-                resolve();
-                return;
-            }
-            drawing = null;
-            try {
-                drawLatest();
-                resolve();
-            } catch (error) {
-                reject(error);
-            }
-        }));
+        drawing ??= new Promise((resolve, reject) =>
+            afterPaint(() => {
+                // Drawn at once (for printing) since this was asked for.
+                if (drawing === null) {
+                    resolve();
+                    return;
+                }
+                drawing = null;
+                try {
+                    drawLatest();
+                    resolve();
+                } catch (error) {
+                    reject(error);
+                }
+            }),
+        );
         return drawing;
     }
 
     function redrawChart() {
         if (drawnWith?.now && chartWidth > 0) {
-            renderChart(drawnWith.otacky, current, drawnWith.separator, drawnWith.limit, drawnWith.now);
+            renderChart(
+                drawnWith.otacky,
+                current,
+                drawnWith.separator,
+                drawnWith.limit,
+                drawnWith.now,
+            );
         }
     }
 
@@ -284,7 +362,8 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
         // press finds the browser's work on it done and changes only what differs. It is no
         // press: the next update has no previous setup. A press meanwhile ends it.
         prepare(otacky, texts, separator, limit, whenIdle) {
-            const steps = [() => section.classList.add('drawn-ahead'),
+            const steps = [
+                () => section.classList.add('drawn-ahead'),
                 ...[...section.children].map((part) => () => part.classList.add('laid-out')),
                 // Texts a press would refuse may reach it: what fails only the console hears of.
                 () => {
@@ -293,7 +372,8 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
                     } catch (error) {
                         console.error(error);
                     }
-                }];
+                },
+            ];
             const next = () => {
                 if (current || !section.hidden) return;
                 steps.shift()();

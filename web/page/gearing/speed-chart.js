@@ -51,10 +51,17 @@ function rpmTicks(lines, limit, ceiling) {
 // reaches up to (null: as high as the lines); marker: { speed, labels: [[rpm, text]] } or null;
 // write(number) gives its text. Returns { leaving }: without a limit, the gears of the current
 // lines that go on above the chart.
-export function renderSpeedChart(svg, { width, lines, drops, limit, ceiling = null, xMax, marker, write }) {
+export function renderSpeedChart(
+    svg,
+    { width, lines, drops, limit, ceiling = null, xMax, marker, write },
+) {
     const height = Math.round(Math.min(420, Math.max(240, width * 0.6)));
-    const plot = { left: MARGIN.left, top: MARGIN.top, width: width - MARGIN.left - MARGIN.right,
-        height: height - MARGIN.top - MARGIN.bottom };
+    const plot = {
+        left: MARGIN.left,
+        top: MARGIN.top,
+        width: width - MARGIN.left - MARGIN.right,
+        height: height - MARGIN.top - MARGIN.bottom,
+    };
     const yTicks = rpmTicks(lines, limit, ceiling);
     const yMin = yTicks[0];
     const yMax = yTicks.at(-1);
@@ -65,17 +72,30 @@ export function renderSpeedChart(svg, { width, lines, drops, limit, ceiling = nu
     svg.setAttribute('width', width);
     svg.setAttribute('height', height);
     // The scale, for anyone reading values back from the coordinates.
-    Object.assign(svg.dataset, { xMax, yMin, yMax, plot: [plot.left, plot.top, plot.width, plot.height].join(' ') });
+    Object.assign(svg.dataset, {
+        xMax,
+        yMin,
+        yMax,
+        plot: [plot.left, plot.top, plot.width, plot.height].join(' '),
+    });
 
     // The axes change far less often than the lines: kept while the scale stays the same, so that
     // a press mostly changes the lines' paths and the browser lays out no text again.
-    const xTicks = ticks(0, xMax, Math.max(2, Math.floor(plot.width / 70))).filter((v) => v <= xMax);
+    const xTicks = ticks(0, xMax, Math.max(2, Math.floor(plot.width / 70))).filter(
+        (v) => v <= xMax,
+    );
     const scale = [width, height, xMax, limit, ...yTicks, '|', ...xTicks].join(' ');
     if (svg.dataset.scale !== scale) {
         svg.dataset.scale = scale;
-        svg.replaceChildren(element('title', { id: 'chart-title' }, 'Otáčky motoru podle rychlosti jízdy pro 1. až 3. rychlost'),
+        svg.replaceChildren(
+            element(
+                'title',
+                { id: 'chart-title' },
+                'Otáčky motoru podle rychlosti jízdy pro 1. až 3. rychlost',
+            ),
             grid({ plot, height, x, y, xTicks, yTicks, limit, write }),
-            element('g', { class: 'lines', 'clip-path': 'url(#chart-plot)' }));
+            element('g', { class: 'lines', 'clip-path': 'url(#chart-plot)' }),
+        );
     }
 
     // Previous lines first, so that the current ones are drawn over them; the path elements are
@@ -87,7 +107,11 @@ export function renderSpeedChart(svg, { width, lines, drops, limit, ceiling = nu
         }
         for (const drop of drops.filter((d) => d.setup === setup)) {
             const at = x(drop.speed).toFixed(2);
-            shapes.push({ kind: 'drop', ...drop, d: `M${at} ${y(limit).toFixed(2)}L${at} ${y(drop.rpm).toFixed(2)}` });
+            shapes.push({
+                kind: 'drop',
+                ...drop,
+                d: `M${at} ${y(limit).toFixed(2)}L${at} ${y(drop.rpm).toFixed(2)}`,
+            });
         }
     }
     const group = svg.querySelector('g.lines');
@@ -104,7 +128,13 @@ export function renderSpeedChart(svg, { width, lines, drops, limit, ceiling = nu
     svg.querySelector('g.labels')?.remove();
     const labels = element('g', { class: 'labels' });
     for (const drop of drops.filter((d) => d.label !== null)) {
-        labels.append(element('text', { x: x(drop.speed) + 5, y: y(drop.rpm) + 14, class: 'drop-label' }, drop.label));
+        labels.append(
+            element(
+                'text',
+                { x: x(drop.speed) + 5, y: y(drop.rpm) + 14, class: 'drop-label' },
+                drop.label,
+            ),
+        );
     }
     // Each current line named at its end on the chart (its last point within it), so that the
     // gears can be told apart without colour, on paper too.
@@ -112,25 +142,55 @@ export function renderSpeedChart(svg, { width, lines, drops, limit, ceiling = nu
         let last = line.speeds.length - 1;
         while (last >= 0 && !(line.rpms[last] >= yMin && line.rpms[last] <= yMax)) --last;
         if (last < 0) continue;
-        labels.append(element('text', { x: x(line.speeds[last]) - 4, y: y(line.rpms[last]) + 4,
-            'text-anchor': 'end', class: `line-label gear-${line.gear}` }, `${line.gear}.`));
+        labels.append(
+            element(
+                'text',
+                {
+                    x: x(line.speeds[last]) - 4,
+                    y: y(line.rpms[last]) + 4,
+                    'text-anchor': 'end',
+                    class: `line-label gear-${line.gear}`,
+                },
+                `${line.gear}.`,
+            ),
+        );
     }
     if (marker && marker.speed >= 0 && marker.speed <= xMax) {
         const at = element('g', { class: 'marker' });
-        at.append(element('line', { x1: x(marker.speed), x2: x(marker.speed), y1: plot.top, y2: plot.top + plot.height }));
+        at.append(
+            element('line', {
+                x1: x(marker.speed),
+                x2: x(marker.speed),
+                y1: plot.top,
+                y2: plot.top + plot.height,
+            }),
+        );
         const right = x(marker.speed) > plot.left + plot.width * 0.7;
         // Only engine speeds on the chart: above a limit a gear's line has ended.
         for (const [rpm, text] of marker.labels.filter(([rpm]) => rpm >= yMin && rpm <= yMax)) {
             at.append(element('circle', { cx: x(marker.speed), cy: y(rpm), r: 3.5 }));
-            at.append(element('text', { x: x(marker.speed) + (right ? -6 : 6), y: y(rpm) - 6,
-                'text-anchor': right ? 'end' : 'start' }, text));
+            at.append(
+                element(
+                    'text',
+                    {
+                        x: x(marker.speed) + (right ? -6 : 6),
+                        y: y(rpm) - 6,
+                        'text-anchor': right ? 'end' : 'start',
+                    },
+                    text,
+                ),
+            );
         }
         labels.append(at);
     }
     svg.append(labels);
     // With a limit the lines end at it (just past it, by the rounding of the speeds they end at).
-    const leaving = limit !== null ? [] : lines.filter((line) => line.setup === 'current' && line.rpms.some((rpm) => rpm > yMax))
-        .map((line) => line.gear);
+    const leaving =
+        limit !== null
+            ? []
+            : lines
+                  .filter((line) => line.setup === 'current' && line.rpms.some((rpm) => rpm > yMax))
+                  .map((line) => line.gear);
     return { leaving };
 }
 
@@ -139,21 +199,63 @@ export function renderSpeedChart(svg, { width, lines, drops, limit, ceiling = nu
 function grid({ plot, height, x, y, xTicks, yTicks, limit, write }) {
     const group = element('g', { class: 'grid' });
     const clip = element('clipPath', { id: 'chart-plot' });
-    clip.append(element('rect', { x: plot.left - 3, y: plot.top - 3, width: plot.width + 6, height: plot.height + 6 }));
+    clip.append(
+        element('rect', {
+            x: plot.left - 3,
+            y: plot.top - 3,
+            width: plot.width + 6,
+            height: plot.height + 6,
+        }),
+    );
     group.append(clip);
     for (const value of yTicks) {
-        group.append(element('line', { x1: plot.left, x2: plot.left + plot.width, y1: y(value), y2: y(value),
-            class: value === limit ? 'limit' : '' }));
-        group.append(element('text', { x: plot.left - 6, y: y(value), class: 'tick-y' }, write(value)));
+        group.append(
+            element('line', {
+                x1: plot.left,
+                x2: plot.left + plot.width,
+                y1: y(value),
+                y2: y(value),
+                class: value === limit ? 'limit' : '',
+            }),
+        );
+        group.append(
+            element('text', { x: plot.left - 6, y: y(value), class: 'tick-y' }, write(value)),
+        );
     }
     for (const value of xTicks) {
-        group.append(element('line', { x1: x(value), x2: x(value), y1: plot.top, y2: plot.top + plot.height }));
-        group.append(element('text', { x: x(value), y: plot.top + plot.height + 16, class: 'tick-x' }, write(value)));
+        group.append(
+            element('line', {
+                x1: x(value),
+                x2: x(value),
+                y1: plot.top,
+                y2: plot.top + plot.height,
+            }),
+        );
+        group.append(
+            element(
+                'text',
+                { x: x(value), y: plot.top + plot.height + 16, class: 'tick-x' },
+                write(value),
+            ),
+        );
     }
-    group.append(element('text', { x: plot.left + plot.width / 2, y: height - 6, class: 'axis-title' },
-        'Rychlost jízdy [km/h]'));
-    group.append(element('text', { class: 'axis-title', transform: `translate(14 ${plot.top + plot.height / 2}) rotate(-90)` },
-        'Otáčky motoru [ot/min]'));
+    group.append(
+        element(
+            'text',
+            { x: plot.left + plot.width / 2, y: height - 6, class: 'axis-title' },
+            'Rychlost jízdy [km/h]',
+        ),
+    );
+    group.append(
+        element(
+            'text',
+            {
+                class: 'axis-title',
+                transform: `translate(14 ${plot.top + plot.height / 2}) rotate(-90)`,
+            },
+            'Otáčky motoru [ot/min]',
+        ),
+    );
     return group;
 }
 

@@ -6,9 +6,14 @@
 import { gridMove } from './grid-keys.js';
 
 // A whole number range lowest..highest, as an array.
-const range = (lowest, highest) => Array.from({ length: highest - lowest + 1 }, (_, i) => lowest + i);
+const range = (lowest, highest) =>
+    Array.from({ length: highest - lowest + 1 }, (_, i) => lowest + i);
 
-export function createSprocketMatrix(table, { pinions: [pinionLow, pinionHigh], sprockets: [sprocketLow, sprocketHigh] }, choose) {
+export function createSprocketMatrix(
+    table,
+    { pinions: [pinionLow, pinionHigh], sprockets: [sprocketLow, sprocketHigh] },
+    choose,
+) {
     const pinions = range(pinionLow, pinionHigh);
     const sprockets = range(sprocketLow, sprocketHigh);
     table.tHead.rows[0].cells[1].colSpan = pinions.length;
@@ -66,8 +71,17 @@ export function createSprocketMatrix(table, { pinions: [pinionLow, pinionHigh], 
             pick(cell);
             return;
         }
-        const from = [sprockets.indexOf(Number(cell.dataset.sprocket)), pinions.indexOf(Number(cell.dataset.pinion))];
-        const to = gridMove(event.key, event.ctrlKey || event.metaKey, from, sprockets.length, pinions.length);
+        const from = [
+            sprockets.indexOf(Number(cell.dataset.sprocket)),
+            pinions.indexOf(Number(cell.dataset.pinion)),
+        ];
+        const to = gridMove(
+            event.key,
+            event.ctrlKey || event.metaKey,
+            from,
+            sprockets.length,
+            pinions.length,
+        );
         if (!to) return;
         event.preventDefault();
         const next = cells[to[0]][to[1]];
@@ -96,7 +110,8 @@ export function createSprocketMatrix(table, { pinions: [pinionLow, pinionHigh], 
                         if (over) cell.append(overNote.cloneNode(true));
                         else cell.lastChild.remove();
                     }
-                    const current = pair !== null && pinions[c] === pair[0] && sprockets[r] === pair[1];
+                    const current =
+                        pair !== null && pinions[c] === pair[0] && sprockets[r] === pair[1];
                     if (current !== cell.hasAttribute('aria-current')) {
                         if (current) cell.setAttribute('aria-current', 'true');
                         else cell.removeAttribute('aria-current');

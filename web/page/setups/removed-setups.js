@@ -19,13 +19,21 @@ const REASONS = ['delete', 'replace'];
 // The list without what was removed more than 30 days before `now` (or, by a clock set wrong,
 // after it), newest first, at most MAX_REMOVED long.
 export function keptRemoved(removed, now) {
-    return removed.filter((entry) => entry.removedAt <= now && now - entry.removedAt <= KEEP_MS)
-        .sort((a, b) => b.removedAt - a.removedAt).slice(0, MAX_REMOVED);
+    return removed
+        .filter((entry) => entry.removedAt <= now && now - entry.removedAt <= KEEP_MS)
+        .sort((a, b) => b.removedAt - a.removedAt)
+        .slice(0, MAX_REMOVED);
 }
 
 // The list with `setup` ({ name, separator, texts }) removed at `now` for `reason` put first.
 export function withRemoved(removed, setup, reason, now) {
-    const entry = { name: setup.name, separator: setup.separator, texts: { ...setup.texts }, removedAt: now, reason };
+    const entry = {
+        name: setup.name,
+        separator: setup.separator,
+        texts: { ...setup.texts },
+        removedAt: now,
+        reason,
+    };
     return keptRemoved([entry, ...removed], now);
 }
 
@@ -42,7 +50,12 @@ export function readRemoved(text, now) {
     } catch {
         return [];
     }
-    if (document?.format !== FORMAT || document.version !== VERSION || !Array.isArray(document.removed)) return [];
+    if (
+        document?.format !== FORMAT ||
+        document.version !== VERSION ||
+        !Array.isArray(document.removed)
+    )
+        return [];
     const entries = [];
     for (const entry of document.removed.slice(0, MAX_REMOVED)) {
         if (!Number.isFinite(entry?.removedAt) || !REASONS.includes(entry.reason)) continue;

@@ -6,11 +6,25 @@
 // removed setups, from which it can be brought back. Where the browser refuses to store them, they
 // stay listed until the page is closed and can still be written to a file: nothing typed is lost.
 import { ask } from '../ask-dialog.js';
-import { REMOVED_KEY, loadRemoved, removedWhen, storeRemoved, withRemoved } from './removed-setups.js';
-import { MAX_NAME_LENGTH, STORAGE_KEY, SetupsDocumentError, loadSetups, readDocument, storeSetups, writeDocument }
-    from './setup-store.js';
+import {
+    REMOVED_KEY,
+    loadRemoved,
+    removedWhen,
+    storeRemoved,
+    withRemoved,
+} from './removed-setups.js';
+import {
+    MAX_NAME_LENGTH,
+    STORAGE_KEY,
+    SetupsDocumentError,
+    loadSetups,
+    readDocument,
+    storeSetups,
+    writeDocument,
+} from './setup-store.js';
 
-const REFUSED = 'Prohlížeč nedovolil sestavy uložit (soukromé okno, nebo je úložiště plné či vypnuté). ' +
+const REFUSED =
+    'Prohlížeč nedovolil sestavy uložit (soukromé okno, nebo je úložiště plné či vypnuté). ' +
     'Do zavření stránky zůstávají v seznamu; trvale je uchováte tlačítkem „Uložit do souboru“.';
 const NO_NAME = 'Zadejte název sestavy.';
 const LONG_NAME = `Název sestavy je delší než ${MAX_NAME_LENGTH} znaků; zkraťte ho.`;
@@ -28,13 +42,19 @@ function addedCount(count) {
 
 // What tells one bike from another in the list: its gearing and wheel, as typed.
 function summaryOf(texts) {
-    const parts = [`pastorek ${texts.z1}`, `rozeta ${texts.z2}`, `primár ${texts.p}`, `obvod ${texts.c} m`];
+    const parts = [
+        `pastorek ${texts.z1}`,
+        `rozeta ${texts.z2}`,
+        `primár ${texts.p}`,
+        `obvod ${texts.c} m`,
+    ];
     if (texts.t.trim() !== '') parts.push(texts.t.trim());
     return parts.join(', ');
 }
 
 // The same setup to the letter: what an import of one already saved must not add again.
-const identicalSetups = (a, b) => a.separator === b.separator && JSON.stringify(a.texts) === JSON.stringify(b.texts);
+const identicalSetups = (a, b) =>
+    a.separator === b.separator && JSON.stringify(a.texts) === JSON.stringify(b.texts);
 
 // section: the section with the list and its controls. page: readTexts() gives the texts typed,
 // by key; separator() the decimal separator they are typed with; shownTexts(setup) a setup's texts
@@ -67,7 +87,10 @@ export function attachSavedSetups(section, page) {
         undo.hidden = !latest;
         if (latest) {
             undo.textContent = UNDO_TEXTS[latest.kind];
-            undo.setAttribute('aria-label', `${UNDO_TEXTS[latest.kind]} sestavy „${(latest.replaced ?? latest.setup).name}“`);
+            undo.setAttribute(
+                'aria-label',
+                `${UNDO_TEXTS[latest.kind]} sestavy „${(latest.replaced ?? latest.setup).name}“`,
+            );
         }
     }
 
@@ -122,7 +145,8 @@ export function attachSavedSetups(section, page) {
     // the list of removed ones.
     const noNote = () => '';
     const REASON_TEXTS = { delete: 'smazána', replace: 'přepsána' };
-    const removedNote = (now) => (entry) => `; ${REASON_TEXTS[entry.reason]} ${removedWhen(entry.removedAt, now)}`;
+    const removedNote = (now) => (entry) =>
+        `; ${REASON_TEXTS[entry.reason]} ${removedWhen(entry.removedAt, now)}`;
 
     // A setup's line in a list: its name, its summary (and `note(setup)` after it) and its buttons.
     function listItem(setup, note, buttons) {
@@ -142,13 +166,18 @@ export function attachSavedSetups(section, page) {
 
     // The list drawn afresh; focus: [index, action] of the button to focus after, if any.
     function render(focus = null) {
-        list.replaceChildren(...setups.map((setup) => {
-            const compare = actionButton('compare', 'Porovnat', 'Porovnat se sestavou', setup);
-            compare.setAttribute('aria-pressed', String(setup === page.compared()));
-            return listItem(setup, noNote, [actionButton('open', 'Otevřít', 'Otevřít sestavu', setup), compare,
-                actionButton('rename', 'Přejmenovat', 'Přejmenovat sestavu', setup),
-                actionButton('delete', 'Smazat', 'Smazat sestavu', setup)]);
-        }));
+        list.replaceChildren(
+            ...setups.map((setup) => {
+                const compare = actionButton('compare', 'Porovnat', 'Porovnat se sestavou', setup);
+                compare.setAttribute('aria-pressed', String(setup === page.compared()));
+                return listItem(setup, noNote, [
+                    actionButton('open', 'Otevřít', 'Otevřít sestavu', setup),
+                    compare,
+                    actionButton('rename', 'Přejmenovat', 'Přejmenovat sestavu', setup),
+                    actionButton('delete', 'Smazat', 'Smazat sestavu', setup),
+                ]);
+            }),
+        );
         list.hidden = setups.length === 0;
         section.querySelector('#setups-empty').hidden = setups.length > 0;
         if (focus) {
@@ -160,13 +189,21 @@ export function attachSavedSetups(section, page) {
     // The removed setups, newest first, each with the button that brings it back.
     function renderRemoved(focusIndex = null) {
         const now = Date.now();
-        removedList.replaceChildren(...removed.map((entry) => listItem(entry, removedNote(now),
-            [actionButton('restore', 'Obnovit', 'Obnovit sestavu', entry)])));
+        removedList.replaceChildren(
+            ...removed.map((entry) =>
+                listItem(entry, removedNote(now), [
+                    actionButton('restore', 'Obnovit', 'Obnovit sestavu', entry),
+                ]),
+            ),
+        );
         removedBox.hidden = removed.length === 0;
         section.querySelector('#removed-count').textContent = String(removed.length);
         if (focusIndex !== null) {
-            (removedList.children[Math.min(focusIndex, removed.length - 1)]?.querySelector('button') ??
-                removedBox.querySelector('summary')).focus();
+            (
+                removedList.children[Math.min(focusIndex, removed.length - 1)]?.querySelector(
+                    'button',
+                ) ?? removedBox.querySelector('summary')
+            ).focus();
         }
     }
 
@@ -196,11 +233,15 @@ export function attachSavedSetups(section, page) {
         }
         const setup = { name, separator: page.separator(), texts: page.readTexts() };
         const taken = setups.find((saved) => saved.name === name);
-        if (taken && !await ask(askDialog, {
-            title: 'Přepsat uloženou sestavu?',
-            message: `Sestava „${name}“ už je uložená (${summaryOf(page.shownTexts(taken))}). Přepsat ji tím, co je teď v polích?`,
-            keep: 'Ponechat uloženou', take: 'Přepsat',
-        })) {
+        if (
+            taken &&
+            !(await ask(askDialog, {
+                title: 'Přepsat uloženou sestavu?',
+                message: `Sestava „${name}“ už je uložená (${summaryOf(page.shownTexts(taken))}). Přepsat ji tím, co je teď v polích?`,
+                keep: 'Ponechat uloženou',
+                take: 'Přepsat',
+            }))
+        ) {
             say(`Sestava „${name}“ zůstala, jak byla.`);
             return;
         }
@@ -216,8 +257,11 @@ export function attachSavedSetups(section, page) {
         if (page.compared()?.name === name) page.compare(setup);
         render();
         if (keep()) {
-            say(index >= 0 ? `Sestava „${name}“ přepsána; předchozí obsah vrátí tlačítko „Vrátit přepsání“.`
-                : `Sestava „${name}“ uložena.`);
+            say(
+                index >= 0
+                    ? `Sestava „${name}“ přepsána; předchozí obsah vrátí tlačítko „Vrátit přepsání“.`
+                    : `Sestava „${name}“ uložena.`,
+            );
         }
     }
 
@@ -322,7 +366,11 @@ export function attachSavedSetups(section, page) {
     // Brings a removed setup back into the list, under a free name should its own be taken (as
     // that of the setup that replaced it is).
     function restore(entry, index) {
-        const restored = { name: freeName(entry.name), separator: entry.separator, texts: { ...entry.texts } };
+        const restored = {
+            name: freeName(entry.name),
+            separator: entry.separator,
+            texts: { ...entry.texts },
+        };
         setups.push(restored);
         render();
         if (!keep()) return;
@@ -331,8 +379,11 @@ export function attachSavedSetups(section, page) {
         if (step >= 0) undoable.splice(step, 1);
         forgetRemoved(entry);
         renderRemoved(index);
-        say(restored.name === entry.name ? `Sestava „${restored.name}“ obnovena.`
-            : `Sestava „${entry.name}“ obnovena pod názvem „${restored.name}“.`);
+        say(
+            restored.name === entry.name
+                ? `Sestava „${restored.name}“ obnovena.`
+                : `Sestava „${entry.name}“ obnovena pod názvem „${restored.name}“.`,
+        );
     }
     removedList.addEventListener('click', (event) => {
         const button = event.target.closest('button[data-action="restore"]');
@@ -362,7 +413,9 @@ export function attachSavedSetups(section, page) {
             return;
         }
         const link = document.createElement('a');
-        link.href = URL.createObjectURL(new Blob([writeDocument(setups)], { type: 'application/json' }));
+        link.href = URL.createObjectURL(
+            new Blob([writeDocument(setups)], { type: 'application/json' }),
+        );
         link.download = FILE_NAME;
         link.click();
         // The download has its own copy by then.
@@ -379,11 +432,13 @@ export function attachSavedSetups(section, page) {
         if (!file) return;
         let read;
         try {
-            if (file.size > MAX_FILE_SIZE) throw new SetupsDocumentError('je příliš velký na soubor sestav');
+            if (file.size > MAX_FILE_SIZE)
+                throw new SetupsDocumentError('je příliš velký na soubor sestav');
             read = readDocument(await file.text());
         } catch (error) {
             if (!(error instanceof SetupsDocumentError)) console.error(error);
-            const reason = error instanceof SetupsDocumentError ? error.message : 'nepodařilo se ho přečíst';
+            const reason =
+                error instanceof SetupsDocumentError ? error.message : 'nepodařilo se ho přečíst';
             say(`Soubor „${file.name}“ nelze načíst: ${reason}. Sestavy zůstaly, jak byly.`);
             return;
         } finally {
@@ -391,14 +446,18 @@ export function attachSavedSetups(section, page) {
         }
         let added = 0;
         for (const setup of read) {
-            if (setups.some((saved) => saved.name === setup.name && identicalSetups(saved, setup))) continue;
+            if (setups.some((saved) => saved.name === setup.name && identicalSetups(saved, setup)))
+                continue;
             setups.push({ ...setup, name: freeName(setup.name) });
             ++added;
         }
         render();
         if (keep()) {
-            say(added === 0 ? `Všechny sestavy ze souboru „${file.name}“ už v seznamu jsou.`
-                : `Ze souboru „${file.name}“ ${addedCount(added)}.`);
+            say(
+                added === 0
+                    ? `Všechny sestavy ze souboru „${file.name}“ už v seznamu jsou.`
+                    : `Ze souboru „${file.name}“ ${addedCount(added)}.`,
+            );
         }
     });
 
@@ -421,9 +480,11 @@ export function attachSavedSetups(section, page) {
     // in place, so that the focus stays where it is.
     return {
         refresh() {
-            const rewrite = (items, entries, note) => [...items.children].forEach((item, i) => {
-                item.querySelector('.setup-summary').textContent = summaryOf(page.shownTexts(entries[i])) + note(entries[i]);
-            });
+            const rewrite = (items, entries, note) =>
+                [...items.children].forEach((item, i) => {
+                    item.querySelector('.setup-summary').textContent =
+                        summaryOf(page.shownTexts(entries[i])) + note(entries[i]);
+                });
             rewrite(list, setups, noNote);
             rewrite(removedList, removed, removedNote(Date.now()));
         },

@@ -2,10 +2,22 @@
 // know it by: the calculator's six fields, the engine's limit, the tyre and roll-out under the
 // circumference, the speedometer's beside them, and the chain on the bike.
 export const SETUP_FIELDS = {
-    v: 'Edit1', g: 'Edit2', c: 'Edit3', z1: 'Edit4', z2: 'Edit5', p: 'Edit6', n: 'engine-limit',
-    t: 'tyre-size', rt: 'roll-out-turns', rd: 'roll-out-distance',
-    si: 'speedometer-shows', ss: 'speedometer-set-for',
-    cl: 'chain-links', cp: 'chain-pitch', cz1: 'chain-pinion', cz2: 'chain-sprocket',
+    v: 'Edit1',
+    g: 'Edit2',
+    c: 'Edit3',
+    z1: 'Edit4',
+    z2: 'Edit5',
+    p: 'Edit6',
+    n: 'engine-limit',
+    t: 'tyre-size',
+    rt: 'roll-out-turns',
+    rd: 'roll-out-distance',
+    si: 'speedometer-shows',
+    ss: 'speedometer-set-for',
+    cl: 'chain-links',
+    cp: 'chain-pitch',
+    cz1: 'chain-pinion',
+    cz2: 'chain-sprocket',
 };
 export const SETUP_KEYS = Object.keys(SETUP_FIELDS);
 
@@ -31,6 +43,10 @@ export function fillFields(field, texts) {
 // circumference, which may be a size, reads with either once swapped).
 export function withSeparator(texts, from, to) {
     if (from === to) return { ...texts };
-    return Object.fromEntries(Object.entries(texts)
-        .map(([key, text]) => [key, key === 't' ? text : text.replaceAll(from, to)]));
+    return Object.fromEntries(
+        Object.entries(texts).map(([key, text]) => [
+            key,
+            key === 't' ? text : text.replaceAll(from, to),
+        ]),
+    );
 }

@@ -27,23 +27,35 @@ const isObject = (value) => typeof value === 'object' && value !== null && !Arra
 const isText = (value, length) => typeof value === 'string' && value.length <= length;
 
 export function writeDocument(setups) {
-    return JSON.stringify({
-        format: FORMAT, version: VERSION,
-        setups: setups.map(({ name, separator, texts }) => ({ name, separator, texts })),
-    }, null, 1);
+    return JSON.stringify(
+        {
+            format: FORMAT,
+            version: VERSION,
+            setups: setups.map(({ name, separator, texts }) => ({ name, separator, texts })),
+        },
+        null,
+        1,
+    );
 }
 
 // One setup of a document: a name, a separator and texts of known keys only (missing ones empty).
 export function readSetup(setup) {
-    if (!isObject(setup) || !isText(setup.name, MAX_NAME_LENGTH) || setup.name.trim() === '' ||
-        !isText(setup.separator, 4) || !isObject(setup.texts)) {
+    if (
+        !isObject(setup) ||
+        !isText(setup.name, MAX_NAME_LENGTH) ||
+        setup.name.trim() === '' ||
+        !isText(setup.separator, 4) ||
+        !isObject(setup.texts)
+    ) {
         throw new SetupsDocumentError(DAMAGED);
     }
     for (const [key, text] of Object.entries(setup.texts)) {
-        if (!SETUP_KEYS.includes(key) || !isText(text, MAX_TEXT_LENGTH)) throw new SetupsDocumentError(DAMAGED);
+        if (!SETUP_KEYS.includes(key) || !isText(text, MAX_TEXT_LENGTH))
+            throw new SetupsDocumentError(DAMAGED);
     }
     return {
-        name: setup.name.trim(), separator: setup.separator,
+        name: setup.name.trim(),
+        separator: setup.separator,
         texts: Object.fromEntries(SETUP_KEYS.map((key) => [key, setup.texts[key] ?? ''])),
     };
 }
@@ -56,12 +68,17 @@ export function readDocument(text) {
     } catch {
         throw new SetupsDocumentError(NOT_OURS);
     }
-    if (!isObject(document) || document.format !== FORMAT || !Number.isInteger(document.version) ||
-        document.version < 1) {
+    if (
+        !isObject(document) ||
+        document.format !== FORMAT ||
+        !Number.isInteger(document.version) ||
+        document.version < 1
+    ) {
         throw new SetupsDocumentError(NOT_OURS);
     }
     if (document.version > VERSION) throw new SetupsDocumentError(NEWER);
-    if (!Array.isArray(document.setups) || document.setups.length > MAX_SETUPS) throw new SetupsDocumentError(DAMAGED);
+    if (!Array.isArray(document.setups) || document.setups.length > MAX_SETUPS)
+        throw new SetupsDocumentError(DAMAGED);
     return document.setups.map(readSetup);
 }
 

@@ -9,7 +9,8 @@
 import { REMOVED_KEY } from './removed-setups.js';
 import { STORAGE_KEY } from './setup-store.js';
 
-const NOT_LOADED = 'Uložené sestavy se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.';
+const NOT_LOADED =
+    'Uložené sestavy se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.';
 const KEYS = [STORAGE_KEY, REMOVED_KEY];
 
 // Whether this browser holds setups or removed ones (where it refuses storage, it holds none).
@@ -24,7 +25,8 @@ function anythingStored() {
 // A browser keeps a module that failed to arrive as failed: a later attempt asks for it under
 // another address (the service worker ignores the query).
 let attempts = 0;
-const importSetups = () => (attempts++ === 0 ? import('./saved-setups.js') : import(`./saved-setups.js?${attempts}`));
+const importSetups = () =>
+    attempts++ === 0 ? import('./saved-setups.js') : import(`./saved-setups.js?${attempts}`);
 
 // section and page as attachSavedSetups takes them. Returns { started, refresh() }: started settles
 // once the code asked for at the start (stored setups) has arrived or failed, at once when none
@@ -40,21 +42,24 @@ export function attachSetupsOnDemand(section, page) {
     function load() {
         if (loading) return loading;
         section.setAttribute('aria-busy', 'true');
-        loading = importSetups().then(({ attachSavedSetups }) => {
-            section.removeAttribute('aria-busy');
-            attached = attachSavedSetups(section, page);
-            section.dataset.ready = 'true';
-            if (status.textContent === NOT_LOADED) status.textContent = '';
-            const clicked = pending;
-            pending = null;
-            clicked?.click();
-        }, (error) => {
-            console.error(error);
-            section.removeAttribute('aria-busy');
-            loading = null;
-            pending = null;
-            status.textContent = NOT_LOADED;
-        });
+        loading = importSetups().then(
+            ({ attachSavedSetups }) => {
+                section.removeAttribute('aria-busy');
+                attached = attachSavedSetups(section, page);
+                section.dataset.ready = 'true';
+                if (status.textContent === NOT_LOADED) status.textContent = '';
+                const clicked = pending;
+                pending = null;
+                clicked?.click();
+            },
+            (error) => {
+                console.error(error);
+                section.removeAttribute('aria-busy');
+                loading = null;
+                pending = null;
+                status.textContent = NOT_LOADED;
+            },
+        );
         return loading;
     }
 
@@ -67,18 +72,26 @@ export function attachSetupsOnDemand(section, page) {
     section.addEventListener('pointerover', reach, true);
     section.addEventListener('pointerdown', reach, true);
     section.addEventListener('focusin', reach, true);
-    section.addEventListener('click', (event) => {
-        const control = event.target.closest('button, summary');
-        if (!reach() || !control) return;
-        event.preventDefault();
-        event.stopPropagation();
-        pending = control;
-    }, true);
-    section.addEventListener('keydown', (event) => {
-        if (!reach() || event.key !== 'Enter' || event.target.id !== 'setup-name') return;
-        event.preventDefault();
-        pending = section.querySelector('#save-setup');
-    }, true);
+    section.addEventListener(
+        'click',
+        (event) => {
+            const control = event.target.closest('button, summary');
+            if (!reach() || !control) return;
+            event.preventDefault();
+            event.stopPropagation();
+            pending = control;
+        },
+        true,
+    );
+    section.addEventListener(
+        'keydown',
+        (event) => {
+            if (!reach() || event.key !== 'Enter' || event.target.id !== 'setup-name') return;
+            event.preventDefault();
+            pending = section.querySelector('#save-setup');
+        },
+        true,
+    );
     window.addEventListener('storage', (event) => {
         if (!attached && (event.key === null || KEYS.includes(event.key))) load();
     });

@@ -11,15 +11,17 @@ import { SETUP_KEYS } from './setup-fields.js';
 const ALWAYS_WRITTEN = ['v', 'g', 'c', 'z1', 'z2', 'p'];
 // The pitch and the pair the chain runs on say nothing without its links.
 const CHAIN_KEYS = ['cp', 'cz1', 'cz2'];
-const written = (key, texts) => ALWAYS_WRITTEN.includes(key) ||
+const written = (key, texts) =>
+    ALWAYS_WRITTEN.includes(key) ||
     (texts[key] !== '' && (!CHAIN_KEYS.includes(key) || texts.cl !== ''));
 
 const SEPARATOR_KEY = 's';
 
 // The fragment of a link to `texts` typed with `separator`.
 export function shareFragment(texts, separator) {
-    const parameters = new URLSearchParams(SETUP_KEYS.filter((key) => written(key, texts))
-        .map((key) => [key, texts[key]]));
+    const parameters = new URLSearchParams(
+        SETUP_KEYS.filter((key) => written(key, texts)).map((key) => [key, texts[key]]),
+    );
     parameters.append(SEPARATOR_KEY, separator);
     return `#${parameters}`;
 }
@@ -49,13 +51,14 @@ export function readShareLink(hash) {
 // share sheet where the browser has one. pressFirst() resolves to true when the press gave a result
 // and its link is in the address.
 export function attachShareButtons(copyButton, shareButton, status, byHand, pressFirst) {
-    const copied = location.protocol === 'file:'
-        ? 'Odkaz zkopírován. Stránka je otevřená ze souboru, takže odkaz otevře jen tento počítač.'
-        : 'Odkaz zkopírován.';
+    const copied =
+        location.protocol === 'file:'
+            ? 'Odkaz zkopírován. Stránka je otevřená ze souboru, takže odkaz otevře jen tento počítač.'
+            : 'Odkaz zkopírován.';
     copyButton.addEventListener('click', async () => {
         byHand.hidden = true;
         status.textContent = '';
-        if (!await pressFirst()) return;
+        if (!(await pressFirst())) return;
         try {
             await navigator.clipboard.writeText(location.href);
             status.textContent = copied;
@@ -71,7 +74,7 @@ export function attachShareButtons(copyButton, shareButton, status, byHand, pres
     if (typeof navigator.share === 'function') {
         shareButton.hidden = false;
         shareButton.addEventListener('click', async () => {
-            if (!await pressFirst()) return;
+            if (!(await pressFirst())) return;
             navigator.share({ title: document.title, url: location.href }).catch(() => {});
         });
     }

@@ -13,7 +13,12 @@ import { eitherSeparator, unusualCircumference } from './helper-figures.js';
 // Ties a helper's inputs to its output and button (if it has one). `figures(otacky, texts,
 // separator)` returns the module's outcome, the text to show and what is unusual about it (null:
 // nothing); the button takes `outcome.text`, asking first when it is unusual.
-function attachHelper({ inputs, output, button = null, circumference, question }, calculation, separator, figures) {
+function attachHelper(
+    { inputs, output, button = null, circumference, question },
+    calculation,
+    separator,
+    figures,
+) {
     let taken = null;
     let unusual = null;
     // A helper with nothing to show is left off a printed sheet.
@@ -43,11 +48,16 @@ function attachHelper({ inputs, output, button = null, circumference, question }
     for (const input of inputs) input.addEventListener('input', show);
     button?.addEventListener('click', async () => {
         if (taken === null) return;
-        if (unusual && !await ask(question, {
-            title: 'Dosadit neobvyklý obvod?',
-            message: `${unusual} Dosadit přesto ${taken} m do pole „Obvod kola [m]:“?`,
-            keep: 'Nedosazovat', take: 'Dosadit',
-        })) return;
+        if (
+            unusual &&
+            !(await ask(question, {
+                title: 'Dosadit neobvyklý obvod?',
+                message: `${unusual} Dosadit přesto ${taken} m do pole „Obvod kola [m]:“?`,
+                keep: 'Nedosazovat',
+                take: 'Dosadit',
+            }))
+        )
+            return;
         circumference.value = taken;
         // As when typed: what follows the circumference (the speedometer) follows.
         circumference.dispatchEvent(new Event('input', { bubbles: true }));
@@ -58,7 +68,8 @@ function attachHelper({ inputs, output, button = null, circumference, question }
 // What the dial's error is, in words: the module's signed per cent of the true speed.
 function dialError(error) {
     if (error === '0') return 'tachometr ukazuje přesně';
-    return error.startsWith('-') ? `tachometr ukazuje o ${error.slice(1)}\u00a0% méně`
+    return error.startsWith('-')
+        ? `tachometr ukazuje o ${error.slice(1)}\u00a0% méně`
         : `tachometr ukazuje o ${error}\u00a0% více`;
 }
 
@@ -71,37 +82,80 @@ function setForCircumference(otacky, text, separator) {
 }
 
 // What is unusual about a circumference the module wrote, or null.
-const unusualOf = (otacky, text, used) => unusualCircumference(otacky.readNumber(text, used).value,
-    (value) => otacky.numberToText(value, used));
+const unusualOf = (otacky, text, used) =>
+    unusualCircumference(otacky.readNumber(text, used).value, (value) =>
+        otacky.numberToText(value, used),
+    );
 
 export function attachCircumferenceHelp(field, calculation, separator) {
     const circumference = field('Edit3');
     const question = field('ask');
     // A helper's text as the module reads it, "," and "." alike.
     const either = (otacky, text, used) => eitherSeparator(text, otacky.decimalSeparator(used));
-    attachHelper({ inputs: [field('tyre-size')], output: field('tyre-figures'), button: field('use-tyre'), circumference,
-        question }, calculation, separator, (otacky, [size], used) => {
-        const outcome = otacky.tyreCircumference(size, used);
-        if (outcome.kind !== 'OK') return { outcome, text: failureText(outcome.text), unusual: null };
-        return { outcome, text: `Volný obvod ${outcome.free} m, valivý ${outcome.rolling} m`,
-            unusual: unusualOf(otacky, outcome.rolling, used) };
-    });
-    attachHelper({
-        inputs: [field('roll-out-turns'), field('roll-out-distance')], output: field('roll-out-figure'),
-        button: field('use-roll-out'), circumference, question,
-    }, calculation, separator, (otacky, [turns, distance], used) => {
-        const outcome = otacky.rollOutCircumference(either(otacky, turns, used), either(otacky, distance, used), used);
-        if (outcome.kind !== 'OK') return { outcome, text: failureText(outcome.text), unusual: null };
-        return { outcome, text: `Obvod ${outcome.text} m`, unusual: unusualOf(otacky, outcome.text, used) };
-    });
-    attachHelper({
-        inputs: [field('speedometer-shows'), field('speedometer-set-for'), circumference],
-        output: field('true-speed'), circumference,
-    }, calculation, separator, (otacky, [shows, setFor, now], used) => {
-        const setForMetres = setForCircumference(otacky, either(otacky, setFor, used), used);
-        const outcome = otacky.trueSpeed(either(otacky, shows, used), setForMetres, now, used);
-        if (outcome.kind !== 'OK') return { outcome, text: failureText(outcome.text), unusual: null };
-        return { outcome, text: `Skutečná rychlost ${outcome.text} km/h; ${dialError(outcome.error)}.`,
-            unusual: unusualOf(otacky, setForMetres, used) };
-    });
+    attachHelper(
+        {
+            inputs: [field('tyre-size')],
+            output: field('tyre-figures'),
+            button: field('use-tyre'),
+            circumference,
+            question,
+        },
+        calculation,
+        separator,
+        (otacky, [size], used) => {
+            const outcome = otacky.tyreCircumference(size, used);
+            if (outcome.kind !== 'OK')
+                return { outcome, text: failureText(outcome.text), unusual: null };
+            return {
+                outcome,
+                text: `Volný obvod ${outcome.free} m, valivý ${outcome.rolling} m`,
+                unusual: unusualOf(otacky, outcome.rolling, used),
+            };
+        },
+    );
+    attachHelper(
+        {
+            inputs: [field('roll-out-turns'), field('roll-out-distance')],
+            output: field('roll-out-figure'),
+            button: field('use-roll-out'),
+            circumference,
+            question,
+        },
+        calculation,
+        separator,
+        (otacky, [turns, distance], used) => {
+            const outcome = otacky.rollOutCircumference(
+                either(otacky, turns, used),
+                either(otacky, distance, used),
+                used,
+            );
+            if (outcome.kind !== 'OK')
+                return { outcome, text: failureText(outcome.text), unusual: null };
+            return {
+                outcome,
+                text: `Obvod ${outcome.text} m`,
+                unusual: unusualOf(otacky, outcome.text, used),
+            };
+        },
+    );
+    attachHelper(
+        {
+            inputs: [field('speedometer-shows'), field('speedometer-set-for'), circumference],
+            output: field('true-speed'),
+            circumference,
+        },
+        calculation,
+        separator,
+        (otacky, [shows, setFor, now], used) => {
+            const setForMetres = setForCircumference(otacky, either(otacky, setFor, used), used);
+            const outcome = otacky.trueSpeed(either(otacky, shows, used), setForMetres, now, used);
+            if (outcome.kind !== 'OK')
+                return { outcome, text: failureText(outcome.text), unusual: null };
+            return {
+                outcome,
+                text: `Skutečná rychlost ${outcome.text} km/h; ${dialError(outcome.error)}.`,
+                unusual: unusualOf(otacky, setForMetres, used),
+            };
+        },
+    );
 }
