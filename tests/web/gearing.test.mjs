@@ -335,6 +335,14 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         await afterPress(page, () => page.evaluate(() => { location.hash = 'v=50&g=2&c=1%2C7&z1=13&z2=58&p=2%2C43&s=%2C'; }));
         assert.deepEqual(await currentTexts(page), { v: '50', g: '2', c: '1,7', z1: '13', z2: '58', p: '2,43' });
         assert.equal(await resultText(page), otacky.calculateEngineSpeed('2', '50', '1,7', '13', '58', '2,43', ',').text);
+        // The page writes its own link (as a press does when idle) after the paste and before the
+        // event: the link pasted still wins.
+        await afterPress(page, () => page.evaluate(() => {
+            location.hash = 'v=40&g=1&c=1%2C7&z1=13&z2=55&p=2%2C43&s=%2C';
+            history.replaceState(history.state, '', '#v=50&g=2&c=1%2C7&z1=13&z2=58&p=2%2C43&s=%2C');
+        }));
+        assert.deepEqual(await currentTexts(page), { v: '40', g: '1', c: '1,7', z1: '13', z2: '55', p: '2,43' });
+        assert.equal(await resultText(page), otacky.calculateEngineSpeed('1', '40', '1,7', '13', '55', '2,43', ',').text);
         await page.close();
     });
 });

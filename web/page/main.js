@@ -97,9 +97,10 @@ calculation().catch((failure) => console.error(failure));
 
 // A link pasted into the address of the open page (only the fragment changes: the page is not
 // loaded again) is opened as one opened from outside. The page's own links replace the address
-// without this event.
-window.addEventListener('hashchange', async () => {
-    const shared = readShareLink(location.hash);
+// without this event, but one may do so before the event comes (a press's link is written when
+// the page is idle): the link pasted is the event's, not the address's by then.
+window.addEventListener('hashchange', async (event) => {
+    const shared = readShareLink(new URL(event.newURL).hash);
     if (!shared) return;
     const otacky = await calculation().catch(() => null);
     if (otacky) fillFromLink(otacky, shared);
