@@ -5,19 +5,15 @@
 
 #include "calculation/engine_speed.h"
 #include "reference/long_double_reference.h"
-#include "support/decimal_separator.h"
 
 namespace {
 
-void UseComma() {
-    otacky::LoadDecimalSeparator(otacky::testing::LocaleWithDecimalPoint(','));
-}
+constexpr otacky::NumberFormat kComma{','};
 
 void CalculateEngineSpeed(benchmark::State& state) {
-    UseComma();
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            otacky::CalculateEngineSpeed("3", "65", "1,7", "13", "55", "2,43"));
+            otacky::CalculateEngineSpeed("3", "65", "1,7", "13", "55", "2,43", kComma));
     }
 }
 BENCHMARK(CalculateEngineSpeed);
@@ -31,8 +27,7 @@ void CalculateEngineSpeedLongDouble(benchmark::State& state) {
 BENCHMARK(CalculateEngineSpeedLongDouble);
 
 void TextToNumber(benchmark::State& state) {
-    UseComma();
-    for (auto _ : state) benchmark::DoNotOptimize(otacky::TextToNumber("2,43"));
+    for (auto _ : state) benchmark::DoNotOptimize(otacky::TextToNumber("2,43", kComma));
 }
 BENCHMARK(TextToNumber);
 
@@ -42,8 +37,7 @@ void TextToNumberLongDouble(benchmark::State& state) {
 BENCHMARK(TextToNumberLongDouble);
 
 void NumberToText(benchmark::State& state) {
-    UseComma();
-    for (auto _ : state) benchmark::DoNotOptimize(otacky::NumberToText(6551.5));
+    for (auto _ : state) benchmark::DoNotOptimize(otacky::NumberToText(6551.5, kComma));
 }
 BENCHMARK(NumberToText);
 

@@ -55,8 +55,8 @@ Extended Length(const Extended& pitch, const Extended& centre, const Pair& pair)
 }
 
 // Millimetres to a tenth as the calculator writes a result.
-std::string Millimetres(const Extended& millimetres) {
-    return NumberToText(detail::ShownTenths(detail::Tenths(millimetres)));
+std::string Millimetres(const Extended& millimetres, NumberFormat format) {
+    return detail::TenthsText(detail::Tenths(millimetres), format);
 }
 
 constexpr HelperField kPitch{"Rozteč řetězu [mm]", "rozteč v milimetrech větší než nula", "12,7",
@@ -75,16 +75,16 @@ constexpr HelperField kNewSprocket{"Počet zubů rozety [z]", "počet zubů vět
 
 // The chain for the new pair from `links` of `pitch` at `centre`.
 ChainForPair ForPair(const Extended& pitch, const Extended& links, const Extended& centre,
-                     const Pair& next) {
+                     const Pair& next, NumberFormat format) {
     // Thousandths first, so that a length the pair needs exactly is not taken for a link more.
     const std::int64_t thousandths = detail::Thousandths(Length(pitch, centre, next));
     std::int64_t needed = thousandths / 1000 + (thousandths % 1000 > 0 ? 1 : 0);
     if (needed % 2 != 0) ++needed;  // a chain is closed with an inner and an outer link in turn
 
-    ChainForPair chain{Millimetres(centre), NumberToText(static_cast<double>(needed)),
-                       std::nullopt};
+    ChainForPair chain{Millimetres(centre, format),
+                       NumberToText(static_cast<double>(needed), format), std::nullopt};
     if (const std::optional<Extended> moved = CentreDistance(pitch, links, next)) {
-        chain.shift = Millimetres(*moved - centre);
+        chain.shift = Millimetres(*moved - centre, format);
     }
     return chain;
 }
@@ -97,13 +97,15 @@ std::string PairText(std::string_view pinion, std::string_view sprocket) {
 
 ChainForPair ChainLinks(std::string_view pitch_text, std::string_view links_text,
                         std::string_view pinion, std::string_view sprocket,
-                        std::string_view new_pinion, std::string_view new_sprocket) {
+                        std::string_view new_pinion, std::string_view new_sprocket,
+                        NumberFormat format) {
     // Read in this order, so the first text it cannot use is the one reported.
-    const Extended pitch = ReadHelperInput(pitch_text, kPitch);
-    const Extended links = ReadHelperInput(links_text, kLinks);
-    const Pair now{ReadHelperInput(pinion, kPinion), ReadHelperInput(sprocket, kSprocket)};
-    const Pair next{ReadHelperInput(new_pinion, kNewPinion),
-                    ReadHelperInput(new_sprocket, kNewSprocket)};
+    const Extended pitch = ReadHelperInput(pitch_text, kPitch, format);
+    const Extended links = ReadHelperInput(links_text, kLinks, format);
+    const Pair now{ReadHelperInput(pinion, kPinion, format),
+                   ReadHelperInput(sprocket, kSprocket, format)};
+    const Pair next{ReadHelperInput(new_pinion, kNewPinion, format),
+                    ReadHelperInput(new_sprocket, kNewSprocket, format)};
 
     const std::optional<Extended> centre = CentreDistance(pitch, links, now);
     if (!centre) {
@@ -111,7 +113,7 @@ ChainForPair ChainLinks(std::string_view pitch_text, std::string_view links_text
                                      PairText(pinion, sprocket) + " příliš krátký");
     }
     try {
-        return ForPair(pitch, links, *centre, next);
+        return ForPair(pitch, links, *centre, next, format);
     } catch (const Exception&) {
         throw ResultOutOfRange("Délka řetězu nebo posun osy");
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calculation/number/failures.h"
+#include "calculation/number/number_text.h"
 
 namespace otacky {
 
@@ -30,6 +31,6 @@ struct ChainForPair {
 // and for a result too large to write.
 ChainForPair ChainLinks(std::string_view pitch, std::string_view links, std::string_view pinion,
                         std::string_view sprocket, std::string_view new_pinion,
-                        std::string_view new_sprocket);
+                        std::string_view new_sprocket, NumberFormat format);
 
 }  // namespace otacky

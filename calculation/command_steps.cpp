@@ -46,8 +46,8 @@ Extended Divide(const Extended& dividend, const Extended& divisor) {
 }
 
 // Every input is stored as a Double, rounded from the Extended the text converts to.
-double ReadInput(std::string_view text) {
-    const std::optional<double> value = RoundToDouble(TextToNumber(text));
+double ReadInput(std::string_view text, NumberFormat format) {
+    const std::optional<double> value = RoundToDouble(TextToNumber(text, format));
     if (!value) throw EOverflow();
     return *value;
 }
@@ -64,6 +64,10 @@ std::int64_t Thousandths(const Extended& value) {
 double ShownTenths(std::int64_t tenths) {
     // |tenths| < 2^63, so tenths ÷ 10 is far inside the Double range.
     return *RoundToDouble(Extended(tenths) / 10);
+}
+
+std::string TenthsText(std::int64_t tenths, NumberFormat format) {
+    return NumberToText(ShownTenths(tenths), format);
 }
 
 double ShownThousandths(std::int64_t thousandths) {

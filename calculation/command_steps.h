@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "calculation/number/failures.h"
@@ -16,7 +17,7 @@ namespace otacky {
 namespace detail {
 
 // A field text's number stored as a Double, as every input is; EOverflow beyond the Double range.
-double ReadInput(std::string_view text);
+double ReadInput(std::string_view text, NumberFormat format);
 
 // The Extended nearest to digits × 10^power_of_ten: a constant exactly as its decimal value,
 // where a double literal would already be rounded to 53 bits.
@@ -41,6 +42,9 @@ std::int64_t Thousandths(const Extended& value);
 
 // The result a count of tenths is shown as: tenths ÷ 10 in Extended, stored as a Double.
 double ShownTenths(std::int64_t tenths);
+
+// A count of tenths written as the calculator writes a result.
+std::string TenthsText(std::int64_t tenths, NumberFormat format);
 
 // The result a count of thousandths is shown as: thousandths ÷ 1000 in Extended, as a Double.
 double ShownThousandths(std::int64_t thousandths);

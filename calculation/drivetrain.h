@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calculation/number/extended.h"
+#include "calculation/number/number_text.h"
 
 namespace otacky {
 
@@ -29,7 +30,7 @@ struct CommandInputs {
 // gear, and nothing else is read then), then `first` and the drivetrain's texts in turn, so that
 // the first text that does not convert is the failure thrown (EConvertError, EOverflow).
 std::optional<CommandInputs> ReadCommandInputs(std::string_view gear, std::string_view first,
-                                               const Drivetrain& drivetrain);
+                                               const Drivetrain& drivetrain, NumberFormat format);
 
 }  // namespace detail
 

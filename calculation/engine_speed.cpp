@@ -31,9 +31,9 @@ std::int64_t EngineSpeedTenths(const Extended& ratio, double v, double c, double
 std::optional<std::int64_t> EngineSpeedTenths(std::string_view gear, std::string_view speed,
                                               std::string_view circumference,
                                               std::string_view pinion, std::string_view sprocket,
-                                              std::string_view primary) {
+                                              std::string_view primary, NumberFormat format) {
     const std::optional<CommandInputs> read =
-        ReadCommandInputs(gear, speed, {circumference, pinion, sprocket, primary});
+        ReadCommandInputs(gear, speed, {circumference, pinion, sprocket, primary}, format);
     if (!read) return std::nullopt;
     return EngineSpeedTenths(read->ratio, read->first, read->circumference, read->pinion,
                              read->sprocket, read->primary);
@@ -44,11 +44,11 @@ std::optional<std::int64_t> EngineSpeedTenths(std::string_view gear, std::string
 std::optional<std::string> CalculateEngineSpeed(std::string_view gear, std::string_view speed,
                                                 std::string_view circumference,
                                                 std::string_view pinion, std::string_view sprocket,
-                                                std::string_view primary) {
+                                                std::string_view primary, NumberFormat format) {
     const std::optional<std::int64_t> tenths =
-        detail::EngineSpeedTenths(gear, speed, circumference, pinion, sprocket, primary);
+        detail::EngineSpeedTenths(gear, speed, circumference, pinion, sprocket, primary, format);
     if (!tenths) return std::nullopt;
-    return NumberToText(detail::ShownTenths(*tenths));
+    return detail::TenthsText(*tenths, format);
 }
 
 }  // namespace otacky

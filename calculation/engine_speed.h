@@ -18,7 +18,7 @@ namespace otacky {
 std::optional<std::string> CalculateEngineSpeed(std::string_view gear, std::string_view speed,
                                                 std::string_view circumference,
                                                 std::string_view pinion, std::string_view sprocket,
-                                                std::string_view primary);
+                                                std::string_view primary, NumberFormat format);
 
 namespace detail {
 
@@ -38,7 +38,7 @@ std::int64_t EngineSpeedTenths(const Extended& ratio, double speed, double circu
 std::optional<std::int64_t> EngineSpeedTenths(std::string_view gear, std::string_view speed,
                                               std::string_view circumference,
                                               std::string_view pinion, std::string_view sprocket,
-                                              std::string_view primary);
+                                              std::string_view primary, NumberFormat format);
 
 }  // namespace detail
 

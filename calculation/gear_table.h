@@ -30,7 +30,8 @@ struct EngineSpeedChange {
     std::string percent;
 };
 
-EngineSpeedChange ChangeOf(const EngineSpeedFigure& now, const EngineSpeedFigure& before);
+EngineSpeedChange ChangeOf(const EngineSpeedFigure& now, const EngineSpeedFigure& before,
+                           NumberFormat format);
 
 struct GearTableRow {
     // The engine speed as CalculateEngineSpeed gives it for this gear: its outcome, the text it
@@ -51,6 +52,6 @@ struct GearTableRow {
 // is a row's outcome.
 std::array<GearTableRow, 3> GearTable(std::string_view speed, const Drivetrain& now,
                                       const std::optional<Drivetrain>& before,
-                                      std::optional<std::string_view> limit);
+                                      std::optional<std::string_view> limit, NumberFormat format);
 
 }  // namespace otacky

@@ -25,8 +25,8 @@ std::optional<Extended> GearRatio(double gear) {
     return std::nullopt;
 }
 
-std::optional<int> SelectedGear(std::string_view gear) {
-    const double g = detail::ReadInput(gear);
+std::optional<int> SelectedGear(std::string_view gear, NumberFormat format) {
+    const double g = detail::ReadInput(gear, format);
     for (int number = 1; number <= 3; ++number) {
         if (g == number) return number;
     }

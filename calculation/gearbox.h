@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calculation/number/extended.h"
+#include "calculation/number/number_text.h"
 
 namespace otacky {
 
@@ -13,6 +14,6 @@ std::optional<Extended> GearRatio(double gear);
 
 // The gear a gear text selects, read as CalculateEngineSpeed reads it: 1, 2 or 3, or no gear.
 // Throws as CalculateEngineSpeed does for that text (EConvertError, EOverflow).
-std::optional<int> SelectedGear(std::string_view gear);
+std::optional<int> SelectedGear(std::string_view gear, NumberFormat format);
 
 }  // namespace otacky

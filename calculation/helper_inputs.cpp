@@ -22,21 +22,21 @@ bool Accepted(double value, HelperField::Accepts accepts) {
     return false;
 }
 
-std::string WithSeparator(std::string_view example) {
+std::string WithSeparator(std::string_view example, NumberFormat format) {
     std::string text(example);
     for (char& c : text) {
-        if (c == ',') c = DecimalSeparator();
+        if (c == ',') c = format.decimal_separator;
     }
     return text;
 }
 
 }  // namespace
 
-Extended ReadHelperInput(std::string_view text, const HelperField& field) {
+Extended ReadHelperInput(std::string_view text, const HelperField& field, NumberFormat format) {
     double value = 0;
     bool read = true;
     try {
-        value = detail::ReadInput(text);
+        value = detail::ReadInput(text, format);
     } catch (const Exception&) {
         read = false;
     }
@@ -47,7 +47,9 @@ Extended ReadHelperInput(std::string_view text, const HelperField& field) {
     // Appended to one string: each piece a call, no temporaries (the web module stays small).
     std::string message = "Pole „";
     message.append(field.name).append("“: „").append(text).append("“ nelze použít; zadejte ");
-    message.append(field.expected).append(", například ").append(WithSeparator(field.example));
+    message.append(field.expected)
+        .append(", například ")
+        .append(WithSeparator(field.example, format));
     throw EConvertError::Because(std::move(message));
 }
 

@@ -25,7 +25,7 @@ struct HelperField {
 
 // The number of `text` for `field`; EConvertError with the field's Czech message when the text
 // does not convert, is out of the Double range or is not a number the field accepts.
-Extended ReadHelperInput(std::string_view text, const HelperField& field);
+Extended ReadHelperInput(std::string_view text, const HelperField& field, NumberFormat format);
 
 // The Czech failure for a helper's result that cannot be written (too large to round, or no
 // larger than nothing where a length is wanted): `what` is the result, "Obvod", say.

@@ -28,13 +28,14 @@ std::int64_t RoadSpeedTenths(const Extended& ratio, double n, double c, double z
 
 std::optional<std::string> RoadSpeed(std::string_view gear, std::string_view engine_speed,
                                      std::string_view circumference, std::string_view pinion,
-                                     std::string_view sprocket, std::string_view primary) {
-    const std::optional<detail::CommandInputs> read =
-        detail::ReadCommandInputs(gear, engine_speed, {circumference, pinion, sprocket, primary});
+                                     std::string_view sprocket, std::string_view primary,
+                                     NumberFormat format) {
+    const std::optional<detail::CommandInputs> read = detail::ReadCommandInputs(
+        gear, engine_speed, {circumference, pinion, sprocket, primary}, format);
     if (!read) return std::nullopt;
-    return NumberToText(
-        detail::ShownTenths(detail::RoadSpeedTenths(read->ratio, read->first, read->circumference,
-                                                    read->pinion, read->sprocket, read->primary)));
+    return detail::TenthsText(detail::RoadSpeedTenths(read->ratio, read->first, read->circumference,
+                                                      read->pinion, read->sprocket, read->primary),
+                              format);
 }
 
 }  // namespace otacky

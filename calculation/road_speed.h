@@ -18,7 +18,8 @@ namespace otacky {
 // primary), EZeroDivide, EInvalidOp or EOverflow for an arithmetic fault; the first fault decides.
 std::optional<std::string> RoadSpeed(std::string_view gear, std::string_view engine_speed,
                                      std::string_view circumference, std::string_view pinion,
-                                     std::string_view sprocket, std::string_view primary);
+                                     std::string_view sprocket, std::string_view primary,
+                                     NumberFormat format);
 
 namespace detail {
 

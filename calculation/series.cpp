@@ -12,32 +12,15 @@
 #include "calculation/engine_speed.h"
 #include "calculation/gearbox.h"
 #include "calculation/road_speed.h"
+#include "calculation/stored_input.h"
 
 namespace otacky {
 namespace {
 
+using detail::Given;
+using detail::StoredInput;
+
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
-
-// One of a command's five numeric inputs as stored: its number, or the failure converting it
-// raised.
-struct StoredInput {
-    double value = 0;
-    std::optional<PointOutcome> failure;
-};
-
-StoredInput Read(std::string_view text) {
-    try {
-        return {detail::ReadInput(text), std::nullopt};
-    } catch (const Exception& failure) {
-        return {0, OutcomeOf(failure)};
-    }
-}
-
-// A number given for a point in place of a text.
-StoredInput Given(double number) {
-    if (!std::isfinite(number)) return {0, PointOutcome::kOverflow};
-    return {number, std::nullopt};
-}
 
 // The steps after the conversions: tenths from the gear's ratio and the five stored inputs.
 using Steps = std::int64_t (*)(const Extended&, double, double, double, double, double);
@@ -49,14 +32,15 @@ std::int64_t EngineSpeedSteps(const Extended& ratio, double v, double c, double 
 
 // One point from its inputs in the order the command converts them: the first that failed
 // decides, otherwise the arithmetic does.
-SeriesPoint Point(Steps steps, const Extended& ratio, const std::array<StoredInput, 5>& inputs) {
-    for (const StoredInput& input : inputs) {
-        if (input.failure) return {*input.failure, kNoValue};
+SeriesPoint Point(Steps steps, const Extended& ratio,
+                  const std::array<const StoredInput*, 5>& inputs) {
+    for (const StoredInput* input : inputs) {
+        if (input->failure) return {*input->failure, kNoValue};
     }
     try {
         return {PointOutcome::kResult,
-                detail::ShownTenths(steps(ratio, inputs[0].value, inputs[1].value, inputs[2].value,
-                                          inputs[3].value, inputs[4].value))};
+                detail::ShownTenths(steps(ratio, inputs[0]->value, inputs[1]->value,
+                                          inputs[2]->value, inputs[3]->value, inputs[4]->value))};
     } catch (const Exception& failure) {
         return {OutcomeOf(failure), kNoValue};
     }
@@ -69,9 +53,11 @@ struct GearRead {
     std::vector<SeriesPoint> shared;
 };
 
-GearRead ReadGear(std::string_view gear, std::size_t count) {
+GearRead ReadGear(std::string_view gear, std::size_t count, NumberFormat format) {
     try {
-        if (std::optional<Extended> ratio = GearRatio(detail::ReadInput(gear))) return {ratio, {}};
+        if (std::optional<Extended> ratio = GearRatio(detail::ReadInput(gear, format))) {
+            return {ratio, {}};
+        }
         return {std::nullopt, std::vector<SeriesPoint>(count, {PointOutcome::kNoResult, kNoValue})};
     } catch (const Exception& failure) {
         return {std::nullopt, std::vector<SeriesPoint>(count, {OutcomeOf(failure), kNoValue})};
@@ -82,17 +68,19 @@ GearRead ReadGear(std::string_view gear, std::size_t count) {
 std::vector<SeriesPoint> AlongFirstInput(Steps steps, std::string_view gear,
                                          std::span<const double> numbers,
                                          std::string_view circumference, std::string_view pinion,
-                                         std::string_view sprocket, std::string_view primary) {
-    GearRead read = ReadGear(gear, numbers.size());
+                                         std::string_view sprocket, std::string_view primary,
+                                         NumberFormat format) {
+    GearRead read = ReadGear(gear, numbers.size(), format);
     if (!read.ratio) return std::move(read.shared);
-    const StoredInput c = Read(circumference);
-    const StoredInput z1 = Read(pinion);
-    const StoredInput z2 = Read(sprocket);
-    const StoredInput p = Read(primary);
+    const StoredInput c = detail::ReadStored(circumference, format);
+    const StoredInput z1 = detail::ReadStored(pinion, format);
+    const StoredInput z2 = detail::ReadStored(sprocket, format);
+    const StoredInput p = detail::ReadStored(primary, format);
     std::vector<SeriesPoint> points;
     points.reserve(numbers.size());
     for (const double number : numbers) {
-        points.push_back(Point(steps, *read.ratio, {Given(number), c, z1, z2, p}));
+        const StoredInput first = Given(number);
+        points.push_back(Point(steps, *read.ratio, {&first, &c, &z1, &z2, &p}));
     }
     return points;
 }
@@ -101,35 +89,38 @@ std::vector<SeriesPoint> AlongFirstInput(Steps steps, std::string_view gear,
 
 std::vector<SeriesPoint> EngineSpeedSeries(std::string_view gear, std::span<const double> speeds,
                                            std::string_view circumference, std::string_view pinion,
-                                           std::string_view sprocket, std::string_view primary) {
-    return AlongFirstInput(EngineSpeedSteps, gear, speeds, circumference, pinion, sprocket,
-                           primary);
+                                           std::string_view sprocket, std::string_view primary,
+                                           NumberFormat format) {
+    return AlongFirstInput(EngineSpeedSteps, gear, speeds, circumference, pinion, sprocket, primary,
+                           format);
 }
 
 std::vector<SeriesPoint> RoadSpeedSeries(std::string_view gear,
                                          std::span<const double> engine_speeds,
                                          std::string_view circumference, std::string_view pinion,
-                                         std::string_view sprocket, std::string_view primary) {
+                                         std::string_view sprocket, std::string_view primary,
+                                         NumberFormat format) {
     return AlongFirstInput(detail::RoadSpeedTenths, gear, engine_speeds, circumference, pinion,
-                           sprocket, primary);
+                           sprocket, primary, format);
 }
 
 std::vector<SeriesPoint> EngineSpeedMatrix(std::string_view gear, std::string_view speed,
                                            std::string_view circumference,
                                            std::span<const double> pinions,
                                            std::span<const double> sprockets,
-                                           std::string_view primary) {
-    GearRead read = ReadGear(gear, pinions.size() * sprockets.size());
+                                           std::string_view primary, NumberFormat format) {
+    GearRead read = ReadGear(gear, pinions.size() * sprockets.size(), format);
     if (!read.ratio) return std::move(read.shared);
-    const StoredInput v = Read(speed);
-    const StoredInput c = Read(circumference);
-    const StoredInput p = Read(primary);
+    const StoredInput v = detail::ReadStored(speed, format);
+    const StoredInput c = detail::ReadStored(circumference, format);
+    const StoredInput p = detail::ReadStored(primary, format);
     std::vector<SeriesPoint> points;
     points.reserve(pinions.size() * sprockets.size());
     for (const double sprocket : sprockets) {
+        const StoredInput z2 = Given(sprocket);
         for (const double pinion : pinions) {
-            points.push_back(
-                Point(EngineSpeedSteps, *read.ratio, {v, c, Given(pinion), Given(sprocket), p}));
+            const StoredInput z1 = Given(pinion);
+            points.push_back(Point(EngineSpeedSteps, *read.ratio, {&v, &c, &z1, &z2, &p}));
         }
     }
     return points;

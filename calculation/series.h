@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculation/number/number_text.h"
 #include "calculation/number/outcome.h"
 
 namespace otacky {
@@ -27,7 +28,8 @@ struct SeriesPoint {
 // The engine speed at each road speed, as CalculateEngineSpeed gives it.
 std::vector<SeriesPoint> EngineSpeedSeries(std::string_view gear, std::span<const double> speeds,
                                            std::string_view circumference, std::string_view pinion,
-                                           std::string_view sprocket, std::string_view primary);
+                                           std::string_view sprocket, std::string_view primary,
+                                           NumberFormat format);
 
 // The engine speed, as CalculateEngineSpeed gives it, for every pair of a sprocket and a pinion:
 // a row for each sprocket, in it a point for each pinion.
@@ -35,12 +37,13 @@ std::vector<SeriesPoint> EngineSpeedMatrix(std::string_view gear, std::string_vi
                                            std::string_view circumference,
                                            std::span<const double> pinions,
                                            std::span<const double> sprockets,
-                                           std::string_view primary);
+                                           std::string_view primary, NumberFormat format);
 
 // The road speed at each engine speed, as RoadSpeed gives it.
 std::vector<SeriesPoint> RoadSpeedSeries(std::string_view gear,
                                          std::span<const double> engine_speeds,
                                          std::string_view circumference, std::string_view pinion,
-                                         std::string_view sprocket, std::string_view primary);
+                                         std::string_view sprocket, std::string_view primary,
+                                         NumberFormat format);
 
 }  // namespace otacky

@@ -15,9 +15,9 @@ constexpr HelperField kSetFor{"Tachometr seřízen na obvod [m]",
 constexpr HelperField kNow{"Obvod kola [m]", "obvod kola v metrech větší než nula", "1,7",
                            HelperField::Accepts::kAboveZero};
 
-std::string Tenths(const Extended& value, std::string_view what) {
+std::string Tenths(const Extended& value, std::string_view what, NumberFormat format) {
     try {
-        return NumberToText(detail::ShownTenths(detail::Tenths(value)));
+        return detail::TenthsText(detail::Tenths(value), format);
     } catch (const Exception&) {
         throw ResultOutOfRange(what);
     }
@@ -26,16 +26,17 @@ std::string Tenths(const Extended& value, std::string_view what) {
 }  // namespace
 
 TrueSpeedResult TrueSpeed(std::string_view indicated, std::string_view circumference_set_for,
-                          std::string_view circumference_now) {
+                          std::string_view circumference_now, NumberFormat format) {
     // Read in this order, so the first text it cannot use is the one reported.
-    const Extended dial = ReadHelperInput(indicated, kIndicated);
-    const Extended set_for = ReadHelperInput(circumference_set_for, kSetFor);
-    const Extended now = ReadHelperInput(circumference_now, kNow);
+    const Extended dial = ReadHelperInput(indicated, kIndicated, format);
+    const Extended set_for = ReadHelperInput(circumference_set_for, kSetFor, format);
+    const Extended now = ReadHelperInput(circumference_now, kNow, format);
     // Each step rounds to Extended; the order is part of the result.
     const Extended speed = detail::Divide(dial * now, set_for);
     Extended error = detail::Divide(set_for - now, now);
     error *= 100;
-    return {Tenths(speed, "Skutečná rychlost"), Tenths(error, "Odchylka tachometru")};
+    return {Tenths(speed, "Skutečná rychlost", format),
+            Tenths(error, "Odchylka tachometru", format)};
 }
 
 }  // namespace otacky

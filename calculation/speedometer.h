@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calculation/number/failures.h"
+#include "calculation/number/number_text.h"
 
 namespace otacky {
 
@@ -22,6 +23,6 @@ struct TrueSpeedResult {
 // zero). In Extended, rounded as the calculator's results are. Throws EConvertError with a Czech
 // message naming the field for a text it cannot use, and for a result too large to write.
 TrueSpeedResult TrueSpeed(std::string_view indicated, std::string_view circumference_set_for,
-                          std::string_view circumference_now);
+                          std::string_view circumference_now, NumberFormat format);
 
 }  // namespace otacky

@@ -110,8 +110,8 @@ std::optional<Extended> Diameter(std::string_view size) {
 }
 
 // Thousandths of a metre as the calculator writes a result.
-std::string Metres(const Extended& metres) {
-    return NumberToText(detail::ShownThousandths(detail::Thousandths(metres)));
+std::string Metres(const Extended& metres, NumberFormat format) {
+    return NumberToText(detail::ShownThousandths(detail::Thousandths(metres)), format);
 }
 
 // A size as phones and word processors type it, in the characters the reader knows: an en dash
@@ -144,10 +144,10 @@ constexpr HelperField kDistance{"na vzdálenost [m]", "vzdálenost v metrech vě
 
 }  // namespace
 
-TyreCircumferences TyreCircumference(std::string_view size) {
+TyreCircumferences TyreCircumference(std::string_view size, NumberFormat format) {
     const std::optional<Extended> diameter = Diameter(PlainSize(size));
     const auto not_a_size = [&] {
-        const char separator = DecimalSeparator();
+        const char separator = format.decimal_separator;
         return EConvertError::Because("'" + std::string(size) +
                                       "' není rozměr pneumatiky, jaký je na její bočnici, "
                                       "například 2" +
@@ -157,19 +157,20 @@ TyreCircumferences TyreCircumference(std::string_view size) {
     Extended free = detail::Pi() * *diameter;
     free /= 1000;  // metres
     try {
-        return {Metres(free), Metres(free * RollingShare())};
+        return {Metres(free, format), Metres(free * RollingShare(), format)};
     } catch (const EInvalidOp&) {
         // No tyre is so large that its circumference cannot be written.
         throw not_a_size();
     }
 }
 
-std::string RollOutCircumference(std::string_view turns, std::string_view distance) {
+std::string RollOutCircumference(std::string_view turns, std::string_view distance,
+                                 NumberFormat format) {
     // Read in this order, so the first text it cannot use is the one reported.
-    const Extended n = ReadHelperInput(turns, kTurns);
-    const Extended d = ReadHelperInput(distance, kDistance);
+    const Extended n = ReadHelperInput(turns, kTurns, format);
+    const Extended d = ReadHelperInput(distance, kDistance, format);
     try {
-        const std::string circumference = Metres(detail::Divide(d, n));
+        const std::string circumference = Metres(detail::Divide(d, n), format);
         if (circumference != "0") return circumference;
     } catch (const Exception&) {
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calculation/number/failures.h"
+#include "calculation/number/number_text.h"
 
 namespace otacky {
 
@@ -25,11 +26,12 @@ struct TyreCircumferences {
 // An en dash, a minus sign, "×" and no-break spaces read as "-", "x" and spaces, as phones type
 // them. A size it cannot read (or one too large to write) throws EConvertError, naming the text and
 // giving examples.
-TyreCircumferences TyreCircumference(std::string_view size);
+TyreCircumferences TyreCircumference(std::string_view size, NumberFormat format);
 
 // The circumference a roll-out measures: `distance` metres over `turns` turns of the wheel, both
 // field texts above zero. Throws EConvertError with a Czech message naming the field for a text it
 // cannot use, and for a circumference that rounds to nothing or is too large to write.
-std::string RollOutCircumference(std::string_view turns, std::string_view distance);
+std::string RollOutCircumference(std::string_view turns, std::string_view distance,
+                                 NumberFormat format);
 
 }  // namespace otacky

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "calculation/number/number_text.h"
 #include "form/form_description.h"
 
 namespace otacky::form {
@@ -18,9 +19,10 @@ class CommandControls {
     virtual void ShowResult(Control label, const std::string& text) = 0;
 };
 
-// Reads the command's fields and shows the engine speed. A gear other than 1, 2 or 3 shows
-// nothing. A failure (EConvertError and the arithmetic faults) is thrown, the result label left
-// as it was, for the window's one catching place to show in the error box.
-void RunCalculateCommand(CommandControls& controls);
+// Reads the command's fields in the window's number format and shows the engine speed. A gear
+// other than 1, 2 or 3 shows nothing. A failure (EConvertError and the arithmetic faults) is
+// thrown, the result label left as it was, for the window's one catching place to show in the error
+// box.
+void RunCalculateCommand(CommandControls& controls, NumberFormat format);
 
 }  // namespace otacky::form

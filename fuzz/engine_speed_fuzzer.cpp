@@ -34,18 +34,19 @@ Exact LastDigitUnit(const std::string& text, char separator) {
     return boost::multiprecision::pow(Exact(10), exponent - fraction_digits);
 }
 
-void CheckResultText(const std::string& text, std::int64_t tenths, char separator) {
-    const Exact shown(otacky::TextToNumber(text));
+void CheckResultText(const std::string& text, std::int64_t tenths, otacky::NumberFormat format) {
+    const Exact shown(otacky::TextToNumber(text, format));
     const Exact exact = Exact(tenths) / 10;
-    const Exact bound = LastDigitUnit(text, separator) / 2 + abs(exact) * Exact(0x1p-52);
+    const Exact bound =
+        LastDigitUnit(text, format.decimal_separator) / 2 + abs(exact) * Exact(0x1p-52);
     if (abs(shown - exact) > bound) otacky::fuzzing::Fail("result text too far from its tenths");
 }
 
 // The number a series is given for a text: what it converts to, infinity beyond the Double range,
 // none when it does not convert.
-std::optional<double> SeriesNumber(const std::string& text) {
+std::optional<double> SeriesNumber(const std::string& text, otacky::NumberFormat format) {
     try {
-        return otacky::detail::ReadInput(text);
+        return otacky::detail::ReadInput(text, format);
     } catch (const otacky::EOverflow&) {
         return std::numeric_limits<double>::infinity();
     } catch (const otacky::Exception&) {
@@ -54,28 +55,28 @@ std::optional<double> SeriesNumber(const std::string& text) {
 }
 
 void CheckPoint(const otacky::SeriesPoint& point, otacky::PointOutcome expected,
-                const std::optional<std::string>& result) {
+                const std::optional<std::string>& result, otacky::NumberFormat format) {
     if (point.outcome != expected) otacky::fuzzing::Fail("series and command disagree");
-    if (result && otacky::NumberToText(point.value) != *result)
+    if (result && otacky::NumberToText(point.value, format) != *result)
         otacky::fuzzing::Fail("series and command give different results");
 }
 
 // The series at the speed the speed text converts to, and the matrix at the pinion and sprocket
 // the tooth count texts convert to, must give the command's outcome.
 void CheckSeriesPoints(const std::array<std::string, 6>& texts, otacky::PointOutcome expected,
-                       const std::optional<std::string>& result) {
+                       const std::optional<std::string>& result, otacky::NumberFormat format) {
     const auto& [gear, speed, circumference, pinion, sprocket, primary] = texts;
-    if (const std::optional<double> v = SeriesNumber(speed)) {
+    if (const std::optional<double> v = SeriesNumber(speed, format)) {
         CheckPoint(otacky::EngineSpeedSeries(gear, std::span(&*v, 1), circumference, pinion,
-                                             sprocket, primary)[0],
-                   expected, result);
+                                             sprocket, primary, format)[0],
+                   expected, result, format);
     }
-    const std::optional<double> z1 = SeriesNumber(pinion);
-    const std::optional<double> z2 = SeriesNumber(sprocket);
+    const std::optional<double> z1 = SeriesNumber(pinion, format);
+    const std::optional<double> z2 = SeriesNumber(sprocket, format);
     if (z1 && z2) {
         CheckPoint(otacky::EngineSpeedMatrix(gear, speed, circumference, std::span(&*z1, 1),
-                                             std::span(&*z2, 1), primary)[0],
-                   expected, result);
+                                             std::span(&*z2, 1), primary, format)[0],
+                   expected, result, format);
     }
 }
 
@@ -83,26 +84,26 @@ void CheckSeriesPoints(const std::array<std::string, 6>& texts, otacky::PointOut
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider provider(data, size);
-    const char separator = provider.ConsumeBool() ? ',' : '.';
-    otacky::fuzzing::UseSeparator(separator);
+    const otacky::NumberFormat format{provider.ConsumeBool() ? ',' : '.'};
     std::array<std::string, 6> texts;
     for (std::size_t i = 0; i < 5; ++i) texts[i] = provider.ConsumeRandomLengthString(64);
     texts[5] = provider.ConsumeRemainingBytesAsString();
     const auto& [gear, speed, circumference, pinion, sprocket, primary] = texts;
     try {
-        const std::optional<std::string> text =
-            otacky::CalculateEngineSpeed(gear, speed, circumference, pinion, sprocket, primary);
+        const std::optional<std::string> text = otacky::CalculateEngineSpeed(
+            gear, speed, circumference, pinion, sprocket, primary, format);
         const std::optional<std::int64_t> tenths = otacky::detail::EngineSpeedTenths(
-            gear, speed, circumference, pinion, sprocket, primary);
+            gear, speed, circumference, pinion, sprocket, primary, format);
         if (text.has_value() != tenths.has_value())
             otacky::fuzzing::Fail("result and tenths disagree");
-        if (text) CheckResultText(*text, *tenths, separator);
-        CheckSeriesPoints(
-            texts, text ? otacky::PointOutcome::kResult : otacky::PointOutcome::kNoResult, text);
+        if (text) CheckResultText(*text, *tenths, format);
+        CheckSeriesPoints(texts,
+                          text ? otacky::PointOutcome::kResult : otacky::PointOutcome::kNoResult,
+                          text, format);
     } catch (const otacky::Exception& failure) {
         otacky::fuzzing::CheckFailure(failure,
                                       {gear, speed, circumference, pinion, sprocket, primary});
-        CheckSeriesPoints(texts, otacky::OutcomeOf(failure), std::nullopt);
+        CheckSeriesPoints(texts, otacky::OutcomeOf(failure), std::nullopt, format);
     }
     return 0;
 }

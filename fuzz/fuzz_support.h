@@ -1,6 +1,5 @@
-// Shared by the fuzz targets: the decimal separator an input asks for, and the check of a
-// failure: one of the calculation's four classes, with a message of exactly the form that class
-// gives. Anything else stops the fuzzer.
+// Shared by the fuzz targets: the check of a failure: one of the calculation's four classes, with a
+// message of exactly the form that class gives. Anything else stops the fuzzer.
 #pragma once
 
 #include <cstdio>
@@ -13,17 +12,8 @@
 
 #include "calculation/number/failures.h"
 #include "calculation/number/number_text.h"
-#include "support/decimal_separator.h"
 
 namespace otacky::fuzzing {
-
-// Loads a decimal separator, only when it differs from the one loaded last.
-inline void UseSeparator(char separator) {
-    static char loaded = 0;
-    if (separator == loaded) return;
-    LoadDecimalSeparator(testing::LocaleWithDecimalPoint(separator));
-    loaded = separator;
-}
 
 [[noreturn]] inline void Fail(const char* what) {
     std::fputs(what, stderr);

@@ -27,8 +27,8 @@ namespace {
 
 using otacky::fuzzing::Fail;
 
-double Number(const std::string& text) {
-    return static_cast<double>(otacky::TextToNumber(text));
+double Number(const std::string& text, otacky::NumberFormat format) {
+    return static_cast<double>(otacky::TextToNumber(text, format));
 }
 
 // A helper's failure: its field's message naming one of `texts` whole, or a result out of range.
@@ -60,24 +60,25 @@ void CheckHelperFailure(const otacky::Exception& failure,
     Fail("a helper's failure with an unknown message");
 }
 
-void CheckTyre(const std::string& size, char separator) {
+void CheckTyre(const std::string& size, otacky::NumberFormat format) {
     try {
-        const otacky::TyreCircumferences circumferences = otacky::TyreCircumference(size);
-        const double free = Number(circumferences.free);
-        const double rolling = Number(circumferences.rolling);
+        const otacky::TyreCircumferences circumferences = otacky::TyreCircumference(size, format);
+        const double free = Number(circumferences.free, format);
+        const double rolling = Number(circumferences.rolling, format);
         // Both are written to the millimetre, but with 15 significant digits at most: a free
         // circumference of 27966966434284,6 m is written to a tenth of a metre, and its rolling
         // one to the metre.
         if (!(free >= 0) || std::abs(rolling - free * 0.97) > 0.0011 + free * 1e-14)
             Fail("rolling circumference not 97 % of the free one");
-        const otacky::TyreCircumferences marked = otacky::TyreCircumference(size + " 4PR TT");
+        const otacky::TyreCircumferences marked =
+            otacky::TyreCircumference(size + " 4PR TT", format);
         if (marked.free != circumferences.free || marked.rolling != circumferences.rolling)
             Fail("marks after a size changed its circumference");
     } catch (const otacky::EConvertError& failure) {
         const std::string expected = "'" + size +
                                      "' není rozměr pneumatiky, jaký je na její bočnici, "
                                      "například 2" +
-                                     separator + "75-16 nebo 90/90-16";
+                                     format.decimal_separator + "75-16 nebo 90/90-16";
         // what() ends at a NUL byte, so compare only up to the first one.
         if (std::string(failure.what()) != expected.substr(0, expected.find('\0')))
             Fail("a size not read, with another message");
@@ -86,32 +87,34 @@ void CheckTyre(const std::string& size, char separator) {
     }
 }
 
-void CheckRollOut(const std::string& turns, const std::string& distance) {
+void CheckRollOut(const std::string& turns, const std::string& distance,
+                  otacky::NumberFormat format) {
     try {
-        const std::string circumference = otacky::RollOutCircumference(turns, distance);
+        const std::string circumference = otacky::RollOutCircumference(turns, distance, format);
         // Within half a millimetre, and the Doubles the distance and the result are stored as:
         // a distance of 21111000.7315 m is a few nanometres above or below its text.
-        const double length = std::abs(Number(distance));
-        if (Number(turns) == 1 && length < 1e12 &&
-            std::abs(Number(circumference) - Number(distance)) > 0.0005 + 1e-9 + length * 1e-15)
+        const double length = std::abs(Number(distance, format));
+        if (Number(turns, format) == 1 && length < 1e12 &&
+            std::abs(Number(circumference, format) - Number(distance, format)) >
+                0.0005 + 1e-9 + length * 1e-15)
             Fail("a roll-out of one turn is not its distance");
     } catch (const otacky::Exception& failure) {
         CheckHelperFailure(failure, {turns, distance});
     }
 }
 
-void CheckChain(const std::string (&texts)[6]) {
+void CheckChain(const std::string (&texts)[6], otacky::NumberFormat format) {
     try {
         const otacky::ChainForPair chain =
-            otacky::ChainLinks(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]);
+            otacky::ChainLinks(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], format);
         // A pair of a tooth or more each needs more than one link; teeth far below one (there
         // are no such wheels, but any number above zero is read) may need none.
-        const double links = Number(chain.links);
-        const bool a_tooth_or_more = Number(texts[4]) >= 1 && Number(texts[5]) >= 1;
+        const double links = Number(chain.links, format);
+        const bool a_tooth_or_more = Number(texts[4], format) >= 1 && Number(texts[5], format) >= 1;
         if (links < (a_tooth_or_more ? 2 : 0) || std::fmod(links, 2) != 0)
             Fail("an odd or no number of links");
         const otacky::ChainForPair same =
-            otacky::ChainLinks(texts[0], texts[1], texts[2], texts[3], texts[2], texts[3]);
+            otacky::ChainLinks(texts[0], texts[1], texts[2], texts[3], texts[2], texts[3], format);
         if (same.shift != std::optional<std::string>("0"))
             Fail("the same pair on the same chain moved the axle");
     } catch (const otacky::Exception& failure) {
@@ -123,19 +126,19 @@ void CheckChain(const std::string (&texts)[6]) {
 }
 
 void CheckTrueSpeed(const std::string& indicated, const std::string& set_for,
-                    const std::string& now) {
+                    const std::string& now, otacky::NumberFormat format) {
     try {
-        const otacky::TrueSpeedResult result = otacky::TrueSpeed(indicated, set_for, now);
-        const double speed = Number(result.speed);
-        const double dial = Number(indicated);
+        const otacky::TrueSpeedResult result = otacky::TrueSpeed(indicated, set_for, now, format);
+        const double speed = Number(result.speed, format);
+        const double dial = Number(indicated, format);
         if (!(speed >= 0)) Fail("a true speed below zero");
-        const otacky::TrueSpeedResult same = otacky::TrueSpeed(indicated, now, now);
-        if (dial < 1e12 && std::abs(Number(same.speed) - dial) > 0.05 + dial * 1e-15)
+        const otacky::TrueSpeedResult same = otacky::TrueSpeed(indicated, now, now, format);
+        if (dial < 1e12 && std::abs(Number(same.speed, format) - dial) > 0.05 + dial * 1e-15)
             Fail("a speedometer set for the wheel it is on is off");
         if (same.error_percent != "0") Fail("a speedometer set for its wheel has an error");
-        const double error = Number(result.error_percent);
-        if ((Number(now) > Number(set_for) && error > 0) ||
-            (Number(now) < Number(set_for) && error < 0))
+        const double error = Number(result.error_percent, format);
+        if ((Number(now, format) > Number(set_for, format) && error > 0) ||
+            (Number(now, format) < Number(set_for, format) && error < 0))
             Fail("the dial's error has the wrong sign");
     } catch (const otacky::Exception& failure) {
         CheckHelperFailure(failure, {indicated, set_for, now});
@@ -146,28 +149,27 @@ void CheckTrueSpeed(const std::string& indicated, const std::string& set_for,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider provider(data, size);
-    const char separator = provider.ConsumeBool() ? ',' : '.';
-    otacky::fuzzing::UseSeparator(separator);
+    const otacky::NumberFormat format{provider.ConsumeBool() ? ',' : '.'};
     switch (provider.ConsumeIntegralInRange(0, 3)) {
         case 0:
-            CheckTyre(provider.ConsumeRemainingBytesAsString(), separator);
+            CheckTyre(provider.ConsumeRemainingBytesAsString(), format);
             break;
         case 1: {
             const std::string turns = provider.ConsumeRandomLengthString(64);
-            CheckRollOut(turns, provider.ConsumeRemainingBytesAsString());
+            CheckRollOut(turns, provider.ConsumeRemainingBytesAsString(), format);
             break;
         }
         case 3: {
             const std::string indicated = provider.ConsumeRandomLengthString(64);
             const std::string set_for = provider.ConsumeRandomLengthString(64);
-            CheckTrueSpeed(indicated, set_for, provider.ConsumeRemainingBytesAsString());
+            CheckTrueSpeed(indicated, set_for, provider.ConsumeRemainingBytesAsString(), format);
             break;
         }
         default: {
             std::string texts[6];
             for (std::size_t i = 0; i < 5; ++i) texts[i] = provider.ConsumeRandomLengthString(64);
             texts[5] = provider.ConsumeRemainingBytesAsString();
-            CheckChain(texts);
+            CheckChain(texts, format);
             break;
         }
     }

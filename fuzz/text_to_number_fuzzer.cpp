@@ -12,19 +12,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    otacky::fuzzing::UseSeparator(data[0] % 2 == 0 ? ',' : '.');
+    const otacky::NumberFormat format{data[0] % 2 == 0 ? ',' : '.'};
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
-        const otacky::Extended value = otacky::TextToNumber(text);
+        const otacky::Extended value = otacky::TextToNumber(text, format);
         if (!boost::multiprecision::isfinite(value))
             otacky::fuzzing::Fail("a value that is not finite");
         // Round trip through the program's own output: 15 digits read back round to the
         // same 15 digits.
         if (const std::optional<double> stored = otacky::detail::RoundToDouble(value)) {
-            const std::string written = otacky::NumberToText(*stored);
+            const std::string written = otacky::NumberToText(*stored, format);
             const std::optional<double> again =
-                otacky::detail::RoundToDouble(otacky::TextToNumber(written));
-            if (!again || otacky::NumberToText(*again) != written) {
+                otacky::detail::RoundToDouble(otacky::TextToNumber(written, format));
+            if (!again || otacky::NumberToText(*again, format) != written) {
                 otacky::fuzzing::Fail("NumberToText output does not read back to itself");
             }
         }

@@ -86,8 +86,8 @@ std::locale UserLocale() {
     }
 }
 
-void ReloadRegionalSettings() {
-    LoadDecimalSeparator(UserLocale());
+NumberFormat UserNumberFormat() {
+    return LoadDecimalSeparator(UserLocale());
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -145,7 +145,6 @@ void ConfigureApplication(QApplication& application) {
 
 int RunApplication(int argc, char** argv) {
     SetFloatingPointEnvironment();
-    LoadDecimalSeparator(UserLocale());
 
     TApplication application(argc, argv);
     ConfigureApplication(application);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <locale>
 
+#include "calculation/number/number_text.h"
+
 namespace otacky::ui {
 
 // The application id of the desktop entry and the taskbar.
@@ -36,8 +38,9 @@ void SetFloatingPointEnvironment();
 // The user's locale from the environment, or the classic one when that cannot be had.
 std::locale UserLocale();
 
-// Reads the decimal separator again for the user's default locale; field texts stay as they are.
-void ReloadRegionalSettings();
+// The number format of the user's default locale, as the window reads it at start and when the
+// regional settings change (field texts stay as they are).
+NumberFormat UserNumberFormat();
 
 // The application object: behind Guarded, a last net for failures escaping any event handler.
 class TApplication : public QApplication {

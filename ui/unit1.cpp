@@ -51,7 +51,10 @@ constexpr qreal kDesignedDotsPerInch = 96;
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : TForm1(otacky::ui::UserNumberFormat(), parent) {}
+
+TForm1::TForm1(otacky::NumberFormat format, QWidget* parent)
+    : QWidget(parent), number_format_(format) {
     setupUi(this);
     // uic sizes a window but does not place it.
     move(property(kDesignedPlace).toPoint());
@@ -68,7 +71,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // The form writes the fields' numbers with a comma; the window, with its separator.
     for (TEdit* field : ClientArea->findChildren<TEdit*>()) {
         field->setText(QString::fromStdU16String(otacky::form::StartText(
-            field->text().toStdU16String(), static_cast<char16_t>(otacky::DecimalSeparator()))));
+            field->text().toStdU16String(), static_cast<char16_t>(DecimalSeparator()))));
     }
 
     Button1->installEventFilter(this);
@@ -86,7 +89,7 @@ QWidget* TForm1::Control(otacky::form::Control control) const {
 }
 
 void TForm1::Button1Click() {
-    otacky::form::RunCalculateCommand(*this);
+    otacky::form::RunCalculateCommand(*this, number_format_);
 }
 
 std::string TForm1::Text(otacky::form::Control field) const {
@@ -160,6 +163,6 @@ bool TForm1::HandleButtonKey(int key) {
 
 void TForm1::changeEvent(QEvent* event) {
     // On Windows Qt sends this after the system announces changed regional settings.
-    if (event->type() == QEvent::LocaleChange) otacky::ui::ReloadRegionalSettings();
+    if (event->type() == QEvent::LocaleChange) number_format_ = otacky::ui::UserNumberFormat();
     QWidget::changeEvent(event);
 }

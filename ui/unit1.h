@@ -14,7 +14,9 @@
 class TForm1 : public QWidget, public Ui::TForm1, private otacky::form::CommandControls {
     Q_OBJECT
   public:
+    // A window that reads and writes numbers as the user's regional settings say, or in `format`.
     explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(otacky::NumberFormat format, QWidget* parent = nullptr);
 
     // The calculate command: the six field texts to the calculation, its result into Label7.
     // Failures are left to the caller (the application frame shows them).
@@ -23,6 +25,10 @@ class TForm1 : public QWidget, public Ui::TForm1, private otacky::form::CommandC
     // Scales the form for a screen of `dots_per_inch` logical density: the window font by the
     // density, then every control by the window font's text height against the designed one.
     void ScaleForScreen(qreal dots_per_inch);
+
+    // The separator the window reads and writes numbers with: the user's regional settings', read
+    // when the window is made and again when they change.
+    char DecimalSeparator() const { return number_format_.decimal_separator; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,4 +43,5 @@ class TForm1 : public QWidget, public Ui::TForm1, private otacky::form::CommandC
     QWidget* Control(otacky::form::Control control) const;
 
     std::array<QWidget*, otacky::form::kControlCount> controls_{};
+    otacky::NumberFormat number_format_;
 };

@@ -41,9 +41,9 @@ void SetSeparatorReader(SeparatorReader reader) {
     separator_reader = reader;
 }
 
-void LoadRegionalSettings(LCID locale) {
+void TApplication::LoadRegionalSettings(LCID locale) {
     // The calculation's rule: a separator of one ASCII character, otherwise ".".
-    LoadDecimalSeparator(std::string_view(ToUtf8(separator_reader(locale))));
+    number_format_ = LoadDecimalSeparator(std::string_view(ToUtf8(separator_reader(locale))));
 }
 
 std::u16string ApplicationTitle() {
@@ -188,8 +188,8 @@ void Guarded(const std::function<void()>& handler) {
 
 int RunApplication(HINSTANCE instance, int show_command) {
     SetFloatingPointEnvironment();
-    LoadRegionalSettings(GetThreadLocale());
     TApplication application(instance);
+    application.LoadRegionalSettings(GetThreadLocale());
     TForm1 form(application.Instance(), application.Handle());
     application.Show(form, show_command);
     return application.Run();

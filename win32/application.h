@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculation/number/number_text.h"
 #include "win32/own_window_class.h"
 
 namespace otacky::win32 {
@@ -22,9 +23,6 @@ class TForm1;
 using SeparatorReader = std::u16string (*)(LCID locale);
 std::u16string SystemDecimalSeparator(LCID locale);
 void SetSeparatorReader(SeparatorReader reader);
-
-// The decimal separator of `locale` loaded into the calculation.
-void LoadRegionalSettings(LCID locale);
 
 // The running program's file name made into the title of the taskbar entry and the error boxes.
 std::u16string ApplicationTitle();
@@ -40,6 +38,11 @@ class TApplication {
     TApplication& operator=(const TApplication&) = delete;
 
     HINSTANCE Instance() const { return instance_; }
+    // The number format the window reads and writes numbers in: the regional settings' of the
+    // thread's locale, read at start and again when the system says that they changed.
+    NumberFormat Format() const { return number_format_; }
+    // Reads the decimal separator of `locale`'s regional settings into Format().
+    void LoadRegionalSettings(LCID locale);
     // The hidden application window.
     HWND Handle() const { return handle_; }
     // The main window once Show has been called (null before and after it exists).
@@ -64,6 +67,7 @@ class TApplication {
     HWND handle_ = nullptr;
     TForm1* form_ = nullptr;
     UINT taskbar_created_ = 0;
+    NumberFormat number_format_;
 };
 
 // The one application object while it exists: ShowFailure needs its window.

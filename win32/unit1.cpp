@@ -102,7 +102,8 @@ void TForm1::CreateControls(HINSTANCE instance, const form::FormLayout& layout,
         // The form writes the fields' numbers with a comma; the window, with its separator.
         const std::u16string start_text =
             control.kind == ControlKind::kEdit
-                ? form::StartText(control.text, static_cast<char16_t>(DecimalSeparator()))
+                ? form::StartText(control.text,
+                                  static_cast<char16_t>(Application->Format().decimal_separator))
                 : std::u16string(control.text);
         const wchar_t* text = reinterpret_cast<const wchar_t*>(start_text.c_str());
         const wchar_t* window_class = L"STATIC";
@@ -234,7 +235,7 @@ void TForm1::FitLabel(HWND label) {
 }
 
 void TForm1::Button1Click() {
-    form::RunCalculateCommand(*this);
+    form::RunCalculateCommand(*this, Application->Format());
 }
 
 std::string TForm1::Text(form::Control field) const {

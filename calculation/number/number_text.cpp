@@ -11,8 +11,6 @@
 namespace otacky {
 namespace {
 
-char decimal_separator = '.';
-
 // Limits of the accepted form. The exponent is read digit by digit only while below this value.
 constexpr int kExponentReadLimit = 500;
 
@@ -29,7 +27,7 @@ struct DecimalNumber {
 };
 
 // Reads the accepted form; no value when the text is not in it.
-std::optional<DecimalNumber> Parse(std::string_view text) {
+std::optional<DecimalNumber> Parse(std::string_view text, char decimal_separator) {
     DecimalNumber number;
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -106,8 +104,8 @@ void AppendExponent(int exponent, std::string* text) {
 
 }  // namespace
 
-Extended TextToNumber(std::string_view text) {
-    const std::optional<DecimalNumber> number = Parse(text);
+Extended TextToNumber(std::string_view text, NumberFormat format) {
+    const std::optional<DecimalNumber> number = Parse(text, format.decimal_separator);
     if (!number) throw EConvertError(text);
     const std::optional<Extended> value =
         detail::DecimalToExtended(number->negative, number->digits, number->power_of_ten);
@@ -115,7 +113,8 @@ Extended TextToNumber(std::string_view text) {
     return *value;
 }
 
-std::string NumberToText(double value) {
+std::string NumberToText(double value, NumberFormat format) {
+    const char decimal_separator = format.decimal_separator;
     if (value == 0) return "0";
     // Never produced by the calculation, but a caller may pass one.
     if (std::isnan(value)) return "NAN";
@@ -153,25 +152,19 @@ std::string NumberToText(double value) {
     return text;
 }
 
-void LoadDecimalSeparator(const std::locale& locale) {
-    if (!std::has_facet<std::numpunct<char>>(locale)) {
-        LoadDecimalSeparator(std::string_view());
-        return;
-    }
+NumberFormat LoadDecimalSeparator(const std::locale& locale) {
+    if (!std::has_facet<std::numpunct<char>>(locale))
+        return LoadDecimalSeparator(std::string_view());
     // A decimal point of more than one byte in UTF-8 shows up here as its lead byte (>= 0x80),
     // an empty one as NUL; neither is a usable separator.
     const char point = std::use_facet<std::numpunct<char>>(locale).decimal_point();
-    LoadDecimalSeparator(std::string_view(&point, 1));
+    return LoadDecimalSeparator(std::string_view(&point, 1));
 }
 
-void LoadDecimalSeparator(std::string_view point) {
+NumberFormat LoadDecimalSeparator(std::string_view point) {
     const bool usable =
         point.size() == 1 && point[0] != '\0' && static_cast<unsigned char>(point[0]) < 0x80;
-    decimal_separator = usable ? point[0] : '.';
-}
-
-char DecimalSeparator() {
-    return decimal_separator;
+    return {usable ? point[0] : '.'};
 }
 
 }  // namespace otacky

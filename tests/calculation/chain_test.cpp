@@ -9,8 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "support/decimal_separator.h"
-
 namespace otacky {
 namespace {
 
@@ -24,7 +22,7 @@ struct ChainCase {
 };
 
 TEST(ChainLinksTest, CentreDistanceLinksForTheNewPairAndTheAxlesMove) {
-    const testing::ScopedDecimalSeparator separator(',');
+    const NumberFormat format{','};
     const ChainCase cases[] = {
         {"the same pair needs the same chain",
          {"12,7", "118", "13", "55", "13", "55"},
@@ -51,8 +49,8 @@ TEST(ChainLinksTest, CentreDistanceLinksForTheNewPairAndTheAxlesMove) {
          "-99,1"},
     };
     for (const ChainCase& c : cases) {
-        const ChainForPair chain =
-            ChainLinks(c.texts[0], c.texts[1], c.texts[2], c.texts[3], c.texts[4], c.texts[5]);
+        const ChainForPair chain = ChainLinks(c.texts[0], c.texts[1], c.texts[2], c.texts[3],
+                                              c.texts[4], c.texts[5], format);
         EXPECT_EQ(chain.centre, c.centre) << c.name;
         EXPECT_EQ(chain.links, c.links) << c.name;
         EXPECT_EQ(chain.shift, c.shift) << c.name;
@@ -60,22 +58,22 @@ TEST(ChainLinksTest, CentreDistanceLinksForTheNewPairAndTheAxlesMove) {
 }
 
 TEST(ChainLinksTest, AnOddCountIsAChainWithAnOffsetLinkAndFitsWhereItIs) {
-    const testing::ScopedDecimalSeparator separator(',');
-    const ChainForPair chain = ChainLinks("12,7", "121", "13", "55", "13", "55");
+    const NumberFormat format{','};
+    const ChainForPair chain = ChainLinks("12,7", "121", "13", "55", "13", "55", format);
     EXPECT_EQ(chain.links, "122");
     EXPECT_EQ(chain.shift, std::optional<std::string>("0"));
 }
 
 TEST(ChainLinksTest, AChainThatCannotReachTheNewPairGivesTheLinksButNoShift) {
-    const testing::ScopedDecimalSeparator separator(',');
+    const NumberFormat format{','};
     // 60 links go round 13/55 (a short centre distance), but not round 15/80.
-    const ChainForPair chain = ChainLinks("12,7", "60", "13", "55", "15", "80");
+    const ChainForPair chain = ChainLinks("12,7", "60", "13", "55", "15", "80", format);
     EXPECT_FALSE(chain.shift.has_value());
     EXPECT_GT(std::stoi(chain.links), 60);
 }
 
 TEST(ChainLinksTest, ATextItCannotUseIsNamedInCzechWithItsFieldAndTooShortAChain) {
-    const testing::ScopedDecimalSeparator separator(',');
+    const NumberFormat format{','};
     struct Case {
         const char* texts[6];
         const char* message;
@@ -117,7 +115,8 @@ TEST(ChainLinksTest, ATextItCannotUseIsNamedInCzechWithItsFieldAndTooShortAChain
     };
     for (const Case& c : cases) {
         try {
-            ChainLinks(c.texts[0], c.texts[1], c.texts[2], c.texts[3], c.texts[4], c.texts[5]);
+            ChainLinks(c.texts[0], c.texts[1], c.texts[2], c.texts[3], c.texts[4], c.texts[5],
+                       format);
             ADD_FAILURE() << c.message;
         } catch (const EConvertError& failure) {
             EXPECT_STREQ(failure.what(), c.message);

@@ -12,7 +12,6 @@
 #include "calculation/engine_speed.h"
 #include "reference/long_double_reference.h"
 #include "support/case_generator.h"
-#include "support/decimal_separator.h"
 #include "support/outcome.h"
 
 namespace otacky {
@@ -36,18 +35,18 @@ using Reference = Outcome (*)(std::string_view, std::string_view, std::string_vi
 // Runs `cases` generated cases for each separator through the reference and through `ours`;
 // `adjust` may change a case's texts first. Every outcome must match, and every kind of outcome
 // must be reached, or the sweep proves less than it seems.
-void SweepAgainstReference(Reference reference, Outcome (*ours)(const Fields&), int cases,
-                           std::uint64_t seed, void (*adjust)(Fields&, int) = nullptr) {
+void SweepAgainstReference(Reference reference, Outcome (*ours)(const Fields&, NumberFormat),
+                           int cases, std::uint64_t seed, void (*adjust)(Fields&, int) = nullptr) {
     int mismatches = 0;
     std::map<Kind, int> kinds_seen;
     for (char separator : {',', '.'}) {
-        testing::ScopedDecimalSeparator scoped(separator);
+        const NumberFormat format{separator};
         CaseGenerator generator(seed + separator, separator);
         for (int i = 0; i < cases && mismatches < 10; ++i) {
             Fields f = generator.Next();
             if (adjust) adjust(f, i);
             const Outcome expected = reference(f[0], f[1], f[2], f[3], f[4], f[5], separator);
-            const Outcome actual = ours(f);
+            const Outcome actual = ours(f, format);
             ++kinds_seen[expected.kind];
             if (actual != expected) {
                 ++mismatches;

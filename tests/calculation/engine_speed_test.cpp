@@ -14,13 +14,10 @@
 
 #include "calculation/command_steps.h"
 #include "calculation/gearbox.h"
-#include "support/decimal_separator.h"
 #include "support/x87_control.h"
 
 namespace otacky {
 namespace {
-
-using testing::ScopedDecimalSeparator;
 
 // The six fields in the order of the command: gear, speed, circumference, pinion, sprocket,
 // primary. Texts are written with "," and rewritten for the separator under test.
@@ -37,8 +34,9 @@ Fields WithSeparator(Fields f, char separator) {
     return f;
 }
 
-std::optional<std::string> Calculate(const Fields& f) {
-    return CalculateEngineSpeed(f.gear, f.speed, f.circumference, f.pinion, f.sprocket, f.primary);
+std::optional<std::string> Calculate(const Fields& f, NumberFormat format) {
+    return CalculateEngineSpeed(f.gear, f.speed, f.circumference, f.pinion, f.sprocket, f.primary,
+                                format);
 }
 
 Fields Initial() {
@@ -90,21 +88,21 @@ class EngineSpeedTest : public ::testing::TestWithParam<char> {};
 
 TEST_P(EngineSpeedTest, Results) {
     const char separator = GetParam();
-    ScopedDecimalSeparator scoped(separator);
+    const NumberFormat format{separator};
     for (const ResultCase& c : ResultCases()) {
         std::string expected = c.result;
         for (char& ch : expected) ch = ch == ',' ? separator : ch;
-        EXPECT_EQ(Calculate(WithSeparator(c.fields, separator)), expected) << c.name;
+        EXPECT_EQ(Calculate(WithSeparator(c.fields, separator), format), expected) << c.name;
     }
 }
 
 TEST_P(EngineSpeedTest, NoResultForAnyOtherGearAndNothingElseIsRead) {
-    ScopedDecimalSeparator scoped(GetParam());
+    const NumberFormat format{GetParam()};
     for (const char* gear : {"4", "0", "1,5", "-3", "2,9", "1E-400"}) {
         Fields f = WithSeparator(With([&](Fields& f) { f.gear = gear; }), GetParam());
         f.speed = "abc";
         f.primary = "1E400";
-        EXPECT_EQ(Calculate(f), std::nullopt) << "gear " << gear;
+        EXPECT_EQ(Calculate(f, format), std::nullopt) << "gear " << gear;
     }
 }
 
@@ -177,7 +175,7 @@ const std::vector<FailureCase>& FailureCases() {
 
 void ExpectFailure(const FailureCase& c, char separator) {
     try {
-        const auto result = Calculate(WithSeparator(c.fields, separator));
+        const auto result = Calculate(WithSeparator(c.fields, separator), {separator});
         ADD_FAILURE() << c.name << ": no failure, result " << result.value_or("none");
     } catch (const Exception& e) {
         EXPECT_EQ(typeid(e), c.kind) << c.name;
@@ -188,23 +186,22 @@ void ExpectFailure(const FailureCase& c, char separator) {
 }
 
 TEST_P(EngineSpeedTest, FailuresAndTheirOrder) {
-    ScopedDecimalSeparator scoped(GetParam());
     for (const FailureCase& c : FailureCases()) ExpectFailure(c, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, EngineSpeedTest, ::testing::Values(',', '.'));
 
 TEST(GearRatioTest, OnlyGearsOneToThree) {
-    ScopedDecimalSeparator scoped(',');
-    EXPECT_EQ(GearRatio(1), TextToNumber("2,6989"));
-    EXPECT_EQ(GearRatio(2), TextToNumber("1,478571"));
+    const NumberFormat format{','};
+    EXPECT_EQ(GearRatio(1), TextToNumber("2,6989", format));
+    EXPECT_EQ(GearRatio(2), TextToNumber("1,478571", format));
     EXPECT_EQ(GearRatio(3), Extended(1));
     for (double gear : {0.0, -1.0, 1.5, 2.0000000000000004, 4.0})
         EXPECT_EQ(GearRatio(gear), std::nullopt) << gear;
 }
 
 TEST(SelectedGearTest, ReadsTheGearAsTheCommandDoes) {
-    ScopedDecimalSeparator scoped(',');
+    const NumberFormat format{','};
     const std::pair<const char*, std::optional<int>> cases[] = {
         {"1", 1},
         {"2,0", 2},
@@ -216,14 +213,14 @@ TEST(SelectedGearTest, ReadsTheGearAsTheCommandDoes) {
         // Nearer to 1 than the next Double: stored as the Double 1, so it is gear 1.
         {"1,00000000000000000001", 1},
     };
-    for (const auto& [text, gear] : cases) EXPECT_EQ(SelectedGear(text), gear) << text;
-    EXPECT_THROW(SelectedGear("abc"), EConvertError);
-    EXPECT_THROW(SelectedGear("1E400"), EOverflow);
+    for (const auto& [text, gear] : cases) EXPECT_EQ(SelectedGear(text, format), gear) << text;
+    EXPECT_THROW(SelectedGear("abc", format), EConvertError);
+    EXPECT_THROW(SelectedGear("1E400", format), EOverflow);
 }
 
 // The calculation must not depend on what the caller left in the floating-point environment.
 TEST(EngineSpeedTest, SameOutcomesUnderAnyFloatingPointEnvironment) {
-    ScopedDecimalSeparator scoped(',');
+    const NumberFormat format{','};
     struct Environment {
         const char* name;
         std::function<void()> set;
@@ -252,10 +249,10 @@ TEST(EngineSpeedTest, SameOutcomesUnderAnyFloatingPointEnvironment) {
         const std::uint16_t saved_control = testing::X87ControlWord();
 #endif
         environment.set();
-        for (const ResultCase& c : ResultCases()) results.push_back(Calculate(c.fields));
+        for (const ResultCase& c : ResultCases()) results.push_back(Calculate(c.fields, format));
         for (const FailureCase& c : FailureCases()) {
             try {
-                Calculate(c.fields);
+                Calculate(c.fields, format);
                 messages.push_back("no failure");
             } catch (const Exception& e) {
                 messages.push_back(e.what());

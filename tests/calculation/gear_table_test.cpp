@@ -14,7 +14,6 @@
 #include "calculation/command_steps.h"
 #include "calculation/engine_speed.h"
 #include "calculation/road_speed.h"
-#include "support/decimal_separator.h"
 
 namespace otacky {
 namespace {
@@ -30,13 +29,14 @@ struct ChangeCase {
 class ChangeTable : public ::testing::TestWithParam<ChangeCase> {};
 
 TEST_P(ChangeTable, IsWrittenAsTheCalculatorWritesResults) {
-    const testing::ScopedDecimalSeparator separator(',');
+    const NumberFormat format{','};
     const ChangeCase& c = GetParam();
     // Speeds that are exactly their shown tenths: the percentage is the shown results' too.
     const auto figure = [](std::int64_t tenths) {
         return EngineSpeedFigure{tenths, Extended(tenths) / 10};
     };
-    const EngineSpeedChange change = ChangeOf(figure(c.now_tenths), figure(c.before_tenths));
+    const EngineSpeedChange change =
+        ChangeOf(figure(c.now_tenths), figure(c.before_tenths), format);
     EXPECT_EQ(change.difference, c.difference);
     EXPECT_EQ(change.percent, c.percent);
 }
@@ -72,19 +72,21 @@ struct SingleCommands {
     std::string at_limit;
 };
 
-SingleCommands Commands(int gear, const char* speed, const Drivetrain& d, const char* limit) {
+SingleCommands Commands(int gear, const char* speed, const Drivetrain& d, const char* limit,
+                        NumberFormat format) {
     SingleCommands single;
     const std::string g = std::to_string(gear);
     try {
         single.text =
-            CalculateEngineSpeed(g, speed, d.circumference, d.pinion, d.sprocket, d.primary)
+            CalculateEngineSpeed(g, speed, d.circumference, d.pinion, d.sprocket, d.primary, format)
                 .value_or("");
     } catch (const Exception& failure) {
         single.text = failure.what();
     }
     try {
         single.at_limit =
-            RoadSpeed(g, limit, d.circumference, d.pinion, d.sprocket, d.primary).value_or("");
+            RoadSpeed(g, limit, d.circumference, d.pinion, d.sprocket, d.primary, format)
+                .value_or("");
     } catch (const Exception&) {
     }
     return single;
@@ -100,18 +102,18 @@ struct TableCase {
 class GearTableRows : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(GearTableRows, AreTheSingleCommandsGearByGear) {
-    const testing::ScopedDecimalSeparator separator(',');
+    const NumberFormat format{','};
     const TableCase& c = GetParam();
-    const auto rows = GearTable(c.speed, c.now, std::nullopt, c.limit);
+    const auto rows = GearTable(c.speed, c.now, std::nullopt, c.limit, format);
     for (int gear = 1; gear <= 3; ++gear) {
         SCOPED_TRACE(gear);
         const GearTableRow& row = rows[gear - 1];
-        const SingleCommands single = Commands(gear, c.speed, c.now, c.limit);
+        const SingleCommands single = Commands(gear, c.speed, c.now, c.limit, format);
         EXPECT_EQ(row.text, single.text);
         EXPECT_EQ(row.at_limit, single.at_limit);
         EXPECT_FALSE(row.change.has_value());
         if (row.outcome == PointOutcome::kResult) {
-            EXPECT_EQ(NumberToText(row.value), row.text);
+            EXPECT_EQ(NumberToText(row.value, format), row.text);
         } else {
             EXPECT_TRUE(std::isnan(row.value));
         }
@@ -120,34 +122,43 @@ TEST_P(GearTableRows, AreTheSingleCommandsGearByGear) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GearTableRows,
-    ::testing::Values(TableCase{"initial_texts", "65", {"1,7", "13", "55", "2,43"}, "6000"},
-                      TableCase{"fraction_teeth", "80,5", {"1,8", "13,5", "55", "2,4"}, "6500"},
-                      TableCase{"bad_speed", "x", {"1,7", "13", "55", "2,43"}, "6000"},
-                      TableCase{"zero_pinion", "65", {"1,7", "0", "55", "2,43"}, "6000"},
-                      TableCase{"bad_limit", "65", {"1,7", "13", "55", "2,43"}, "abc"}),
+    ::testing::Values(
+        TableCase{"initial_texts", "65", {"1,7", "13", "55", "2,43"}, "6000"},
+        TableCase{"fraction_teeth", "80,5", {"1,8", "13,5", "55", "2,4"}, "6500"},
+        TableCase{"bad_speed", "x", {"1,7", "13", "55", "2,43"}, "6000"},
+        TableCase{"zero_pinion", "65", {"1,7", "0", "55", "2,43"}, "6000"},
+        TableCase{"bad_limit", "65", {"1,7", "13", "55", "2,43"}, "abc"},
+        // The first text that fails decides, in the command's order.
+        TableCase{"bad_speed_and_circumference", "x", {"y", "13", "55", "z"}, "6000"},
+        TableCase{"circumference_before_zero_pinion", "65", {"y", "0", "55", "2,43"}, "6000"},
+        TableCase{"primary_beyond_double", "65", {"1,7", "13", "55", "1E400"}, "6000"},
+        TableCase{"limit_beyond_double", "65", {"1,7", "13", "55", "2,43"}, "1E400"},
+        TableCase{"zero_speed_zero_circumference", "0", {"0", "13", "55", "2,43"}, "0"}),
     [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 TEST(GearTable, WithoutALimitShowsNoSpeedAtIt) {
-    const auto rows = GearTable("65", {"1.7", "13", "55", "2.43"}, std::nullopt, std::nullopt);
+    const NumberFormat format{'.'};
+    const auto rows =
+        GearTable("65", {"1.7", "13", "55", "2.43"}, std::nullopt, std::nullopt, format);
     for (const GearTableRow& row : rows) EXPECT_EQ(row.at_limit, "");
 }
 
 TEST(GearTable, ComparesEachGearWithThePreviousDrivetrain) {
-    const testing::ScopedDecimalSeparator separator(',');
+    const NumberFormat format{','};
     const Drivetrain now{"1,7", "13", "54", "2,43"};
     const Drivetrain before{"1,7", "13", "55", "2,43"};
-    const auto rows = GearTable("65", now, before, std::nullopt);
+    const auto rows = GearTable("65", now, before, std::nullopt, format);
     for (int gear = 1; gear <= 3; ++gear) {
         SCOPED_TRACE(gear);
         const std::string g = std::to_string(gear);
         const auto tenths = [&](const Drivetrain& d) {
             return *detail::EngineSpeedTenths(g, "65", d.circumference, d.pinion, d.sprocket,
-                                              d.primary);
+                                              d.primary, format);
         };
         ASSERT_TRUE(rows[gear - 1].change.has_value());
         // The difference of the results shown in the table and by the calculator.
         EXPECT_EQ(rows[gear - 1].change->difference,
-                  NumberToText(detail::ShownTenths(tenths(now) - tenths(before))));
+                  NumberToText(detail::ShownTenths(tenths(now) - tenths(before)), format));
         // One sprocket tooth of 55 fewer: 1/55 = 1,818...% slower in every gear.
         EXPECT_EQ(rows[gear - 1].change->percent, "-1,8");
     }
@@ -157,7 +168,7 @@ TEST(GearTable, ComparesEachGearWithThePreviousDrivetrain) {
 // unrounded speeds, so every gear shows the same one, where the shown results' would scatter
 // around a half tenth.
 TEST(GearTable, OneChangeOfTheDrivetrainGivesOnePercentageInEveryGear) {
-    const testing::ScopedDecimalSeparator separator(',');
+    const NumberFormat format{','};
     struct Case {
         const char* name;
         const char* speed;
@@ -185,7 +196,7 @@ TEST(GearTable, OneChangeOfTheDrivetrainGivesOnePercentageInEveryGear) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto rows = GearTable(c.speed, c.now, c.before, std::nullopt);
+        const auto rows = GearTable(c.speed, c.now, c.before, std::nullopt, format);
         for (const GearTableRow& row : rows) {
             ASSERT_TRUE(row.change.has_value());
             EXPECT_EQ(row.change->percent, c.percent);
@@ -194,8 +205,9 @@ TEST(GearTable, OneChangeOfTheDrivetrainGivesOnePercentageInEveryGear) {
 }
 
 TEST(GearTable, ComparesNothingWhereEitherDrivetrainFails) {
+    const NumberFormat format{'.'};
     const auto rows = GearTable("65", {"1.7", "13", "55", "2.43"},
-                                Drivetrain{"1.7", "0", "55", "2.43"}, std::nullopt);
+                                Drivetrain{"1.7", "0", "55", "2.43"}, std::nullopt, format);
     for (const GearTableRow& row : rows) {
         EXPECT_EQ(row.outcome, PointOutcome::kResult);
         EXPECT_FALSE(row.change.has_value());

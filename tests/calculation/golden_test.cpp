@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "support/decimal_separator.h"
 #include "support/golden_file.h"
 #include "support/outcome.h"
 
@@ -16,8 +15,6 @@ namespace {
 TEST(GoldenFileTest, EveryCaseIsReproducedExactly) {
     std::ifstream file(OTACKY_GOLDEN_FILE, std::ios::binary);
     ASSERT_TRUE(file) << "cannot read " << OTACKY_GOLDEN_FILE;
-    std::optional<testing::ScopedDecimalSeparator> scoped;
-    char separator = 0;
     int line_number = 0;
     int mismatches = 0;
     std::string line;
@@ -25,12 +22,7 @@ TEST(GoldenFileTest, EveryCaseIsReproducedExactly) {
         ++line_number;
         const std::optional<testing::GoldenCase> c = testing::ParseGoldenLine(line);
         ASSERT_TRUE(c.has_value()) << "line " << line_number << " is malformed";
-        if (c->separator != separator) {
-            scoped.reset();
-            scoped.emplace(c->separator);
-            separator = c->separator;
-        }
-        const reference::Outcome actual = testing::CalculateOutcome(c->fields);
+        const reference::Outcome actual = testing::CalculateOutcome(c->fields, {c->separator});
         if (actual != c->expected) {
             ++mismatches;
             ADD_FAILURE() << "line " << line_number << ": " << line << "\n  actual "

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "support/decimal_separator.h"
 #include "support/outcome.h"
 
 namespace otacky {
@@ -24,9 +23,9 @@ struct RoadSpeedCase {
 class RoadSpeedTable : public ::testing::TestWithParam<RoadSpeedCase> {};
 
 TEST_P(RoadSpeedTable, GivesTheResultOrTheFirstFault) {
-    const testing::ScopedDecimalSeparator separator(',');
+    const NumberFormat format{','};
     const RoadSpeedCase& c = GetParam();
-    const reference::Outcome outcome = testing::RoadSpeedOutcome(c.fields);
+    const reference::Outcome outcome = testing::RoadSpeedOutcome(c.fields, format);
     EXPECT_EQ(static_cast<int>(outcome.kind), static_cast<int>(c.kind));
     EXPECT_EQ(outcome.text, c.text);
 }

@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "support/decimal_separator.h"
 #include "support/outcome.h"
 
 namespace otacky {
@@ -55,9 +54,9 @@ Kind KindOf(PointOutcome outcome) {
 // Holds a point of a series against the outcome of the single command for `single`, the texts
 // it stands for.
 void ExpectSameAsCommand(const SeriesPoint& point, const reference::Outcome& expected,
-                         const Fields& single) {
+                         const Fields& single, NumberFormat format) {
     const std::string shown =
-        point.outcome == PointOutcome::kResult ? NumberToText(point.value) : std::string();
+        point.outcome == PointOutcome::kResult ? NumberToText(point.value, format) : std::string();
     EXPECT_EQ(KindOf(point.outcome), expected.kind)
         << "fields " << single[0] << " | " << single[1] << " | " << single[2] << " | " << single[3]
         << " | " << single[4] << " | " << single[5];
@@ -75,12 +74,12 @@ template <typename Series, typename Outcome>
 void ExpectSameAlongFirstInput(Series series, Outcome outcome, const Fields& fields,
                                const std::vector<double>& numbers, char separator) {
     const std::vector<SeriesPoint> points =
-        series(fields[0], numbers, fields[2], fields[3], fields[4], fields[5]);
+        series(fields[0], numbers, fields[2], fields[3], fields[4], fields[5], {separator});
     ASSERT_EQ(points.size(), numbers.size());
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         Fields single = fields;
         single[1] = ExactText(numbers[i], separator);
-        ExpectSameAsCommand(points[i], outcome(single), single);
+        ExpectSameAsCommand(points[i], outcome(single, {separator}), single, {separator});
     }
 }
 
@@ -92,8 +91,8 @@ void ExpectSameAsCommand(const Fields& fields, const std::vector<double>& speeds
 // Holds every cell of the matrix for `fields` (its tooth count texts unused) against the command.
 void ExpectMatrixSameAsCommand(const Fields& fields, const std::vector<double>& pinions,
                                const std::vector<double>& sprockets, char separator) {
-    const std::vector<SeriesPoint> cells =
-        EngineSpeedMatrix(fields[0], fields[1], fields[2], pinions, sprockets, fields[5]);
+    const std::vector<SeriesPoint> cells = EngineSpeedMatrix(
+        fields[0], fields[1], fields[2], pinions, sprockets, fields[5], {separator});
     ASSERT_EQ(cells.size(), pinions.size() * sprockets.size());
     for (std::size_t row = 0; row < sprockets.size(); ++row) {
         for (std::size_t column = 0; column < pinions.size(); ++column) {
@@ -101,7 +100,8 @@ void ExpectMatrixSameAsCommand(const Fields& fields, const std::vector<double>& 
             single[3] = ExactText(pinions[column], separator);
             single[4] = ExactText(sprockets[row], separator);
             ExpectSameAsCommand(cells[row * pinions.size() + column],
-                                testing::CalculateOutcome(single), single);
+                                testing::CalculateOutcome(single, {separator}), single,
+                                {separator});
         }
     }
 }
@@ -115,13 +115,11 @@ struct SeriesCase {
 class SeriesTable : public ::testing::TestWithParam<SeriesCase> {};
 
 TEST_P(SeriesTable, EngineSpeedPointsAreTheCommandsOutcomes) {
-    const testing::ScopedDecimalSeparator separator(',');
     ExpectSameAsCommand(GetParam().fields, GetParam().speeds, ',');
 }
 
 // The same numbers as engine speeds: each point is what RoadSpeed gives.
 TEST_P(SeriesTable, RoadSpeedPointsAreTheCommandsOutcomes) {
-    const testing::ScopedDecimalSeparator separator(',');
     ExpectSameAlongFirstInput(RoadSpeedSeries, testing::RoadSpeedOutcome, GetParam().fields,
                               GetParam().speeds, ',');
 }
@@ -160,14 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
 // around it and across magnitudes, in both separators.
 TEST(EngineSpeedSeriesSweep, GeneratedCasesMatchTheCommand) {
     for (const char separator : {',', '.'}) {
-        const testing::ScopedDecimalSeparator scoped(separator);
+        const NumberFormat format{separator};
         testing::CaseGenerator generator(20261216, separator);
         std::mt19937_64 random(7);
         for (int i = 0; i < 3000; ++i) {
             const Fields fields = generator.Next();
             std::vector<double> speeds;
             try {
-                speeds.push_back(static_cast<double>(TextToNumber(fields[1])));
+                speeds.push_back(static_cast<double>(TextToNumber(fields[1], format)));
             } catch (const Exception&) {
             }
             std::uniform_real_distribution<double> nearby(-200, 200);
@@ -190,7 +188,6 @@ struct MatrixCase {
 class EngineSpeedMatrixTable : public ::testing::TestWithParam<MatrixCase> {};
 
 TEST_P(EngineSpeedMatrixTable, EveryCellIsTheCommandsOutcome) {
-    const testing::ScopedDecimalSeparator separator(',');
     ExpectMatrixSameAsCommand(GetParam().fields, GetParam().pinions, GetParam().sprockets, ',');
 }
 
@@ -226,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 // engine speed (its speed text read as rpm), and a small matrix around its own tooth counts.
 TEST(SeriesSweep, GeneratedCasesMatchTheCommands) {
     for (const char separator : {',', '.'}) {
-        const testing::ScopedDecimalSeparator scoped(separator);
+        const NumberFormat format{separator};
         testing::CaseGenerator generator(20261217, separator);
         std::mt19937_64 random(11);
         std::uniform_real_distribution<double> teeth(-5, 100);
@@ -240,7 +237,7 @@ TEST(SeriesSweep, GeneratedCasesMatchTheCommands) {
                  {std::pair{fields[1], &engine_speeds}, std::pair{fields[3], &pinions},
                   std::pair{fields[4], &sprockets}}) {
                 try {
-                    numbers->push_back(static_cast<double>(TextToNumber(text)));
+                    numbers->push_back(static_cast<double>(TextToNumber(text, format)));
                 } catch (const Exception&) {
                 }
             }

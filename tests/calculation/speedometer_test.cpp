@@ -7,13 +7,11 @@
 
 #include <string>
 
-#include "support/decimal_separator.h"
-
 namespace otacky {
 namespace {
 
 TEST(TrueSpeedTest, TheDialTimesNowOverSetForAndTheErrorOfTheDial) {
-    const testing::ScopedDecimalSeparator separator(',');
+    const NumberFormat format{','};
     struct Case {
         const char* texts[3];  // the dial, set for, now
         const char* speed;
@@ -33,21 +31,21 @@ TEST(TrueSpeedTest, TheDialTimesNowOverSetForAndTheErrorOfTheDial) {
         {{"1E3", "2", "1"}, "500", "100"},
     };
     for (const Case& c : cases) {
-        const TrueSpeedResult result = TrueSpeed(c.texts[0], c.texts[1], c.texts[2]);
+        const TrueSpeedResult result = TrueSpeed(c.texts[0], c.texts[1], c.texts[2], format);
         EXPECT_EQ(result.speed, c.speed) << c.texts[0] << " " << c.texts[1] << " " << c.texts[2];
         EXPECT_EQ(result.error_percent, c.error) << c.texts[0] << " " << c.texts[1];
     }
 }
 
 TEST(TrueSpeedTest, WritesWithTheSeparatorOfTheSettings) {
-    const testing::ScopedDecimalSeparator separator('.');
-    const TrueSpeedResult result = TrueSpeed("60", "1.7", "1.8");
+    const NumberFormat format{'.'};
+    const TrueSpeedResult result = TrueSpeed("60", "1.7", "1.8", format);
     EXPECT_EQ(result.speed, "63.5");
     EXPECT_EQ(result.error_percent, "-5.6");
 }
 
 TEST(TrueSpeedTest, ATextItCannotUseIsNamedInCzechWithItsField) {
-    const testing::ScopedDecimalSeparator separator(',');
+    const NumberFormat format{','};
     struct Case {
         const char* texts[3];
         const char* message;
@@ -78,7 +76,7 @@ TEST(TrueSpeedTest, ATextItCannotUseIsNamedInCzechWithItsField) {
     };
     for (const Case& c : cases) {
         try {
-            TrueSpeed(c.texts[0], c.texts[1], c.texts[2]);
+            TrueSpeed(c.texts[0], c.texts[1], c.texts[2], format);
             ADD_FAILURE() << c.texts[0] << " " << c.texts[1] << " " << c.texts[2] << " was used";
         } catch (const EConvertError& failure) {
             EXPECT_STREQ(failure.what(), c.message);

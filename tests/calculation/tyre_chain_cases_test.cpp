@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "support/decimal_separator.h"
 #include "support/golden_file.h"
 
 namespace otacky {
@@ -38,8 +37,7 @@ TEST(TyreChainCasesTest, EveryCaseIsReproducedExactly) {
             ASSERT_TRUE(text.has_value()) << "line " << line_number;
             (i < 2 + count->second ? texts : expected).push_back(*text);
         }
-        const testing::ScopedDecimalSeparator separator(columns[1][0]);
-        if (testing::CaseOutcome(columns[0], texts) != expected) {
+        if (testing::CaseOutcome(columns[0], texts, {columns[1][0]}) != expected) {
             ++mismatches;
             ADD_FAILURE() << "line " << line_number << ": " << line;
         }

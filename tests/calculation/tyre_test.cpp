@@ -7,8 +7,6 @@
 
 #include <string>
 
-#include "support/decimal_separator.h"
-
 namespace otacky {
 namespace {
 
@@ -19,7 +17,7 @@ struct SizeCase {
 };
 
 TEST(TyreCircumferenceTest, InchAndMetricSizesAsPrintedWithTheirMarks) {
-    const testing::ScopedDecimalSeparator separator(',');
+    const NumberFormat format{','};
     const SizeCase cases[] = {
         // (16 + 2 × 2.75) × 25.4 = 546.1 mm across.
         {"2.75-16", "1,716", "1,664"},
@@ -53,26 +51,26 @@ TEST(TyreCircumferenceTest, InchAndMetricSizesAsPrintedWithTheirMarks) {
         {"66766190/6666669090-66", "27966966434284,6", "27127957441256"},
     };
     for (const SizeCase& c : cases) {
-        const TyreCircumferences circumferences = TyreCircumference(c.size);
+        const TyreCircumferences circumferences = TyreCircumference(c.size, format);
         EXPECT_EQ(circumferences.free, c.free) << c.size;
         EXPECT_EQ(circumferences.rolling, c.rolling) << c.size;
     }
 }
 
 TEST(TyreCircumferenceTest, MoreMillimetresThanASignedSixtyFourBitCountAreNoSize) {
-    const testing::ScopedDecimalSeparator separator(',');
+    const NumberFormat format{','};
     // 2 × 999999999999 × 999999999999 % mm across: about 6 × 10^22 thousandths of a metre round.
-    EXPECT_THROW(TyreCircumference("999999999999/999999999999-16"), EConvertError);
-    EXPECT_EQ(TyreCircumference("999999999/999999999-16").free, "62831852946133,4");
+    EXPECT_THROW(TyreCircumference("999999999999/999999999999-16", format), EConvertError);
+    EXPECT_EQ(TyreCircumference("999999999/999999999-16", format).free, "62831852946133,4");
 }
 
 TEST(TyreCircumferenceTest, WritesWithTheSeparatorOfTheSettings) {
-    const testing::ScopedDecimalSeparator separator('.');
-    EXPECT_EQ(TyreCircumference("2,75-16").rolling, "1.664");
+    const NumberFormat format{'.'};
+    EXPECT_EQ(TyreCircumference("2,75-16", format).rolling, "1.664");
 }
 
 TEST(TyreCircumferenceTest, WhatIsNoSizeIsNamedWithExamples) {
-    const testing::ScopedDecimalSeparator separator(',');
+    const NumberFormat format{','};
     const char* const not_sizes[] = {
         "",
         "abc",
@@ -93,7 +91,7 @@ TEST(TyreCircumferenceTest, WhatIsNoSizeIsNamedWithExamples) {
     };
     for (const char* size : not_sizes) {
         try {
-            TyreCircumference(size);
+            TyreCircumference(size, format);
             ADD_FAILURE() << "'" << size << "' was read as a size";
         } catch (const EConvertError& failure) {
             EXPECT_EQ(std::string(failure.what()),
@@ -105,7 +103,7 @@ TEST(TyreCircumferenceTest, WhatIsNoSizeIsNamedWithExamples) {
 }
 
 TEST(RollOutCircumferenceTest, DistanceOverTurnsToTheMillimetre) {
-    const testing::ScopedDecimalSeparator separator(',');
+    const NumberFormat format{','};
     struct Case {
         const char* turns;
         const char* distance;
@@ -118,13 +116,13 @@ TEST(RollOutCircumferenceTest, DistanceOverTurnsToTheMillimetre) {
         {"1", "1,7", "1,7"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RollOutCircumference(c.turns, c.distance), c.circumference)
+        EXPECT_EQ(RollOutCircumference(c.turns, c.distance, format), c.circumference)
             << c.distance << " / " << c.turns;
     }
 }
 
 TEST(RollOutCircumferenceTest, ATextItCannotUseIsNamedInCzechWithItsField) {
-    const testing::ScopedDecimalSeparator separator(',');
+    const NumberFormat format{','};
     const auto turns = [](const std::string& text) {
         return "Pole „Otáčky kola při odvalení“: „" + text +
                "“ nelze použít; zadejte počet otáček kola větší než nula, například 10";
@@ -145,7 +143,7 @@ TEST(RollOutCircumferenceTest, ATextItCannotUseIsNamedInCzechWithItsField) {
     };
     for (std::size_t i = 0; i < std::size(texts); ++i) {
         try {
-            RollOutCircumference(texts[i].first, texts[i].second);
+            RollOutCircumference(texts[i].first, texts[i].second, format);
             ADD_FAILURE() << texts[i].first << " / " << texts[i].second << " was used";
         } catch (const EConvertError& failure) {
             EXPECT_EQ(failure.what(), expected[i]);

@@ -11,7 +11,6 @@
 #include "calculation/number/failures.h"
 #include "form/form_behaviour.h"
 #include "support/case_table.h"
-#include "support/decimal_separator.h"
 
 namespace otacky::form {
 namespace {
@@ -38,9 +37,9 @@ class FakeControls : public CommandControls {
 };
 
 TEST(CalculateCommandTest, ReadsEachFieldForItsInputAndShowsTheResultInTheResultLabel) {
-    const testing::ScopedDecimalSeparator czech(',');
+    const NumberFormat format{','};
     FakeControls controls;
-    RunCalculateCommand(controls);
+    RunCalculateCommand(controls, format);
     EXPECT_EQ(controls.shown_in, Control::Label7);
     EXPECT_EQ(controls.texts[Control::Label7], "6551,5");
     // Each field changed alone moves the result its own way: a swapped pair would not.
@@ -56,26 +55,38 @@ TEST(CalculateCommandTest, ReadsEachFieldForItsInputAndShowsTheResultInTheResult
     for (const auto& c : cases) {
         FakeControls changed;
         changed.texts[c.field] = c.text;
-        RunCalculateCommand(changed);
+        RunCalculateCommand(changed, format);
         EXPECT_EQ(changed.texts[Control::Label7], c.result) << Describe(c.field).name;
     }
 }
 
 TEST(CalculateCommandTest, AGearOutsideTheGearboxShowsNothingAndConvertsNothingElse) {
+    const NumberFormat format{','};
     FakeControls controls;
     controls.texts[Control::Edit2] = "4";
     controls.texts[Control::Edit1] = "abc";
-    RunCalculateCommand(controls);
+    RunCalculateCommand(controls, format);
     EXPECT_EQ(controls.shown_in, std::nullopt);
 }
 
-TEST(CalculateCommandTest, AFailureIsThrownAndTheResultLabelKeepsItsText) {
-    const testing::ScopedDecimalSeparator czech(',');
+// Each window passes its own format: the same texts read and the result written in it.
+TEST(CalculateCommandTest, ReadsAndWritesInTheWindowsFormat) {
     FakeControls controls;
-    RunCalculateCommand(controls);
+    controls.texts[Control::Edit3] = "1.7";
+    controls.texts[Control::Edit6] = "2.43";
+    RunCalculateCommand(controls, NumberFormat{'.'});
+    EXPECT_EQ(controls.texts[Control::Label7], "6551.5");
+    EXPECT_THROW(RunCalculateCommand(controls, NumberFormat{','}), EConvertError);
+    EXPECT_EQ(controls.texts[Control::Label7], "6551.5");
+}
+
+TEST(CalculateCommandTest, AFailureIsThrownAndTheResultLabelKeepsItsText) {
+    const NumberFormat format{','};
+    FakeControls controls;
+    RunCalculateCommand(controls, format);
     controls.shown_in.reset();
     controls.texts[Control::Edit3] = "1.7";
-    EXPECT_THROW(RunCalculateCommand(controls), EConvertError);
+    EXPECT_THROW(RunCalculateCommand(controls, format), EConvertError);
     EXPECT_EQ(controls.shown_in, std::nullopt);
     EXPECT_EQ(controls.texts[Control::Label7], "6551,5");
 }

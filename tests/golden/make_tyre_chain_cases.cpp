@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "support/decimal_separator.h"
 #include "support/golden_file.h"
 #include "support/tyre_chain_cases.h"
 
@@ -106,7 +105,7 @@ int main() {
     using namespace otacky;
     constexpr int kCasesPerCommand = 300;
     for (const char separator : {',', '.'}) {
-        const testing::ScopedDecimalSeparator scoped(separator);
+        const NumberFormat format{separator};
         Cases cases(20'261'217 + separator, separator);
         for (const std::string command : {"tyre", "rollout", "chain", "truespeed"}) {
             for (int i = 0; i < kCasesPerCommand; ++i) {
@@ -116,7 +115,7 @@ int main() {
                                                                               : cases.TrueSpeed();
                 std::cout << command << '\t' << separator;
                 for (const std::string& text : texts) std::cout << '\t' << testing::Escape(text);
-                for (const std::string& column : testing::CaseOutcome(command, texts)) {
+                for (const std::string& column : testing::CaseOutcome(command, texts, format)) {
                     std::cout << '\t' << testing::Escape(column);
                 }
                 std::cout << '\n';

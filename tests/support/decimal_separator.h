@@ -1,9 +1,7 @@
-// Test helpers that fix the decimal separator, whatever locales the machine has installed.
+// A locale with a given decimal point, whatever locales the machine has installed.
 #pragma once
 
 #include <locale>
-
-#include "calculation/number/number_text.h"
 
 namespace otacky::testing {
 
@@ -16,16 +14,5 @@ inline std::locale LocaleWithDecimalPoint(char point) {
     };
     return std::locale(std::locale::classic(), new Numpunct(point));
 }
-
-// Loads `separator` for the lifetime of the object, then "." again.
-class ScopedDecimalSeparator {
-  public:
-    explicit ScopedDecimalSeparator(char separator) {
-        LoadDecimalSeparator(LocaleWithDecimalPoint(separator));
-    }
-    ~ScopedDecimalSeparator() { LoadDecimalSeparator(std::locale::classic()); }
-    ScopedDecimalSeparator(const ScopedDecimalSeparator&) = delete;
-    ScopedDecimalSeparator& operator=(const ScopedDecimalSeparator&) = delete;
-};
 
 }  // namespace otacky::testing

@@ -12,10 +12,10 @@ namespace otacky::testing {
 
 // `command` is CalculateEngineSpeed or RoadSpeed.
 template <typename Command>
-reference::Outcome OutcomeOf(Command command, const Fields& f) {
+reference::Outcome OutcomeOf(Command command, const Fields& f, NumberFormat format) {
     using Kind = reference::Outcome::Kind;
     try {
-        const std::optional<std::string> text = command(f[0], f[1], f[2], f[3], f[4], f[5]);
+        const std::optional<std::string> text = command(f[0], f[1], f[2], f[3], f[4], f[5], format);
         return text ? reference::Outcome{Kind::kResult, *text}
                     : reference::Outcome{Kind::kNoResult, ""};
     } catch (const EConvertError& e) {
@@ -29,13 +29,13 @@ reference::Outcome OutcomeOf(Command command, const Fields& f) {
     }
 }
 
-inline reference::Outcome CalculateOutcome(const Fields& f) {
-    return OutcomeOf(CalculateEngineSpeed, f);
+inline reference::Outcome CalculateOutcome(const Fields& f, NumberFormat format) {
+    return OutcomeOf(CalculateEngineSpeed, f, format);
 }
 
 // The road speed at an engine speed, the engine speed text in the place of the road speed's.
-inline reference::Outcome RoadSpeedOutcome(const Fields& f) {
-    return OutcomeOf(RoadSpeed, f);
+inline reference::Outcome RoadSpeedOutcome(const Fields& f, NumberFormat format) {
+    return OutcomeOf(RoadSpeed, f, format);
 }
 
 }  // namespace otacky::testing

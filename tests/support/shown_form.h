@@ -6,7 +6,6 @@
 #include <QTest>
 #include <memory>
 
-#include "support/decimal_separator.h"
 #include "ui/unit1.h"
 
 namespace otacky::testing {
@@ -14,7 +13,7 @@ namespace otacky::testing {
 class ShownForm : public ::testing::Test {
   protected:
     void SetUp() override {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<TForm1>(NumberFormat{','});
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     }
@@ -29,7 +28,6 @@ class ShownForm : public ::testing::Test {
     }
 
   private:
-    ScopedDecimalSeparator comma_{','};
     std::unique_ptr<TForm1> form_;
 };
 

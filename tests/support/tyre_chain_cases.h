@@ -23,21 +23,22 @@ namespace otacky::testing {
 inline const std::map<std::string, std::size_t> kCaseCommandTexts = {
     {"tyre", 1}, {"rollout", 2}, {"chain", 6}, {"truespeed", 3}};
 
-// The outcome columns of a case, as the module gives them, under the separator loaded now.
+// The outcome columns of a case, as the module gives them, in `format`.
 inline std::vector<std::string> CaseOutcome(const std::string& command,
-                                            const std::vector<std::string>& texts) {
+                                            const std::vector<std::string>& texts,
+                                            NumberFormat format) {
     try {
         if (command == "tyre") {
-            const TyreCircumferences tyre = TyreCircumference(texts[0]);
+            const TyreCircumferences tyre = TyreCircumference(texts[0], format);
             return {"OK", tyre.rolling, tyre.free, tyre.rolling};
         }
-        if (command == "rollout") return {"OK", RollOutCircumference(texts[0], texts[1])};
+        if (command == "rollout") return {"OK", RollOutCircumference(texts[0], texts[1], format)};
         if (command == "truespeed") {
-            const TrueSpeedResult speed = TrueSpeed(texts[0], texts[1], texts[2]);
+            const TrueSpeedResult speed = TrueSpeed(texts[0], texts[1], texts[2], format);
             return {"OK", speed.speed, speed.error_percent};
         }
         const ChainForPair chain =
-            ChainLinks(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]);
+            ChainLinks(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], format);
         return {"OK", chain.links, chain.centre, chain.links, chain.shift.value_or("")};
     } catch (const Exception& failure) {
         std::vector<std::string> outcome = {

@@ -315,7 +315,7 @@ TEST_F(WindowTest, ChangedRegionalSettingsReloadTheSeparatorButKeepTheTexts) {
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(&form(), &change);
     qunsetenv("LC_ALL");
-    EXPECT_EQ(DecimalSeparator(), '.');
+    EXPECT_EQ(form().DecimalSeparator(), '.');
     EXPECT_EQ(form().Edit3->text(), "1,7");
 }
 
@@ -341,7 +341,6 @@ TEST(StartInLocaleTest, TheStartTextsTakeTheLocalesSeparatorAndTheFirstPressComp
             GTEST_SKIP() << c.locale << " is not generated here (tools/install-deps test does it)";
         }
         qputenv("LC_ALL", c.locale);
-        ReloadRegionalSettings();
         {
             TForm1 form;
             form.show();
@@ -358,7 +357,6 @@ TEST(StartInLocaleTest, TheStartTextsTakeTheLocalesSeparatorAndTheFirstPressComp
     } else {
         qputenv("LC_ALL", own_locale);
     }
-    LoadDecimalSeparator(std::locale::classic());
 }
 
 }  // namespace

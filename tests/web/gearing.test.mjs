@@ -28,7 +28,7 @@ after(() => site?.close());
 // The module's engine speed for `gear` with the other texts of `texts`.
 const expected = (texts, gear) => otacky.calculateEngineSpeed(String(gear), texts.v, texts.c, texts.z1,
     texts.z2, texts.p, ',');
-const number = (text) => otacky.fieldValue(text, ',');
+const number = (text) => otacky.readNumber(text, ',').value;
 
 async function currentTexts(page) {
     const byId = await fieldTexts(page);

@@ -73,9 +73,12 @@ test('the series give every golden case as the single commands do', async () => 
         const [separator, ...rest] = columns;
         const line = columns.join('\t');
         const [gear, speed, circumference, pinion, sprocket, primary] = rest.slice(0, 6).map(unescape);
-        // Each number of a series with the text it stands for: the case's own text for its own.
+        // Each number of a series with the text it stands for: the case's own text for its own,
+        // its number as the module reads it (a text beyond the Double range stands as an infinity).
+        // So a number read is checked against the command on its text at every point.
         const around = (text, others) => {
-            const own = otacky.fieldValue(text, separator);
+            const read = otacky.readNumber(text, separator);
+            const own = read.kind === 'EOverflow' ? Infinity : read.value;
             const numbers = [...(Number.isNaN(own) ? [] : [own]), ...others];
             return { numbers, texts: numbers.map((n, i) => (i === 0 && !Number.isNaN(own) ? text : otacky.numberToText(n, separator))) };
         };
@@ -100,10 +103,10 @@ test('the series give every golden case as the single commands do', async () => 
                 if (mismatch) mismatches.push(`line ${index + 1}, matrix at ${pinionText}/${sprocketText}: ${mismatch}`);
             }
         }
+        // A text that does not read fails as the command fails on it.
         const read = otacky.readNumber(speed, separator);
         const asSpeed = otacky.calculateEngineSpeed('3', speed, '1', '1', '1', '1', separator);
-        if (read.kind === 'OK' ? read.value !== otacky.fieldValue(speed, separator)
-            : read.kind !== asSpeed.kind || read.text !== asSpeed.text || !Number.isNaN(read.value)) {
+        if (read.kind !== 'OK' && (read.kind !== asSpeed.kind || read.text !== asSpeed.text || !Number.isNaN(read.value))) {
             mismatches.push(`line ${index + 1}, reading ${speed}: ${read.kind} ${read.text}, command ${asSpeed.kind} ${asSpeed.text}`);
         }
     }

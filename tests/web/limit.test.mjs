@@ -27,7 +27,7 @@ before(async () => {
 
 after(() => site?.close());
 
-const number = (text) => otacky.fieldValue(text, ',');
+const number = (text) => otacky.readNumber(text, ',').value;
 
 // The field texts by their keys in a link.
 function texts(page) {

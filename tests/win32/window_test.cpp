@@ -113,7 +113,7 @@ class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SetSeparatorReader([](LCID) { return std::u16string(u","); });
-        LoadRegionalSettings(0);
+        Application->LoadRegionalSettings(0);
         form_ = std::make_unique<TForm1>(Application->Instance(), Application->Handle(), 96);
         Application->Show(*form_, SW_SHOWNORMAL);
         SetForegroundWindow(form_->Handle());
@@ -238,8 +238,8 @@ TEST_F(WindowTest, EnterAndSpaceOnTheButtonPressItEnterInAFieldDoesNot) {
     EXPECT_EQ(TextOf(Control(Label7)), u"6551,5");
     SetText(Control(Edit1), u"50");
     Key(Control(Button1), VK_SPACE);
-    EXPECT_EQ(TextOf(Control(Label7)),
-              FromUtf8(*CalculateEngineSpeed("3", "50", "1,7", "13", "55", "2,43")));
+    EXPECT_EQ(TextOf(Control(Label7)), FromUtf8(*CalculateEngineSpeed("3", "50", "1,7", "13", "55",
+                                                                      "2,43", NumberFormat{','})));
 }
 
 TEST_F(WindowTest, ArrowKeysOnTheButtonMoveAlongTheTabOrderWithTheSpinButtons) {
@@ -313,7 +313,7 @@ TEST_F(WindowTest, DivisionByZeroIsShownWithAFullStop) {
 TEST_F(WindowTest, SettingsChangedOrTaskbarRecreatedReadTheSeparatorAgainLeavingTheTexts) {
     SetSeparatorReader([](LCID) { return std::u16string(u"."); });
     SendMessageW(Application->Handle(), WM_SETTINGCHANGE, 0, 0);
-    EXPECT_EQ(DecimalSeparator(), '.');
+    EXPECT_EQ(Application->Format().decimal_separator, '.');
     EXPECT_EQ(FieldTexts(), kStartTexts);
     SetText(Control(Edit3), u"1.7");
     SetText(Control(Edit6), u"2.43");
@@ -322,7 +322,7 @@ TEST_F(WindowTest, SettingsChangedOrTaskbarRecreatedReadTheSeparatorAgainLeaving
 
     SetSeparatorReader([](LCID) { return std::u16string(u","); });
     SendMessageW(Application->Handle(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
-    EXPECT_EQ(DecimalSeparator(), ',');
+    EXPECT_EQ(Application->Format().decimal_separator, ',');
     EXPECT_EQ(TextOf(Control(Edit3)), u"1.7");
 }
 
@@ -469,7 +469,7 @@ class ScrollTest : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
         SetSeparatorReader([](LCID) { return std::u16string(u","); });
-        LoadRegionalSettings(0);
+        Application->LoadRegionalSettings(0);
         form_ =
             std::make_unique<TForm1>(Application->Instance(), Application->Handle(), GetParam());
         Application->Show(*form_, SW_SHOWNORMAL);
@@ -850,11 +850,8 @@ TEST(ProgramTest, StartsWithTheSeparatorOfItsLocale) {
         ASSERT_FALSE(box && owner == GetProcessId(program.Process()))
             << "error box: " << ToUtf8(TextOf(GetDlgItem(box, 0xFFFF)));
     }
-    const char own_separator = DecimalSeparator();
-    LoadDecimalSeparator(separator);
-    EXPECT_EQ(result,
-              FromUtf8(*CalculateEngineSpeed("3", "65", circumference, "13", "55", primary)));
-    LoadDecimalSeparator(std::string(1, own_separator));
+    EXPECT_EQ(result, FromUtf8(*CalculateEngineSpeed("3", "65", circumference, "13", "55", primary,
+                                                     LoadDecimalSeparator(separator))));
     EXPECT_TRUE(program.Close().has_value());
 }
 

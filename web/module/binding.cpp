@@ -54,14 +54,24 @@ const char* OutcomeName(otacky::PointOutcome outcome) {
     return "";
 }
 
+// The page's decimal separator (the browser's language's) as the number format every call takes,
+// read through the same rule as the desktop's regional settings: one ASCII character, otherwise
+// ".". The page passes it with every call, so that a change of the browser's language needs no
+// call of its own. Out of line, so that each function calls it rather than building its argument
+// (smaller wasm).
+__attribute__((noinline)) otacky::NumberFormat Format(const std::string& separator) {
+    return otacky::LoadDecimalSeparator(std::string_view(separator));
+}
+
 // A command over six field texts (CalculateEngineSpeed, RoadSpeed) as { kind, text }.
 template <typename Command>
 val RunSixTextCommand(Command command, const std::string& gear, const std::string& first,
                       const std::string& circumference, const std::string& pinion,
-                      const std::string& sprocket, const std::string& primary) {
+                      const std::string& sprocket, const std::string& primary,
+                      const std::string& separator) {
     try {
         const std::optional<std::string> result =
-            command(gear, first, circumference, pinion, sprocket, primary);
+            command(gear, first, circumference, pinion, sprocket, primary, Format(separator));
         return result ? Outcome(OutcomeName(otacky::PointOutcome::kResult), *result)
                       : Outcome(OutcomeName(otacky::PointOutcome::kNoResult), "");
     } catch (const otacky::Exception& failure) {
@@ -71,17 +81,19 @@ val RunSixTextCommand(Command command, const std::string& gear, const std::strin
 
 val CalculateEngineSpeed(const std::string& gear, const std::string& speed,
                          const std::string& circumference, const std::string& pinion,
-                         const std::string& sprocket, const std::string& primary) {
+                         const std::string& sprocket, const std::string& primary,
+                         const std::string& separator) {
     return RunSixTextCommand(otacky::CalculateEngineSpeed, gear, speed, circumference, pinion,
-                             sprocket, primary);
+                             sprocket, primary, separator);
 }
 
 // The road speed at an engine speed, as { kind, text } like calculateEngineSpeed.
 val RoadSpeed(const std::string& gear, const std::string& engine_speed,
               const std::string& circumference, const std::string& pinion,
-              const std::string& sprocket, const std::string& primary) {
+              const std::string& sprocket, const std::string& primary,
+              const std::string& separator) {
     return RunSixTextCommand(otacky::RoadSpeed, gear, engine_speed, circumference, pinion, sprocket,
-                             primary);
+                             primary, separator);
 }
 
 // A copy of `values` as a new JavaScript typed array (`type`: "Float64Array", "Uint8Array").
@@ -93,9 +105,11 @@ val TypedArray(const char* type, const std::vector<T>& values) {
 // Points of a series as JavaScript gets them: { values, outcomes }, values a Float64Array of shown
 // results (NaN where there is none), outcomes a Uint8Array of outcome numbers (named by
 // outcomeName).
-// With `with_texts`, also texts: the points' shown texts, as the single command writes them,
-// joined by "\n" ("" where there is no result), for a table that shows every point.
-val SeriesObject(const std::vector<otacky::SeriesPoint>& points, bool with_texts = false) {
+// With `with_texts`, the format to write them in, also texts: the points' shown texts, as the
+// single command writes them, joined by "\n" ("" where there is no result), for a table that shows
+// every point.
+val SeriesObject(const std::vector<otacky::SeriesPoint>& points,
+                 std::optional<otacky::NumberFormat> with_texts = std::nullopt) {
     std::vector<double> values;
     std::vector<std::uint8_t> outcomes;
     values.reserve(points.size());
@@ -112,7 +126,7 @@ val SeriesObject(const std::vector<otacky::SeriesPoint>& points, bool with_texts
         for (const otacky::SeriesPoint& point : points) {
             if (&point != points.data()) texts += '\n';
             if (point.outcome == otacky::PointOutcome::kResult) {
-                texts += otacky::NumberToText(point.value);
+                texts += otacky::NumberToText(point.value, *with_texts);
             }
         }
         series.set("texts", texts);
@@ -129,18 +143,19 @@ std::vector<double> Numbers(const val& array) {
 // point by point, in one call.
 val EngineSpeedSeries(const std::string& gear, const val& speeds, const std::string& circumference,
                       const std::string& pinion, const std::string& sprocket,
-                      const std::string& primary) {
-    return SeriesObject(
-        otacky::EngineSpeedSeries(gear, Numbers(speeds), circumference, pinion, sprocket, primary));
+                      const std::string& primary, const std::string& separator) {
+    return SeriesObject(otacky::EngineSpeedSeries(gear, Numbers(speeds), circumference, pinion,
+                                                  sprocket, primary, Format(separator)));
 }
 
 // The road speed in one gear at each engine speed of `engineSpeeds`, as roadSpeed gives it point
 // by point, in one call.
 val RoadSpeedSeries(const std::string& gear, const val& engine_speeds,
                     const std::string& circumference, const std::string& pinion,
-                    const std::string& sprocket, const std::string& primary) {
+                    const std::string& sprocket, const std::string& primary,
+                    const std::string& separator) {
     return SeriesObject(otacky::RoadSpeedSeries(gear, Numbers(engine_speeds), circumference, pinion,
-                                                sprocket, primary));
+                                                sprocket, primary, Format(separator)));
 }
 
 // The engine speed for every pair of a sprocket of `sprockets` and a pinion of `pinions`, as
@@ -148,10 +163,11 @@ val RoadSpeedSeries(const std::string& gear, const val& engine_speeds,
 // with the texts of the points.
 val EngineSpeedMatrix(const std::string& gear, const std::string& speed,
                       const std::string& circumference, const val& pinions, const val& sprockets,
-                      const std::string& primary) {
+                      const std::string& primary, const std::string& separator) {
+    const otacky::NumberFormat format = Format(separator);
     return SeriesObject(otacky::EngineSpeedMatrix(gear, speed, circumference, Numbers(pinions),
-                                                  Numbers(sprockets), primary),
-                        true);
+                                                  Numbers(sprockets), primary, format),
+                        format);
 }
 
 // An outcome number of a series as calculateEngineSpeed names the kind.
@@ -161,11 +177,11 @@ std::string OutcomeNumberName(int outcome) {
 
 // A field text's number as every command reads and stores it, as { kind, text, value }: kind "OK"
 // and the number, or the failure's kind and message (value NaN).
-val ReadNumber(const std::string& text) {
+val ReadNumber(const std::string& text, const std::string& separator) {
     double value = std::numeric_limits<double>::quiet_NaN();
     val outcome = val::null();
     try {
-        value = otacky::detail::ReadInput(text);
+        value = otacky::detail::ReadInput(text, Format(separator));
         outcome = Outcome(OutcomeName(otacky::PointOutcome::kResult), "");
     } catch (const otacky::Exception& failure) {
         outcome = Outcome(OutcomeName(otacky::OutcomeOf(failure)), failure.what());
@@ -181,7 +197,7 @@ val ReadNumber(const std::string& text) {
 // compared; percent "" against a previous engine speed of zero). `limit` is a text or null.
 val GearTable(const std::string& speed, const std::string& circumference, const std::string& pinion,
               const std::string& sprocket, const std::string& primary, const val& previous,
-              const val& limit) {
+              const val& limit, const std::string& separator) {
     // The previous drivetrain's texts, kept here while the table is computed from views of them.
     std::array<std::string, 4> before_texts;
     std::optional<otacky::Drivetrain> before;
@@ -195,7 +211,8 @@ val GearTable(const std::string& speed, const std::string& circumference, const 
     if (limit.isString()) limit_text = limit.as<std::string>();
     const auto rows =
         otacky::GearTable(speed, {circumference, pinion, sprocket, primary}, before,
-                          limit_text ? std::optional<std::string_view>(*limit_text) : std::nullopt);
+                          limit_text ? std::optional<std::string_view>(*limit_text) : std::nullopt,
+                          Format(separator));
     val table = val::array();
     for (const otacky::GearTableRow& row : rows) {
         val shown = Outcome(OutcomeName(row.outcome), row.text);
@@ -225,8 +242,8 @@ val RunHelperCommand(Command command, Shown shown, std::initializer_list<const c
 
 // The circumferences of a tyre of a size as printed on it, as { kind, text, free, rolling }:
 // text is the rolling one, what goes into the circumference field.
-val TyreCircumference(const std::string& size) {
-    return RunHelperCommand([&] { return otacky::TyreCircumference(size); },
+val TyreCircumference(const std::string& size, const std::string& separator) {
+    return RunHelperCommand([&] { return otacky::TyreCircumference(size, Format(separator)); },
                             [](val& outcome, const otacky::TyreCircumferences& circumferences) {
                                 outcome.set("text", circumferences.rolling);
                                 outcome.set("free", circumferences.free);
@@ -236,9 +253,10 @@ val TyreCircumference(const std::string& size) {
 }
 
 // The circumference a roll-out measures, as { kind, text }.
-val RollOutCircumference(const std::string& turns, const std::string& distance) {
+val RollOutCircumference(const std::string& turns, const std::string& distance,
+                         const std::string& separator) {
     return RunHelperCommand(
-        [&] { return otacky::RollOutCircumference(turns, distance); },
+        [&] { return otacky::RollOutCircumference(turns, distance, Format(separator)); },
         [](val& outcome, const std::string& circumference) { outcome.set("text", circumference); },
         {});
 }
@@ -247,10 +265,11 @@ val RollOutCircumference(const std::string& turns, const std::string& distance) 
 // pair needs; shift "" when the chain on the bike is too short for it.
 val ChainLinks(const std::string& pitch, const std::string& links, const std::string& pinion,
                const std::string& sprocket, const std::string& new_pinion,
-               const std::string& new_sprocket) {
+               const std::string& new_sprocket, const std::string& separator) {
     return RunHelperCommand(
         [&] {
-            return otacky::ChainLinks(pitch, links, pinion, sprocket, new_pinion, new_sprocket);
+            return otacky::ChainLinks(pitch, links, pinion, sprocket, new_pinion, new_sprocket,
+                                      Format(separator));
         },
         [](val& outcome, const otacky::ChainForPair& chain) {
             outcome.set("text", chain.links);
@@ -265,9 +284,12 @@ val ChainLinks(const std::string& pitch, const std::string& links, const std::st
 // circumference and the wheel now of another, as { kind, text, error }: text the true speed in
 // km/h, error the dial's error in per cent of it (positive: the dial shows more).
 val TrueSpeed(const std::string& indicated, const std::string& circumference_set_for,
-              const std::string& circumference_now) {
+              const std::string& circumference_now, const std::string& separator) {
     return RunHelperCommand(
-        [&] { return otacky::TrueSpeed(indicated, circumference_set_for, circumference_now); },
+        [&] {
+            return otacky::TrueSpeed(indicated, circumference_set_for, circumference_now,
+                                     Format(separator));
+        },
         [](val& outcome, const otacky::TrueSpeedResult& result) {
             outcome.set("text", result.speed);
             outcome.set("error", result.error_percent);
@@ -275,73 +297,41 @@ val TrueSpeed(const std::string& indicated, const std::string& circumference_set
         {"error"});
 }
 
-// The separator the module reads and writes numbers with (given the browser's, see WithSeparator).
-std::string DecimalSeparator() {
-    return std::string(1, otacky::DecimalSeparator());
+// The separator the module reads and writes numbers with, given the browser's.
+std::string DecimalSeparator(const std::string& separator) {
+    return std::string(1, Format(separator).decimal_separator);
 }
 
 // The gear a gear text selects (1, 2 or 3); 0 for none, also when the text does not convert.
-int SelectedGear(const std::string& gear) {
+int SelectedGear(const std::string& gear, const std::string& separator) {
     try {
-        return otacky::SelectedGear(gear).value_or(0);
+        return otacky::SelectedGear(gear, Format(separator)).value_or(0);
     } catch (const otacky::Exception&) {
         return 0;
     }
 }
 
-// A field text's number as the calculation reads it, for laying out the chart; NaN when the text
-// does not convert.
-double FieldValue(const std::string& text) {
-    try {
-        return static_cast<double>(otacky::TextToNumber(text));
-    } catch (const otacky::Exception&) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-}
-
 // A number as the calculator writes its results (for the chart's scale).
-std::string NumberToText(double value) {
-    return otacky::NumberToText(value);
+std::string NumberToText(double value, const std::string& separator) {
+    return otacky::NumberToText(value, Format(separator));
 }
-
-// The page's decimal separator, the browser's language's, read through the same rule as the
-// desktop's regional settings: one ASCII character, otherwise ".". Out of line, so that each
-// function below calls it rather than building its argument (smaller wasm).
-void LoadSeparator(const std::string& separator) {
-    otacky::LoadDecimalSeparator(std::string_view(separator));
-}
-
-// `Function` as JavaScript calls it: with the page's decimal separator as one more, last argument,
-// loaded before the function runs. The page passes it with every call, so that a change of the
-// browser's language needs no call of its own.
-template <auto Function>
-struct WithSeparator;
-
-template <typename Result, typename... Arguments, Result (*Function)(Arguments...)>
-struct WithSeparator<Function> {
-    static Result Call(Arguments... arguments, const std::string& separator) {
-        LoadSeparator(separator);
-        return Function(arguments...);
-    }
-};
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(otacky) {
-    emscripten::function("calculateEngineSpeed", &WithSeparator<&CalculateEngineSpeed>::Call);
-    emscripten::function("roadSpeed", &WithSeparator<&RoadSpeed>::Call);
-    emscripten::function("decimalSeparator", &WithSeparator<&DecimalSeparator>::Call);
-    emscripten::function("selectedGear", &WithSeparator<&SelectedGear>::Call);
-    emscripten::function("fieldValue", &WithSeparator<&FieldValue>::Call);
-    emscripten::function("readNumber", &WithSeparator<&ReadNumber>::Call);
-    emscripten::function("numberToText", &WithSeparator<&NumberToText>::Call);
-    emscripten::function("engineSpeedSeries", &WithSeparator<&EngineSpeedSeries>::Call);
-    emscripten::function("roadSpeedSeries", &WithSeparator<&RoadSpeedSeries>::Call);
-    emscripten::function("engineSpeedMatrix", &WithSeparator<&EngineSpeedMatrix>::Call);
-    emscripten::function("gearTable", &WithSeparator<&GearTable>::Call);
+    emscripten::function("calculateEngineSpeed", &CalculateEngineSpeed);
+    emscripten::function("roadSpeed", &RoadSpeed);
+    emscripten::function("decimalSeparator", &DecimalSeparator);
+    emscripten::function("selectedGear", &SelectedGear);
+    emscripten::function("readNumber", &ReadNumber);
+    emscripten::function("numberToText", &NumberToText);
+    emscripten::function("engineSpeedSeries", &EngineSpeedSeries);
+    emscripten::function("roadSpeedSeries", &RoadSpeedSeries);
+    emscripten::function("engineSpeedMatrix", &EngineSpeedMatrix);
+    emscripten::function("gearTable", &GearTable);
     emscripten::function("outcomeName", &OutcomeNumberName);
-    emscripten::function("tyreCircumference", &WithSeparator<&TyreCircumference>::Call);
-    emscripten::function("rollOutCircumference", &WithSeparator<&RollOutCircumference>::Call);
-    emscripten::function("chainLinks", &WithSeparator<&ChainLinks>::Call);
-    emscripten::function("trueSpeed", &WithSeparator<&TrueSpeed>::Call);
+    emscripten::function("tyreCircumference", &TyreCircumference);
+    emscripten::function("rollOutCircumference", &RollOutCircumference);
+    emscripten::function("chainLinks", &ChainLinks);
+    emscripten::function("trueSpeed", &TrueSpeed);
 }

@@ -13,8 +13,6 @@
 namespace otacky {
 namespace {
 
-using testing::ScopedDecimalSeparator;
-
 // Texts are written with "," and rewritten for the separator under test.
 std::string WithSeparator(std::string text, char separator) {
     for (char& c : text) c = c == ',' ? separator : c;
@@ -35,7 +33,7 @@ class TextToNumberAccepts : public ::testing::TestWithParam<char> {};
 
 TEST_P(TextToNumberAccepts, FormsOfTheSameNumbers) {
     const char separator = GetParam();
-    ScopedDecimalSeparator scoped(separator);
+    const NumberFormat format{separator};
     const Accepted cases[] = {
         {"plain decimal", "1,7", 1.7},
         {"blanks around", "  1,7   ", 1.7},
@@ -59,18 +57,19 @@ TEST_P(TextToNumberAccepts, FormsOfTheSameNumbers) {
     };
     for (const Accepted& c : cases) {
         const std::string text = WithSeparator(c.text, separator);
-        EXPECT_EQ(AsDouble(TextToNumber(text)), c.value) << c.name << ": \"" << text << "\"";
+        EXPECT_EQ(AsDouble(TextToNumber(text, format)), c.value)
+            << c.name << ": \"" << text << "\"";
     }
 }
 
 TEST_P(TextToNumberAccepts, ExponentUpTo499IsBeyondDoubleButAnExtended) {
-    ScopedDecimalSeparator scoped(GetParam());
-    const Extended value = TextToNumber("1e499");
+    const NumberFormat format{GetParam()};
+    const Extended value = TextToNumber("1e499", format);
     EXPECT_FALSE(detail::RoundToDouble(value).has_value());
     // 10^499 lies between 2^1657 and 2^1658.
     EXPECT_EQ(detail::Decompose(value).exponent, 1657);
     // Reading stops once the exponent reaches 500; "0500" is read as 0, 5, 50, 500.
-    EXPECT_EQ(detail::Decompose(TextToNumber("1e0500")).exponent, 1660);
+    EXPECT_EQ(detail::Decompose(TextToNumber("1e0500", format)).exponent, 1660);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, TextToNumberAccepts, ::testing::Values(',', '.'));
@@ -85,7 +84,7 @@ class TextToNumberRejects : public ::testing::TestWithParam<char> {};
 TEST_P(TextToNumberRejects, WithTheWholeTextInTheMessage) {
     const char separator = GetParam();
     const char other = separator == ',' ? '.' : ',';
-    ScopedDecimalSeparator scoped(separator);
+    const NumberFormat format{separator};
     const std::string other_separator = std::string("1") + other + "7";
     const Rejected cases[] = {
         {"the other separator", other_separator},
@@ -113,7 +112,7 @@ TEST_P(TextToNumberRejects, WithTheWholeTextInTheMessage) {
         const std::string text =
             c.text == other_separator ? c.text : WithSeparator(c.text, separator);
         try {
-            TextToNumber(text);
+            TextToNumber(text, format);
             ADD_FAILURE() << c.name << ": \"" << text << "\" was accepted";
         } catch (const EConvertError& e) {
             // what() is a C string: a NUL in the text ends the message there.
@@ -126,10 +125,10 @@ TEST_P(TextToNumberRejects, WithTheWholeTextInTheMessage) {
 INSTANTIATE_TEST_SUITE_P(BothSeparators, TextToNumberRejects, ::testing::Values(',', '.'));
 
 TEST(TextToNumberTest, MessageKeepsBlanksTabsAndBytes) {
-    ScopedDecimalSeparator scoped(',');
+    const NumberFormat format{','};
     const std::string text = "  \t1,7 \xc4\x8d ";
     try {
-        TextToNumber(text);
+        TextToNumber(text, format);
         FAIL() << "accepted";
     } catch (const EConvertError& e) {
         EXPECT_EQ(e.what(), "'" + text + "' is not a valid floating point value");
@@ -138,7 +137,7 @@ TEST(TextToNumberTest, MessageKeepsBlanksTabsAndBytes) {
 
 // Exactly halfway between two Extended values, ties go to the even significand.
 TEST(TextToNumberTest, RoundsCorrectlyToExtended) {
-    ScopedDecimalSeparator scoped('.');
+    const NumberFormat format{'.'};
     struct Case {
         const char* name;
         const char* text;
@@ -157,7 +156,7 @@ TEST(TextToNumberTest, RoundsCorrectlyToExtended) {
         {"3.6", "3.6", 0xE666666666666666u, 1},
     };
     for (const Case& c : cases) {
-        const detail::ExtendedParts parts = detail::Decompose(TextToNumber(c.text));
+        const detail::ExtendedParts parts = detail::Decompose(TextToNumber(c.text, format));
         EXPECT_EQ(parts.significand, c.significand) << c.name;
         EXPECT_EQ(parts.exponent, c.exponent) << c.name;
         EXPECT_FALSE(parts.negative) << c.name;
@@ -165,22 +164,23 @@ TEST(TextToNumberTest, RoundsCorrectlyToExtended) {
 }
 
 TEST(TextToNumberTest, MantissaDigitsMustFitExtendedWhateverTheExponent) {
-    ScopedDecimalSeparator scoped(',');
+    const NumberFormat format{','};
     // 10^4932 fits (the largest Extended is about 1.19E4932); 2·10^4932 does not.
     const std::string ten_to_4932 = "1" + std::string(4932, '0');
-    EXPECT_EQ(AsDouble(TextToNumber(ten_to_4932 + "e-4932")), 1.0);
-    EXPECT_THROW(TextToNumber("2" + std::string(4932, '0') + "e-4932"), EConvertError);
-    EXPECT_THROW(TextToNumber(std::string(4934, '1') + "e-4999"), EConvertError);
+    EXPECT_EQ(AsDouble(TextToNumber(ten_to_4932 + "e-4932", format)), 1.0);
+    EXPECT_THROW(TextToNumber("2" + std::string(4932, '0') + "e-4932", format), EConvertError);
+    EXPECT_THROW(TextToNumber(std::string(4934, '1') + "e-4999", format), EConvertError);
     // Leading zeros do not count.
-    EXPECT_EQ(AsDouble(TextToNumber(std::string(6000, '0') + "1,5")), 1.5);
+    EXPECT_EQ(AsDouble(TextToNumber(std::string(6000, '0') + "1,5", format)), 1.5);
 }
 
 TEST(TextToNumberTest, PowerOfTenOfMinus5120OrLessGivesZero) {
-    ScopedDecimalSeparator scoped('.');
+    const NumberFormat format{'.'};
     // Digits 1 followed by 300 zeros: 10^300 × 10^power.
     const std::string mantissa = "0." + std::string(4619, '0') + "1" + std::string(300, '0');
-    EXPECT_EQ(detail::Decompose(TextToNumber(mantissa + "e-200")).significand, 0u);  // power -5120
-    const Extended just_above = TextToNumber(mantissa + "e-199");                    // 10^-4819
+    EXPECT_EQ(detail::Decompose(TextToNumber(mantissa + "e-200", format)).significand,
+              0u);                                                         // power -5120
+    const Extended just_above = TextToNumber(mantissa + "e-199", format);  // 10^-4819
     EXPECT_NE(detail::Decompose(just_above).significand, 0u);
     EXPECT_EQ(detail::Decompose(just_above).exponent, -16009);  // 10^-4819 ≈ 2^-16008.4
 }
@@ -195,7 +195,7 @@ class NumberToTextWrites : public ::testing::TestWithParam<char> {};
 
 TEST_P(NumberToTextWrites, GeneralFormatWith15Digits) {
     const char separator = GetParam();
-    ScopedDecimalSeparator scoped(separator);
+    const NumberFormat format{separator};
     const Written cases[] = {
         {"result with tenths", 6551.5, "6551,5"},
         {"whole number", 600, "600"},
@@ -221,7 +221,7 @@ TEST_P(NumberToTextWrites, GeneralFormatWith15Digits) {
         {"not a number", std::numeric_limits<double>::quiet_NaN(), "NAN"},
     };
     for (const Written& c : cases) {
-        EXPECT_EQ(NumberToText(c.value), WithSeparator(c.text, separator)) << c.name;
+        EXPECT_EQ(NumberToText(c.value, format), WithSeparator(c.text, separator)) << c.name;
     }
 }
 
@@ -239,11 +239,16 @@ TEST(LoadDecimalSeparatorTest, TakesOnlyASingleAsciiDecimalPoint) {
         {"empty", '\0', '.'},
     };
     for (const Case& c : cases) {
-        LoadDecimalSeparator(testing::LocaleWithDecimalPoint(c.point));
-        EXPECT_EQ(DecimalSeparator(), c.expected) << c.name;
+        EXPECT_EQ(LoadDecimalSeparator(testing::LocaleWithDecimalPoint(c.point)).decimal_separator,
+                  c.expected)
+            << c.name;
+        EXPECT_EQ(LoadDecimalSeparator(std::string_view(&c.point, 1)).decimal_separator, c.expected)
+            << c.name;
     }
-    LoadDecimalSeparator(std::locale::classic());
-    EXPECT_EQ(DecimalSeparator(), '.');
+    EXPECT_EQ(LoadDecimalSeparator(std::locale::classic()).decimal_separator, '.');
+    EXPECT_EQ(LoadDecimalSeparator(std::string_view("\xd9\xab")).decimal_separator, '.');
+    EXPECT_EQ(LoadDecimalSeparator(std::string_view(",,")).decimal_separator, '.');
+    EXPECT_EQ(NumberFormat{}.decimal_separator, '.');
 }
 
 }  // namespace

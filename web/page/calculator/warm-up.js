@@ -22,7 +22,7 @@ export function warmUp(otacky, whenIdle, then) {
         () => otacky.engineSpeedMatrix('3', '65', '1,7', [13], [55], '2,43', ','),
         () => otacky.readNumber('6000', ','),
         () => otacky.selectedGear('2', ','),
-        () => otacky.numberToText(otacky.fieldValue('6551,5', ','), ','),
+        () => otacky.numberToText(otacky.readNumber('6551,5', ',').value, ','),
         () => otacky.decimalSeparator(pageSeparator()),
     ];
     const next = () => {

@@ -57,7 +57,7 @@ export function answerFor(otacky, chain, pinion, sprocket, separator) {
         sprocket,
         separator,
     );
-    const odd = outcome.kind === 'OK' && otacky.fieldValue(links, separator) % 2 === 1;
+    const odd = outcome.kind === 'OK' && otacky.readNumber(links, separator).value % 2 === 1;
     const unusual =
         outcome.kind === 'OK' && outcome.shift !== ''
             ? unusualAxleShift(otacky.readNumber(outcome.shift, separator).value)

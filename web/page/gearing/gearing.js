@@ -127,7 +127,7 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
         // Known from the last layout, except when the section has only just been shown.
         if (chartWidth === 0)
             chartWidth = Math.floor(chart.parentElement.getBoundingClientRect().width);
-        const entered = otacky.fieldValue(texts.v, separator);
+        const entered = otacky.readNumber(texts.v, separator).value;
         const ends = limitSpeeds(otacky, texts, limit, separator);
         const other = beside();
         const previousEnds = ends && other && limitSpeeds(otacky, other, limit, separator);
@@ -194,8 +194,8 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
                 return { values: computed.values, texts: computed.texts.split('\n') };
             },
         );
-        const pinion = otacky.fieldValue(texts.z1, separator);
-        const sprocket = otacky.fieldValue(texts.z2, separator);
+        const pinion = otacky.readNumber(texts.z1, separator).value;
+        const sprocket = otacky.readNumber(texts.z2, separator).value;
         const named = matrix.pinions.includes(pinion) && matrix.sprockets.includes(sprocket);
         matrix.render({ values, texts: shown, limit, pair: named ? [pinion, sprocket] : null });
         section.querySelector('#matrix-limit-note').hidden = limit === null;
