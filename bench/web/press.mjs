@@ -1,10 +1,10 @@
 // From a press of "Vypočítej otáčky motoru" to the next frame painted (the one with the result),
 // and to the frame with all the press shows (the gears table, chart and matrix), in headless
-// Chromium on a phone-sized page: the first press (a second after the page is ready) and the
-// median of the presses after it, at normal speed and with the CPU slowed 4× (DevTools
-// throttling), for a road speed of 65 and of 500 km/h, without an engine's limit and with one of
-// 6500 rpm (the shift diagram). The presses alternate the
-// sprocket between two counts, so that each draws the previous setup too.
+// Chromium on a phone-sized page: the first press (a second after the pointer first moves over
+// the page once it is ready) and the median of the presses after it, at normal speed and with the
+// CPU slowed 4× (DevTools throttling), for a road speed of 65 and of 500 km/h, without an engine's
+// limit and with one of 6500 rpm (the shift diagram). The presses alternate the sprocket between
+// two counts, so that each draws the previous setup too.
 //   node bench/web/press.mjs [presses] [site folder...]
 // (default 21 presses on build/web/site; several folders, say an older build's beside this one,
 // are measured in the same run, one after the other for each setting)
@@ -50,7 +50,8 @@ async function measure(site, speed, limit, slowdown) {
             afterFrame(() => { times[1] = performance.now() - start; });
         }).observe(document.documentElement, { attributeFilter: ['data-presses'] });
     });
-    // A person reaches the button no sooner than this after the page is ready.
+    // A person moves over the page and reaches the button no sooner than this after it is ready.
+    await page.hover('#Edit1');
     await sleep(1000);
     for (let i = 0; i < presses; ++i) {
         await page.$eval('#Edit5', (field, text) => { field.value = text; }, i % 2 ? '56' : '55');

@@ -18,6 +18,7 @@ import { attachShareButtons, readShareLink } from './setups/share-link.js';
 import { attachSetupsOnDemand } from './setups/setups-on-demand.js';
 import { attachCircumferenceHelp } from './wheel/circumference-help.js';
 import { whenIdle } from './when-idle.js';
+import { whenRiderMoves } from './when-rider-moves.js';
 
 // The wasm compiles while the rest of the page is set up and painted.
 compileEarly();
@@ -67,7 +68,8 @@ function fillFromLink(otacky, shared) {
 // From the module's arrival a press computes (the start-up benchmark measures to this mark). A
 // shared link's texts replace the initial ones and are computed at once, unless a press came
 // first (the module then arrived for what the fields show). Once the initial texts are written
-// too, the root element says the page is ready: the tests wait for that.
+// too, the root element says the page is ready: the tests wait for that. The module's functions
+// are warmed up and the section under the calculator drawn ahead from the rider's first move on.
 let loaded = null;
 function moduleArrived(otacky) {
     performance.mark('otacky-ready');
@@ -82,7 +84,7 @@ function moduleArrived(otacky) {
             writeStartTexts(otacky);
             savedSetups.refresh();
             document.documentElement.dataset.ready = 'true';
-            warmUp(otacky, whenIdle, () => presses.drawAhead(otacky));
+            whenRiderMoves(() => warmUp(otacky, whenIdle, () => presses.drawAhead(otacky)));
             registerServiceWorker();
         }),
     );
