@@ -33,3 +33,7 @@ for (const id of ['first-contentful-paint', 'largest-contentful-paint', 'total-b
     'cumulative-layout-shift']) {
     console.log(`${lhr.audits[id].title}: ${lhr.audits[id].displayValue}`);
 }
+// What blocked: the main thread's long tasks as Lighthouse saw them (start and duration, simulated).
+for (const task of lhr.audits['long-tasks']?.details?.items ?? []) {
+    console.log(`Long task: ${Math.round(task.startTime)} ms, ${Math.round(task.duration)} ms, ${task.url}`);
+}
