@@ -145,8 +145,10 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         await page.close();
     });
 
-    it('is drawn ahead, unseen and out of reach, before the first press, which has no previous setup', async () => {
+    it('is drawn ahead, unseen and out of reach, once the rider first moves, before the first press, which has no previous setup', async () => {
         const page = await openPage(browser, url);
+        // The rider's first move: the focus into a field.
+        await page.focus('#Edit1');
         await page.waitForFunction(() => document.querySelectorAll('#speed-chart path.line').length === 3);
         // The page is as long as without it.
         assert.deepEqual(await page.$eval('#gearing', (section) => {
