@@ -18,7 +18,7 @@ import { attachShareButtons, readShareLink } from './setups/share-link.js';
 import { attachSetupsOnDemand } from './setups/setups-on-demand.js';
 import { attachCircumferenceHelp } from './wheel/circumference-help.js';
 import { whenIdle } from './when-idle.js';
-import { whenRiderMoves } from './when-rider-moves.js';
+import { whenIdleAndFree, whenRiderMoves } from './when-rider-moves.js';
 
 // The wasm compiles while the rest of the page is set up and painted.
 compileEarly();
@@ -84,7 +84,9 @@ function moduleArrived(otacky) {
             writeStartTexts(otacky);
             savedSetups.refresh();
             document.documentElement.dataset.ready = 'true';
-            whenRiderMoves(() => warmUp(otacky, whenIdle, () => presses.drawAhead(otacky)));
+            whenRiderMoves(() =>
+                warmUp(otacky, whenIdleAndFree, () => presses.drawAhead(otacky, whenIdleAndFree)),
+            );
             registerServiceWorker();
         }),
     );

@@ -107,10 +107,10 @@ export function createPress(field, calculation, gearing) {
         return kind;
     }
 
-    // Before the first press, when the page is idle: the section under the calculator drawn
-    // ahead, unseen, for the texts in the fields, so that the first press is as quick as the ones
-    // after it.
-    function drawAhead(otacky) {
+    // Before the first press, when the page is idle (`schedule` runs each step in an idle
+    // moment): the section under the calculator drawn ahead, unseen, for the texts in the fields,
+    // so that the first press is as quick as the ones after it.
+    function drawAhead(otacky, schedule = whenIdle) {
         if (started > 0) return;
         const separator = pageSeparator();
         const texts = typedTexts();
@@ -120,7 +120,7 @@ export function createPress(field, calculation, gearing) {
             texts,
             separator,
             limit?.kind === 'OK' ? limit.value : null,
-            whenIdle,
+            schedule,
         );
     }
 
