@@ -1,0 +1,31 @@
+// A radix-2 fast Fourier transform of complex doubles, in place, for the sound analysis. Small and
+// self-contained so that the native build and the WebAssembly module compile the same code.
+#pragma once
+
+#include <complex>
+#include <cstddef>
+#include <vector>
+
+namespace otacky::sound {
+
+// The smallest power of two not below `size` (1 for 0).
+std::size_t PowerOfTwoAtLeast(std::size_t size);
+
+// Transforms of one size, a power of two: its twiddles are computed once, for every transform.
+class Fourier {
+  public:
+    // Throws std::invalid_argument when `size` is not a power of two.
+    explicit Fourier(std::size_t size);
+
+    std::size_t size() const { return size_; }
+
+    // The discrete Fourier transform of `values` (of this size); with `inverse`, the inverse
+    // transform, scaled by 1/size so that a forward and an inverse transform give the values back.
+    void Transform(std::vector<std::complex<double>>& values, bool inverse) const;
+
+  private:
+    std::size_t size_;
+    std::vector<std::complex<double>> twiddles_;
+};
+
+}  // namespace otacky::sound
