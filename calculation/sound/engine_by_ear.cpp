@@ -260,6 +260,11 @@ double RefinedLag(const std::vector<Peak>& peaks, const Peak& peak, double last_
     return lag;
 }
 
+// A periodicity as a clarity: interpolation can take a peak a little above 1.
+double Clarity(double value) {
+    return value > 0 ? std::min(value, 1.0) : 0.0;
+}
+
 void CheckArguments(double sample_rate, EngineSpeedRange range) {
     if (!(sample_rate >= kLowestSampleRate && sample_rate <= kHighestSampleRate)) {
         throw std::invalid_argument("the sample rate must be from 8 to 96 kHz");
@@ -345,7 +350,7 @@ Hearing HearEngineSpeed(std::span<const float> samples, double sample_rate,
     }
     if (!best || repeat_clarity < kLeastClarity) {
         hearing.doubt = best_anywhere >= kLeastClarity ? Doubt::kOutsideRange : Doubt::kNoPulses;
-        if (best) hearing.clarity = std::max(0.0, best->value);
+        if (best) hearing.clarity = Clarity(best->value);
         return hearing;
     }
     // Halves and thirds of the candidate, down to the shortest lag looked at.
@@ -358,7 +363,7 @@ Hearing HearEngineSpeed(std::span<const float> samples, double sample_rate,
                 if (!in_range(*part)) {
                     hearing.doubt = Doubt::kOutsideRange;
                     hearing.rpm = rpm_of(part->lag);
-                    hearing.clarity = part->value;
+                    hearing.clarity = Clarity(part->value);
                     return hearing;
                 }
                 best = part;
@@ -369,15 +374,18 @@ Hearing HearEngineSpeed(std::span<const float> samples, double sample_rate,
                 hearing.doubt = Doubt::kTwoCandidates;
                 hearing.rpm = rpm_of(best->lag);
                 hearing.other_rpm = rpm_of(part->lag);
-                hearing.clarity = best->value;
+                hearing.clarity = Clarity(best->value);
                 return hearing;
             }
         }
     }
     hearing.sure = true;
     hearing.doubt = Doubt::kNone;
-    hearing.rpm = rpm_of(RefinedLag(peaks, *best, static_cast<double>(last_lag)));
-    hearing.clarity = std::min(1.0, std::max(best->value, repeat_clarity));
+    // The finer lag only where it stays in the range (on a narrow range, a multiple's peak can lie
+    // a few per cent off).
+    const double refined = RefinedLag(peaks, *best, static_cast<double>(last_lag));
+    hearing.rpm = rpm_of(in_range(Peak{refined, best->value}) ? refined : best->lag);
+    hearing.clarity = Clarity(std::max(best->value, repeat_clarity));
     return hearing;
 }
 
