@@ -11,6 +11,7 @@ import { attachStepper } from './calculator/stepper.js';
 import { warmUp } from './calculator/warm-up.js';
 import { createGearing } from './gearing/gearing.js';
 import { registerServiceWorker } from './offline.js';
+import { attachHearingOnDemand } from './hearing/hearing-on-demand.js';
 import { createPress } from './press.js';
 import { attachPrintSheet } from './print-sheet.js';
 import { fillFields, readFields, withSeparator } from './setups/setup-fields.js';
@@ -154,4 +155,11 @@ const savedSetups = attachSetupsOnDemand(field('setups'), {
         press();
     },
     compared: () => gearing.comparedSetup(),
+});
+// Listening to the engine, its code fetched when the rider first presses "Poslouchat motor".
+attachHearingOnDemand(field('hearing'), {
+    loaded: () => loaded,
+    record: () => presses.record(),
+    separator: pageSeparator,
+    field,
 });

@@ -42,7 +42,9 @@ const BUILT_FILES = ['otacky.wasm', 'app.js'];
 const LAZY_PARTS = readdirSync(pageDir)
     .filter((file) => file.endsWith('.js') && file !== 'main.js')
     .sort();
-const ON_FIRST_USE = [...LAZY_PARTS, 'icons/otacky-256.png'];
+// The reading by ear's module, which the listening part fetches, is one of them.
+const HEARING_FILES = ['hearing.js', 'hearing.wasm'];
+const ON_FIRST_USE = [...LAZY_PARTS, ...HEARING_FILES, 'icons/otacky-256.png'];
 
 // The loader's top-level names become the module's: the bundle finds createOtacky there. Its wasm
 // must be the site's to the byte: the loader and the wasm know each other by minified names.
@@ -112,7 +114,12 @@ for (const [from, to] of ICONS) {
 // to the site makes a new cache and drops the old one. It caches the page's own files at install,
 // the others when they are first used. index.html is cached as "./", which navigations are
 // answered with.
-const cached = [...PAGE_FILES, ...ICONS.map(([, to]) => `icons/${to}`), ...BUILT_FILES];
+const cached = [
+    ...PAGE_FILES,
+    ...ICONS.map(([, to]) => `icons/${to}`),
+    ...BUILT_FILES,
+    ...HEARING_FILES,
+];
 const precached = [
     './',
     ...cached.filter((file) => file !== 'index.html' && !ON_FIRST_USE.includes(file)),

@@ -1,0 +1,84 @@
+// "Otáčky podle zvuku" in the browser: the first visit fetches none of its code; a refused or a
+// missing microphone is said in Czech and leaves the button as it was (in every engine, the
+// browser's answer given by the page's own getUserMedia); and in Chromium, its fake microphone
+// playing a generated engine, the reading shows the engine's speed within 1 % under its label,
+// the road speed it gives and the highest held, puts itself into the engine's limit, and
+// "Přestat poslouchat" ends every track.
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { controlByLabel, engine, launchBrowser, openPage, openSite, requestsOf } from './browser.mjs';
+import { engineSamples, wavFile } from './engine-sound.mjs';
+
+let site;
+before(async () => {
+    site = await openSite();
+});
+after(() => site.close());
+
+const statusText = (page) => page.$eval('#hearing-status', (status) => status.textContent);
+
+test('the first visit fetches none of the listening code', async () => {
+    const page = await openPage(site.browser, site.url);
+    const fetched = (await requestsOf(page)).join('\n');
+    assert.doesNotMatch(fetched, /listening\.js|hearing\.(js|wasm)/);
+    assert.equal(await controlByLabel(page, 'Otáčky podle zvuku [ot/min]:'), 'heard-rpm');
+    await page.close();
+});
+
+for (const [name, said] of [
+    ['NotAllowedError', /^Prohlížeč nedovolil použít mikrofon\./],
+    ['NotFoundError', /^Nenašel se žádný mikrofon\./],
+]) {
+    test(`a microphone the browser does not give (${name}) is said in Czech`, async () => {
+        const page = await openPage(site.browser, site.url);
+        await page.evaluate((error) => {
+            const refuse = () => Promise.reject(new DOMException('refused', error));
+            Object.defineProperty(navigator, 'mediaDevices', {
+                configurable: true,
+                value: { getUserMedia: refuse },
+            });
+        }, name);
+        await page.click('#listen');
+        await page.waitForFunction(() => /mikrofon/.test(document.getElementById('hearing-status').textContent));
+        assert.match(await statusText(page), said);
+        assert.equal(await page.$eval('#listen', (button) => button.textContent), 'Poslouchat motor');
+        assert.equal(await page.$eval('#heard-rpm', (output) => output.value), '');
+        await page.close();
+    });
+}
+
+test('the fake microphone\'s engine is read within 1 %, with its road speed, and goes into the limit', { skip: engine !== 'chromium' && 'Chromium only: its fake microphone plays a file' }, async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'otacky-sound-'));
+    const wav = join(folder, 'engine-4500.wav');
+    writeFileSync(wav, wavFile(engineSamples({ rpm: 4500, rate: 48000, seconds: 4 }), 48000));
+    const browser = await launchBrowser('chromium', 'cs', ['--use-fake-ui-for-media-stream',
+        '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}`,
+        '--autoplay-policy=no-user-gesture-required']);
+    try {
+        const page = await openPage(browser, site.url);
+        await page.click('#listen');
+        await page.waitForFunction(() => Number(document.getElementById('hearing').dataset.readings) >= 3
+            && document.getElementById('heard-rpm').value !== '');
+        assert.equal(await page.$eval('#listen', (button) => button.textContent), 'Přestat poslouchat');
+        const heard = Number(await page.$eval('#heard-rpm', (output) => output.value));
+        assert.ok(Math.abs(heard - 4500) <= 45, `heard ${heard} rpm`);
+        assert.match(await page.$eval('#heard-road-speed', (line) => line.textContent), /^To je v zařazené rychlosti \d+(,\d)? km\/h\.$/);
+        assert.match(await page.$eval('#heard-highest', (line) => line.textContent), /^Nejvyšší od začátku poslechu: \d+ ot\/min$/);
+        assert.ok(await page.$eval('#hearing-plot', (plot) => plot.querySelector('path') !== null && plot.querySelector('line') !== null));
+        await page.click('#heard-as-limit');
+        const limit = Number(await page.$eval('#engine-limit', (field) => field.value));
+        assert.ok(Math.abs(limit - 4500) <= 45, `the limit ${limit}`);
+        await page.click('#listen');
+        await page.waitForFunction(() => document.getElementById('hearing').dataset.listening === 'false');
+        assert.equal(await page.$eval('#listen', (button) => button.textContent), 'Poslouchat motor');
+        assert.equal(await page.$eval('#heard-rpm', (output) => output.value), '');
+        await page.close();
+    } finally {
+        await browser.close();
+        rmSync(folder, { recursive: true, force: true });
+    }
+});

@@ -1,0 +1,238 @@
+// "Otáčky podle zvuku" at work: the microphone (asked for only on "Poslouchat motor", with the
+// browser's echo cancellation, noise suppression and automatic gain off, which would smooth the
+// exhaust's pulses away), the reading module (hearing.js and its wasm, fetched on first use), a
+// reading of the last half second five times a second, what it rests on drawn, and the road speed
+// it gives. Nothing is recorded, stored or sent: the samples live only in the analyser's buffer.
+// Leaving or hiding the page stops listening, as "Přestat poslouchat" does.
+import {
+    NOT_LOADED,
+    READING_EVERY_MS,
+    blockLength,
+    cannotListen,
+    highestHeld,
+    listeningRange,
+    microphoneMessage,
+    readingShown,
+} from './hearing-rules.js';
+
+const START = 'Poslouchat motor';
+const STOP = 'Přestat poslouchat';
+const SVG = 'http://www.w3.org/2000/svg';
+
+// The reading module, once: its loader is a script of the site's own, beside its wasm.
+let hearingModule = null;
+function loadHearing() {
+    hearingModule ??= new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = 'hearing.js';
+        script.onload = () => self.createHearing().then(resolve, reject);
+        script.onerror = () => reject(new Error('hearing.js did not load'));
+        document.head.append(script);
+    }).catch((error) => {
+        hearingModule = null;
+        throw error;
+    });
+    return hearingModule;
+}
+
+// page: { calculation() (the calculation module), record() (the last press's), separator(),
+// field(id) }.
+export function attachListening(section, page) {
+    const button = section.querySelector('#listen');
+    const output = section.querySelector('#heard-rpm');
+    const status = section.querySelector('#hearing-status');
+    const roadSpeed = section.querySelector('#heard-road-speed');
+    const highestLine = section.querySelector('#heard-highest');
+    const asLimit = section.querySelector('#heard-as-limit');
+    const plot = section.querySelector('#hearing-plot');
+    let listening = null;
+    let readings = 0;
+
+    function say(text) {
+        if (status.textContent !== text) status.textContent = text;
+    }
+
+    function chosenRange() {
+        const choice = section.querySelector('input[name="hearing-range"]:checked')?.value;
+        const record = page.record();
+        const calculated = record ? calculatedRpm(record) : null;
+        return listeningRange(choice, calculated);
+    }
+
+    function calculatedRpm(record) {
+        const otacky = page.loaded();
+        if (!otacky) return null;
+        const read = otacky.readNumber(record.result, page.separator());
+        return read.kind === 'OK' ? read.value : null;
+    }
+
+    async function start() {
+        const missing = cannotListen({
+            secure: window.isSecureContext,
+            mediaDevices: Boolean(navigator.mediaDevices?.getUserMedia),
+            audioContext: typeof AudioContext === 'function',
+            webAssembly: typeof WebAssembly === 'object',
+        });
+        if (missing) return say(missing);
+        button.disabled = true;
+        say('Spouští se mikrofon…');
+        let stream;
+        try {
+            stream = await navigator.mediaDevices.getUserMedia({
+                audio: { echoCancellation: false, noiseSuppression: false, autoGainControl: false },
+            });
+        } catch (error) {
+            button.disabled = false;
+            return say(microphoneMessage(error));
+        }
+        let hearing;
+        try {
+            hearing = await loadHearing();
+        } catch (error) {
+            console.error(error);
+            for (const track of stream.getTracks()) track.stop();
+            button.disabled = false;
+            return say(NOT_LOADED);
+        }
+        const context = new AudioContext();
+        const analyser = context.createAnalyser();
+        analyser.fftSize = 32768;
+        context.createMediaStreamSource(stream).connect(analyser);
+        const samples = new Float32Array(analyser.fftSize);
+        listening = { stream, context, timer: 0, highest: null, heard: 0 };
+        const current = listening;
+        button.disabled = false;
+        button.textContent = STOP;
+        button.setAttribute('aria-pressed', 'true');
+        say('Poslouchá se…');
+        output.value = '';
+        highestLine.textContent = '';
+        roadSpeed.textContent = '';
+        current.timer = setInterval(() => {
+            if (listening !== current || context.state !== 'running') return;
+            analyser.getFloatTimeDomainData(samples);
+            current.heard += READING_EVERY_MS / 1000;
+            const { range, note } = chosenRange();
+            const length = Math.min(
+                samples.length,
+                blockLength(context.sampleRate, hearing.shortestBlockSeconds(...range)),
+            );
+            // Until the analyser holds a block of sound, the reading would see the silence before.
+            if (current.heard * context.sampleRate < length) return;
+            const outcome = hearing.hearEngineSpeed(
+                samples.subarray(samples.length - length),
+                context.sampleRate,
+                ...range,
+            );
+            show(outcome, current, note);
+        }, READING_EVERY_MS);
+        // A context may start suspended until the page is used; the click was that use.
+        context.resume().catch(() => {});
+    }
+
+    function show(outcome, current, note) {
+        const { shown, doubt } = readingShown(outcome);
+        output.value = shown;
+        say(doubt || note);
+        current.highest = highestHeld(current.highest, outcome);
+        highestLine.textContent =
+            current.highest === null
+                ? ''
+                : `Nejvyšší od začátku poslechu: ${Math.round(current.highest)} ot/min`;
+        asLimit.disabled = shown === '';
+        roadSpeed.textContent = shown ? roadSpeedAt(shown) : '';
+        draw(outcome);
+        section.dataset.readings = String(++readings);
+    }
+
+    // The road speed the reading gives in the engaged gear with the fields' drivetrain, as the
+    // calculation computes it.
+    function roadSpeedAt(rpm) {
+        const otacky = page.loaded();
+        if (!otacky) return '';
+        const text = (id) => page.field(id).value;
+        const speed = otacky.roadSpeed(
+            text('Edit2'),
+            rpm,
+            text('Edit3'),
+            text('Edit4'),
+            text('Edit5'),
+            text('Edit6'),
+            page.separator(),
+        );
+        return speed.kind === 'OK'
+            ? `To je v zařazené rychlosti ${speed.text} km/h.`
+            : 'Rychlost jízdy z těchto otáček nejde spočítat: zkontrolujte pole výpočtu.';
+    }
+
+    // The periodicity over the period in ms, the found period and its multiples marked.
+    function draw(outcome) {
+        plot.replaceChildren();
+        const values = outcome.periodicity;
+        if (!values || values.length < 2) return;
+        const width = 300;
+        const height = 80;
+        const x = (i) => (i / (values.length - 1)) * width;
+        const y = (value) => height * (1 - Math.max(0, Math.min(1, (value + 1) / 2)));
+        const path = document.createElementNS(SVG, 'path');
+        path.setAttribute(
+            'd',
+            Array.from(
+                values,
+                (value, i) => `${i ? 'L' : 'M'}${x(i).toFixed(1)},${y(value).toFixed(1)}`,
+            ).join(''),
+        );
+        path.setAttribute('class', 'periodicity');
+        plot.setAttribute('viewBox', `0 0 ${width} ${height}`);
+        plot.append(path);
+        if (outcome.kind !== 'OK') return;
+        const period = (outcome.periodicityRate * 60) / outcome.rpm;
+        for (let multiple = 1; ; ++multiple) {
+            const at = multiple * period - outcome.firstLag;
+            if (at > values.length - 1) break;
+            if (at < 0) continue;
+            const mark = document.createElementNS(SVG, 'line');
+            mark.setAttribute('x1', x(at).toFixed(1));
+            mark.setAttribute('x2', x(at).toFixed(1));
+            mark.setAttribute('y1', '0');
+            mark.setAttribute('y2', String(height));
+            mark.setAttribute('class', multiple === 1 ? 'period' : 'period multiple');
+            plot.append(mark);
+        }
+    }
+
+    function stop() {
+        if (!listening) return;
+        const { stream, context, timer } = listening;
+        listening = null;
+        clearInterval(timer);
+        for (const track of stream.getTracks()) track.stop();
+        context.close().catch(() => {});
+        button.textContent = START;
+        button.setAttribute('aria-pressed', 'false');
+        output.value = '';
+        asLimit.disabled = true;
+        say('Poslech skončil.');
+        section.dataset.listening = 'false';
+    }
+
+    asLimit.addEventListener('click', () => {
+        const limit = page.field('engine-limit');
+        limit.value = output.value;
+        limit.dispatchEvent(new Event('input', { bubbles: true }));
+        limit.dispatchEvent(new Event('change', { bubbles: true }));
+    });
+    document.addEventListener('visibilitychange', () => {
+        if (document.hidden) stop();
+    });
+    window.addEventListener('pagehide', stop);
+
+    return {
+        async toggle() {
+            if (listening) return stop();
+            await start();
+            if (listening) section.dataset.listening = 'true';
+        },
+        stop,
+    };
+}
