@@ -36,8 +36,7 @@ const char* DoubtName(Doubt doubt) {
 // firstLag, periodicityRate, message }: doubt says why a reading is UNSURE; periodicity is what it
 // rests on, at lags firstLag, firstLag + 1, … of periodicityRate per second; message is an
 // ERROR's (an argument outside what the reading reads).
-val HearEngineSpeed(const val& samples, double sample_rate, double lowest_rpm,
-                    double highest_rpm) {
+val HearEngineSpeed(const val& samples, double sample_rate, double lowest_rpm, double highest_rpm) {
     const std::vector<float> block = emscripten::convertJSArrayToNumberVector<float>(samples);
     val outcome = val::object();
     try {
