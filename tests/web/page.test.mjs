@@ -56,7 +56,7 @@ describe(`the calculator page in ${engine}`, () => {
         // letters too, and so may the circumference a speedometer was set for. (A saved setup's
         // name is no number, nor is the link to copy by hand, and the file to read setups from no
         // text.)
-        const fields = await page.$$eval('input:not(#setup-name, #link-field, [type="file"])', (all) => all.map((f) => [f.type, f.inputMode,
+        const fields = await page.$$eval('input:not(#setup-name, #link-field, [type="file"], [type="radio"])', (all) => all.map((f) => [f.type, f.inputMode,
             f.maxLength, f.pattern, f.required, f.id]));
         const lettersToo = ['tyre-size', 'speedometer-set-for'];
         for (const [type, inputMode, ...rest] of fields) {
