@@ -78,6 +78,12 @@ class LowPass {
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
+double MeanOf(const std::vector<double>& values) {
+    double sum = 0;
+    for (double value : values) sum += value;
+    return sum / static_cast<double>(values.size());
+}
+
 double Finite(float sample) {
     return std::isfinite(sample) ? sample : 0.0;
 }
@@ -123,11 +129,9 @@ double BandGain(double frequency, double band_high) {
 }
 
 // The magnitude of the analytic signal of the band the pulses ring in.
-std::vector<double> BandEnvelope(std::vector<double> signal, double rate) {
+std::vector<double> BandEnvelope(const std::vector<double>& signal, double rate) {
     const std::size_t size = signal.size();
-    double mean = 0;
-    for (double value : signal) mean += value;
-    mean /= static_cast<double>(size);
+    const double mean = MeanOf(signal);
     // Ends tapered (half the block in all: a Tukey window) so that the block's edges do not ring
     // and a hum's line stays narrow enough to take out.
     const std::size_t taper = std::max<std::size_t>(1, size / 4);
@@ -176,9 +180,7 @@ std::vector<double> Averaged(const std::vector<double>& values, std::size_t fact
 std::vector<double> HighPassed(const std::vector<double>& envelope, double rate, double slowest,
                                const Fourier& fourier) {
     const std::size_t size = envelope.size();
-    double mean = 0;
-    for (double value : envelope) mean += value;
-    mean /= static_cast<double>(size);
+    const double mean = MeanOf(envelope);
     std::vector<Complex> spectrum(fourier.size());
     for (std::size_t i = 0; i < size; ++i) spectrum[i] = envelope[i] - mean;
     fourier.Transform(spectrum, false);
@@ -302,9 +304,7 @@ Hearing HearEngineSpeed(std::span<const float> samples, double sample_rate,
         return hearing;
     }
 
-    double mean = 0;
-    for (double value : loudness) mean += value;
-    mean /= static_cast<double>(loudness.size());
+    const double mean = MeanOf(loudness);
     const Fourier fourier(PowerOfTwoAtLeast(2 * loudness.size()));
     const std::vector<double> changes =
         HighPassed(loudness, rate, 0.5 * range.lowest_rpm / 60, fourier);

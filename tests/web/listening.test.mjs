@@ -2,15 +2,19 @@
 // missing microphone is said in Czech and leaves the button as it was (in every engine, the
 // browser's answer given by the page's own getUserMedia); and in Chromium, its fake microphone
 // playing a generated engine, the reading shows the engine's speed within 1 % under its label,
-// the road speed it gives and the highest held, puts itself into the engine's limit, and
-// "Přestat poslouchat" ends every track.
+// the road speed it gives and the highest held, with no accessibility violation; it follows the
+// range chosen (around the calculated speed it stays, at idle it is outside and says so), puts
+// itself into the engine's limit, and "Přestat poslouchat" ends every track.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { controlByLabel, engine, launchBrowser, openPage, openSite, requestsOf } from './browser.mjs';
+import {
+    controlByLabel, engine, launchBrowser, openPage, openSite, pressCalculate, requestsOf, typeInto,
+} from './browser.mjs';
 import { engineSamples, wavFile } from './engine-sound.mjs';
 
 let site;
@@ -69,6 +73,27 @@ test('the fake microphone\'s engine is read within 1 %, with its road speed, and
         assert.match(await page.$eval('#heard-road-speed', (line) => line.textContent), /^To je v zařazené rychlosti \d+(,\d)? km\/h\.$/);
         assert.match(await page.$eval('#heard-highest', (line) => line.textContent), /^Nejvyšší od začátku poslechu: \d+ ot\/min$/);
         assert.ok(await page.$eval('#hearing-plot', (plot) => plot.querySelector('path') !== null && plot.querySelector('line') !== null));
+        const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+        await page.evaluate(axeSource);
+        assert.deepEqual(await page.evaluate(async () => (await window.axe.run(document))
+            .violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`)), [], 'while listening');
+
+        // A reading after the current one, once the range is changed: the count of readings moves on.
+        const nextReading = async () => {
+            const seen = await page.$eval('#hearing', (section) => Number(section.dataset.readings));
+            await page.waitForFunction((count) => Number(document.getElementById('hearing').dataset.readings) > count + 1, {}, seen);
+        };
+        await page.click('input[value="idle"]');
+        await nextReading();
+        assert.equal(await page.$eval('#heard-rpm', (output) => output.value), '');
+        assert.equal(await statusText(page), 'nejisté: otáčky jsou mimo zvolený rozsah');
+        // 45 km/h in the third gear is some 4500 rpm with the start texts: around it, it is heard.
+        await typeInto(page, 'Rychlost [km{h]:', '45');
+        await pressCalculate(page);
+        await page.click('input[value="around"]');
+        await nextReading();
+        assert.ok(Math.abs(Number(await page.$eval('#heard-rpm', (output) => output.value)) - 4500) <= 45);
+
         await page.click('#heard-as-limit');
         const limit = Number(await page.$eval('#engine-limit', (field) => field.value));
         assert.ok(Math.abs(limit - 4500) <= 45, `the limit ${limit}`);

@@ -35,8 +35,8 @@ function loadHearing() {
     return hearingModule;
 }
 
-// page: { calculation() (the calculation module), record() (the last press's), separator(),
-// field(id) }.
+// page: { loaded() (the calculation module once it has arrived, null before), record() (the last
+// press's, null before one), separator() (the page's decimal separator), field(id) }.
 export function attachListening(section, page) {
     const button = section.querySelector('#listen');
     const output = section.querySelector('#heard-rpm');
@@ -99,7 +99,7 @@ export function attachListening(section, page) {
         analyser.fftSize = 32768;
         context.createMediaStreamSource(stream).connect(analyser);
         const samples = new Float32Array(analyser.fftSize);
-        listening = { stream, context, timer: 0, highest: null, heard: 0 };
+        listening = { stream, context, timer: 0, highest: null };
         const current = listening;
         button.disabled = false;
         button.textContent = STOP;
@@ -111,14 +111,13 @@ export function attachListening(section, page) {
         current.timer = setInterval(() => {
             if (listening !== current || context.state !== 'running') return;
             analyser.getFloatTimeDomainData(samples);
-            current.heard += READING_EVERY_MS / 1000;
             const { range, note } = chosenRange();
             const length = Math.min(
                 samples.length,
                 blockLength(context.sampleRate, hearing.shortestBlockSeconds(...range)),
             );
             // Until the analyser holds a block of sound, the reading would see the silence before.
-            if (current.heard * context.sampleRate < length) return;
+            if (context.currentTime * context.sampleRate < length) return;
             const outcome = hearing.hearEngineSpeed(
                 samples.subarray(samples.length - length),
                 context.sampleRate,
