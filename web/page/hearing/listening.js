@@ -164,11 +164,13 @@ export function attachListening(section, page) {
             : 'Rychlost jízdy z těchto otáček nejde spočítat: zkontrolujte pole výpočtu.';
     }
 
-    // The periodicity over the period in ms, the found period and its multiples marked.
+    // The periodicity over the lag, the found period and its multiples marked (the figure shows
+    // from the first reading on).
     function draw(outcome) {
         plot.replaceChildren();
         const values = outcome.periodicity;
         if (!values || values.length < 2) return;
+        plot.parentElement.hidden = false;
         const width = 300;
         const height = 80;
         const x = (i) => (i / (values.length - 1)) * width;
@@ -183,6 +185,8 @@ export function attachListening(section, page) {
         );
         path.setAttribute('class', 'periodicity');
         plot.setAttribute('viewBox', `0 0 ${width} ${height}`);
+        // Stretched to the figure's width; the strokes keep their width.
+        plot.setAttribute('preserveAspectRatio', 'none');
         plot.append(path);
         if (outcome.kind !== 'OK') return;
         const period = (outcome.periodicityRate * 60) / outcome.rpm;
