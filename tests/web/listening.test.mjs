@@ -4,18 +4,21 @@
 // playing a generated engine, the reading shows the engine's speed within 1 % under its label,
 // the road speed it gives and the highest held, with no accessibility violation; it follows the
 // range chosen (around the calculated speed it stays, at idle it is outside and says so), puts
-// itself into the engine's limit, and "Přestat poslouchat" ends every track.
+// itself into the engine's limit, and "Přestat poslouchat" ends every track; the single file,
+// opened from disk, reads it too.
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 
 import {
     controlByLabel, engine, launchBrowser, openPage, openSite, pressCalculate, requestsOf, typeInto,
 } from './browser.mjs';
 import { engineSamples, wavFile } from './engine-sound.mjs';
+import { singleFile } from './site.mjs';
 
 let site;
 before(async () => {
@@ -55,20 +58,38 @@ for (const [name, said] of [
     });
 }
 
-test('the fake microphone\'s engine is read within 1 %, with its road speed, and goes into the limit', { skip: engine !== 'chromium' && 'Chromium only: its fake microphone plays a file' }, async () => {
+const chromiumOnly = { skip: engine !== 'chromium' && 'Chromium only: its fake microphone plays a file' };
+
+// Chromium whose microphone plays a generated engine at `rpm` over and over: { browser, close() }.
+async function fakeMicrophone(rpm) {
     const folder = mkdtempSync(join(tmpdir(), 'otacky-sound-'));
-    const wav = join(folder, 'engine-4500.wav');
-    writeFileSync(wav, wavFile(engineSamples({ rpm: 4500, rate: 48000, seconds: 4 }), 48000));
+    const wav = join(folder, `engine-${rpm}.wav`);
+    writeFileSync(wav, wavFile(engineSamples({ rpm, rate: 48000, seconds: 4 }), 48000));
     const browser = await launchBrowser('chromium', 'cs', ['--use-fake-ui-for-media-stream',
-        '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}`,
-        '--autoplay-policy=no-user-gesture-required']);
+        '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}`]);
+    return {
+        browser,
+        async close() {
+            await browser.close();
+            rmSync(folder, { recursive: true, force: true });
+        },
+    };
+}
+
+// Presses "Poslouchat motor" and waits for a sure reading; returns it.
+async function firstReading(page) {
+    await page.click('#listen');
+    await page.waitForFunction(() => Number(document.getElementById('hearing').dataset.readings) >= 3
+        && document.getElementById('heard-rpm').value !== '');
+    return Number(await page.$eval('#heard-rpm', (output) => output.value));
+}
+
+test('the fake microphone\'s engine is read within 1 %, with its road speed, and goes into the limit', chromiumOnly, async () => {
+    const { browser, close } = await fakeMicrophone(4500);
     try {
         const page = await openPage(browser, site.url);
-        await page.click('#listen');
-        await page.waitForFunction(() => Number(document.getElementById('hearing').dataset.readings) >= 3
-            && document.getElementById('heard-rpm').value !== '');
+        const heard = await firstReading(page);
         assert.equal(await page.$eval('#listen', (button) => button.textContent), 'Přestat poslouchat');
-        const heard = Number(await page.$eval('#heard-rpm', (output) => output.value));
         assert.ok(Math.abs(heard - 4500) <= 45, `heard ${heard} rpm`);
         assert.match(await page.$eval('#heard-road-speed', (line) => line.textContent), /^To je v zařazené rychlosti \d+(,\d)? km\/h\.$/);
         assert.match(await page.$eval('#heard-highest', (line) => line.textContent), /^Nejvyšší od začátku poslechu: \d+ ot\/min$/);
@@ -103,7 +124,18 @@ test('the fake microphone\'s engine is read within 1 %, with its road speed, and
         assert.equal(await page.$eval('#heard-rpm', (output) => output.value), '');
         await page.close();
     } finally {
-        await browser.close();
-        rmSync(folder, { recursive: true, force: true });
+        await close();
+    }
+});
+
+test('the single file, opened from disk, has the reading inside', chromiumOnly, async () => {
+    const { browser, close } = await fakeMicrophone(6000);
+    try {
+        const page = await openPage(browser, pathToFileURL(singleFile).href);
+        const heard = await firstReading(page);
+        assert.ok(Math.abs(heard - 6000) <= 60, `heard ${heard} rpm`);
+        await page.close();
+    } finally {
+        await close();
     }
 });

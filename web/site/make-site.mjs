@@ -8,7 +8,8 @@
 // and main.js in one file, so that the page asks for nothing more before its first paint and can
 // start compiling the wasm (which it asked for first) as soon as that paint is on the screen.
 // otacky.js stays in the site for other scripts and Node.js; the page does not fetch it.
-// SINGLE_FILE_MODULE is the module with the wasm embedded, and SINGLE_PAGE_BUNDLE all of the page's
+// SINGLE_FILE_MODULE is the module with the wasm embedded (the reading by ear's alike, hearing.js
+// beside it), and SINGLE_PAGE_BUNDLE all of the page's
 // scripts in one bundle, for SINGLE_HTML, which works opened straight from disk. STYLESHEET is the
 // page's stylesheet, minified, which goes into index.html. PAGE_FILEs are the page's files shipped
 // as they are, in STATIC_DIR (index.html among them, whose head and stylesheet this fills in). The
@@ -16,7 +17,7 @@
 // VERSION, the project's, is shown in the page's footer.
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 
 const [
     version,
@@ -145,6 +146,7 @@ const pieces = {
     // The module's loader first: an inline module runs after the classic scripts before it.
     '<script type="module" src="app.js"></script>':
         `<script>\n${scriptText(readFileSync(singleModule, 'utf8'))}\n</script>\n` +
+        `<script>\n${scriptText(readFileSync(join(dirname(singleModule), 'hearing.js'), 'utf8'))}\n</script>\n` +
         `<script type="module">\n${scriptText(readFileSync(singlePageBundle, 'utf8'))}\n</script>`,
 };
 // Everything is inline now, so the policy allows inline code instead of the site's own files. The

@@ -19,19 +19,26 @@ const START = 'Poslouchat motor';
 const STOP = 'Přestat poslouchat';
 const SVG = 'http://www.w3.org/2000/svg';
 
-// The reading module, once: its loader is a script of the site's own, beside its wasm.
+// The reading module, once: its loader is a script of the site's own, beside its wasm (the single
+// file has it inside already).
 let hearingModule = null;
 function loadHearing() {
-    hearingModule ??= new Promise((resolve, reject) => {
-        const script = document.createElement('script');
-        script.src = 'hearing.js';
-        script.onload = () => self.createHearing().then(resolve, reject);
-        script.onerror = () => reject(new Error('hearing.js did not load'));
-        document.head.append(script);
-    }).catch((error) => {
-        hearingModule = null;
-        throw error;
-    });
+    hearingModule ??= (
+        typeof self.createHearing === 'function'
+            ? Promise.resolve()
+            : new Promise((resolve, reject) => {
+                  const script = document.createElement('script');
+                  script.src = 'hearing.js';
+                  script.onload = resolve;
+                  script.onerror = () => reject(new Error('hearing.js did not load'));
+                  document.head.append(script);
+              })
+    )
+        .then(() => self.createHearing())
+        .catch((error) => {
+            hearingModule = null;
+            throw error;
+        });
     return hearingModule;
 }
 
