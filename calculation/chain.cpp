@@ -59,19 +59,12 @@ std::string Millimetres(const Extended& millimetres, NumberFormat format) {
     return detail::TenthsText(detail::Tenths(millimetres), format);
 }
 
-constexpr HelperField kPitch{"Rozteč řetězu [mm]", "rozteč v milimetrech větší než nula", "12,7",
-                             HelperField::Accepts::kAboveZero};
-constexpr HelperField kLinks{"Počet článků řetězu", "celý počet článků větší než nula", "118",
-                             HelperField::Accepts::kWholeAboveZero};
-constexpr HelperField kPinion{"Řetěz běží na pastorku [z]", "počet zubů větší než nula", "13",
-                              HelperField::Accepts::kAboveZero};
-constexpr HelperField kSprocket{"a na rozetě [z]", "počet zubů větší než nula", "55",
-                                HelperField::Accepts::kAboveZero};
-constexpr HelperField kNewPinion{"Počet zubů pastorku sekundárního převodu [z]",
-                                 "počet zubů větší než nula", "13",
-                                 HelperField::Accepts::kAboveZero};
-constexpr HelperField kNewSprocket{"Počet zubů rozety [z]", "počet zubů větší než nula", "55",
-                                   HelperField::Accepts::kAboveZero};
+constexpr HelperField kPitch{"pitch", HelperField::Accepts::kAboveZero};
+constexpr HelperField kLinks{"links", HelperField::Accepts::kWholeAboveZero};
+constexpr HelperField kPinion{"pinion", HelperField::Accepts::kAboveZero};
+constexpr HelperField kSprocket{"sprocket", HelperField::Accepts::kAboveZero};
+constexpr HelperField kNewPinion{"new-pinion", HelperField::Accepts::kAboveZero};
+constexpr HelperField kNewSprocket{"new-sprocket", HelperField::Accepts::kAboveZero};
 
 // The chain for the new pair from `links` of `pitch` at `centre`.
 ChainForPair ForPair(const Extended& pitch, const Extended& links, const Extended& centre,
@@ -87,10 +80,6 @@ ChainForPair ForPair(const Extended& pitch, const Extended& links, const Extende
         chain.shift = Millimetres(*moved - centre, format);
     }
     return chain;
-}
-
-std::string PairText(std::string_view pinion, std::string_view sprocket) {
-    return "pastorek " + std::string(pinion) + " a rozetu " + std::string(sprocket);
 }
 
 }  // namespace
@@ -109,13 +98,12 @@ ChainForPair ChainLinks(std::string_view pitch_text, std::string_view links_text
 
     const std::optional<Extended> centre = CentreDistance(pitch, links, now);
     if (!centre) {
-        throw EConvertError::Because("Řetěz o " + std::string(links_text) + " článcích je na " +
-                                     PairText(pinion, sprocket) + " příliš krátký");
+        throw HelperFailure(HelperFailure::Problem::kChainTooShort, kLinks.name, links_text);
     }
     try {
         return ForPair(pitch, links, *centre, next, format);
     } catch (const Exception&) {
-        throw ResultOutOfRange("Délka řetězu nebo posun osy");
+        throw ResultOutOfRange("chain");
     }
 }
 

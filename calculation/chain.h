@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculation/number/failures.h"
+#include "calculation/helper_inputs.h"
 #include "calculation/number/number_text.h"
 
 namespace otacky {
@@ -26,9 +26,10 @@ struct ChainForPair {
 // machines), the links, the pinion and sprocket now, and the new pinion and sprocket. By the
 // standard length L = 2C/p + (z1 + z2)/2 + p((z2 − z1)/2π)²/C, solved for the centre distance C
 // where needed. The links are a whole number: an odd count is a chain closed with an offset link.
-// Throws EConvertError with a Czech message naming the field for a text it cannot use (not a
-// number, not above zero, links not whole), for a chain too short for the pair it runs on now,
-// and for a result too large to write.
+// Throws HelperFailure: kUnusableInput at "pitch", "links", "pinion", "sprocket", "new-pinion" or
+// "new-sprocket" for a text it cannot use (not a number, not above zero, links not whole),
+// kChainTooShort at "links" for a chain too short for the pair it runs on now, and
+// kResultOutOfRange at "chain" for a result too large to write.
 ChainForPair ChainLinks(std::string_view pitch, std::string_view links, std::string_view pinion,
                         std::string_view sprocket, std::string_view new_pinion,
                         std::string_view new_sprocket, NumberFormat format);

@@ -8,7 +8,23 @@
 #include "calculation/number/extended_bits.h"
 
 namespace otacky {
+
 namespace {
+
+// "links: chain too short [30]": what(), for logs and the test cases' files.
+const char* ProblemName(HelperFailure::Problem problem) {
+    switch (problem) {
+        case HelperFailure::Problem::kUnusableInput:
+            return "unusable";
+        case HelperFailure::Problem::kNotATyreSize:
+            return "not a tyre size";
+        case HelperFailure::Problem::kChainTooShort:
+            return "chain too short";
+        case HelperFailure::Problem::kResultOutOfRange:
+            return "out of range";
+    }
+    return "";
+}
 
 bool Accepted(double value, HelperField::Accepts accepts) {
     switch (accepts) {
@@ -22,15 +38,14 @@ bool Accepted(double value, HelperField::Accepts accepts) {
     return false;
 }
 
-std::string WithSeparator(std::string_view example, NumberFormat format) {
-    std::string text(example);
-    for (char& c : text) {
-        if (c == ',') c = format.decimal_separator;
-    }
-    return text;
-}
-
 }  // namespace
+
+HelperFailure::HelperFailure(Problem problem, std::string_view where, std::string_view typed)
+    : EConvertError(EConvertError::Because(std::string(where) + ": " + ProblemName(problem) + " [" +
+                                           std::string(typed) + "]")),
+      problem_(problem),
+      where_(where),
+      typed_(typed) {}
 
 Extended ReadHelperInput(std::string_view text, const HelperField& field, NumberFormat format) {
     double value = 0;
@@ -44,19 +59,11 @@ Extended ReadHelperInput(std::string_view text, const HelperField& field, Number
     if (read && Accepted(value, field.accepts) && !(value == 0 && std::signbit(value))) {
         return detail::FromDouble(value);
     }
-    // Appended to one string: each piece a call, no temporaries (the web module stays small).
-    std::string message = "Pole „";
-    message.append(field.name).append("“: „").append(text).append("“ nelze použít; zadejte ");
-    message.append(field.expected)
-        .append(", například ")
-        .append(WithSeparator(field.example, format));
-    throw EConvertError::Because(std::move(message));
+    throw HelperFailure(HelperFailure::Problem::kUnusableInput, field.name, text);
 }
 
-EConvertError ResultOutOfRange(std::string_view what) {
-    return EConvertError::Because(std::string(what) +
-                                  " vychází mimo rozsah, který lze zapsat; zkontrolujte zadané "
-                                  "hodnoty");
+HelperFailure ResultOutOfRange(std::string_view what) {
+    return HelperFailure(HelperFailure::Problem::kResultOutOfRange, what, "");
 }
 
 }  // namespace otacky

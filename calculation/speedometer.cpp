@@ -7,13 +7,9 @@
 namespace otacky {
 namespace {
 
-constexpr HelperField kIndicated{"Tachometr ukazuje [km/h]", "rychlost z tachometru, nula nebo víc",
-                                 "60", HelperField::Accepts::kZeroOrMore};
-constexpr HelperField kSetFor{"Tachometr seřízen na obvod [m]",
-                              "obvod kola v metrech větší než nula nebo rozměr pneumatiky", "1,7",
-                              HelperField::Accepts::kAboveZero};
-constexpr HelperField kNow{"Obvod kola [m]", "obvod kola v metrech větší než nula", "1,7",
-                           HelperField::Accepts::kAboveZero};
+constexpr HelperField kIndicated{"indicated", HelperField::Accepts::kZeroOrMore};
+constexpr HelperField kSetFor{"set-for", HelperField::Accepts::kAboveZero};
+constexpr HelperField kNow{"now", HelperField::Accepts::kAboveZero};
 
 std::string Tenths(const Extended& value, std::string_view what, NumberFormat format) {
     try {
@@ -35,8 +31,7 @@ TrueSpeedResult TrueSpeed(std::string_view indicated, std::string_view circumfer
     const Extended speed = detail::Divide(dial * now, set_for);
     Extended error = detail::Divide(set_for - now, now);
     error *= 100;
-    return {Tenths(speed, "Skutečná rychlost", format),
-            Tenths(error, "Odchylka tachometru", format)};
+    return {Tenths(speed, "true-speed", format), Tenths(error, "dial-error", format)};
 }
 
 }  // namespace otacky

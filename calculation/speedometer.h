@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculation/number/failures.h"
+#include "calculation/helper_inputs.h"
 #include "calculation/number/number_text.h"
 
 namespace otacky {
@@ -20,8 +20,9 @@ struct TrueSpeedResult {
 
 // From three field texts, read in this order: what the dial shows (km/h, zero or more), the
 // circumference the speedometer was set for and the wheel's circumference now (metres, above
-// zero). In Extended, rounded as the calculator's results are. Throws EConvertError with a Czech
-// message naming the field for a text it cannot use, and for a result too large to write.
+// zero). In Extended, rounded as the calculator's results are. Throws HelperFailure: kUnusableInput
+// at "indicated", "set-for" or "now" for a text it cannot use, kResultOutOfRange at "true-speed" or
+// "dial-error" for a result too large to write.
 TrueSpeedResult TrueSpeed(std::string_view indicated, std::string_view circumference_set_for,
                           std::string_view circumference_now, NumberFormat format);
 

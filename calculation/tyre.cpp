@@ -137,21 +137,15 @@ std::string PlainSize(std::string_view size) {
     return plain;
 }
 
-constexpr HelperField kTurns{"Otáčky kola při odvalení", "počet otáček kola větší než nula", "10",
-                             HelperField::Accepts::kAboveZero};
-constexpr HelperField kDistance{"na vzdálenost [m]", "vzdálenost v metrech větší než nula", "17,05",
-                                HelperField::Accepts::kAboveZero};
+constexpr HelperField kTurns{"turns", HelperField::Accepts::kAboveZero};
+constexpr HelperField kDistance{"distance", HelperField::Accepts::kAboveZero};
 
 }  // namespace
 
 TyreCircumferences TyreCircumference(std::string_view size, NumberFormat format) {
     const std::optional<Extended> diameter = Diameter(PlainSize(size));
     const auto not_a_size = [&] {
-        const char separator = format.decimal_separator;
-        return EConvertError::Because("'" + std::string(size) +
-                                      "' není rozměr pneumatiky, jaký je na její bočnici, "
-                                      "například 2" +
-                                      separator + "75-16 nebo 90/90-16");
+        return HelperFailure(HelperFailure::Problem::kNotATyreSize, "size", size);
     };
     if (!diameter) throw not_a_size();
     Extended free = detail::Pi() * *diameter;
@@ -174,7 +168,7 @@ std::string RollOutCircumference(std::string_view turns, std::string_view distan
         if (circumference != "0") return circumference;
     } catch (const Exception&) {
     }
-    throw ResultOutOfRange("Obvod z odvalení");
+    throw ResultOutOfRange("roll-out");
 }
 
 }  // namespace otacky

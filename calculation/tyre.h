@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculation/number/failures.h"
+#include "calculation/helper_inputs.h"
 #include "calculation/number/number_text.h"
 
 namespace otacky {
@@ -24,13 +24,14 @@ struct TyreCircumferences {
 // in inches ("90/90-16", "80/90 16", "100/80 R17", "120/70 ZR17": diameter rim × 25.4 +
 // 2 × width × ratio / 100 mm). Marks after the size ("4PR", "48J", "TT", "TL") are left aside.
 // An en dash, a minus sign, "×" and no-break spaces read as "-", "x" and spaces, as phones type
-// them. A size it cannot read (or one too large to write) throws EConvertError, naming the text and
-// giving examples.
+// them. A size it cannot read (or one too large to write) throws HelperFailure kNotATyreSize at
+// "size".
 TyreCircumferences TyreCircumference(std::string_view size, NumberFormat format);
 
 // The circumference a roll-out measures: `distance` metres over `turns` turns of the wheel, both
-// field texts above zero. Throws EConvertError with a Czech message naming the field for a text it
-// cannot use, and for a circumference that rounds to nothing or is too large to write.
+// field texts above zero. Throws HelperFailure: kUnusableInput at "turns" or "distance" for a text
+// it cannot use, kResultOutOfRange at "roll-out" for a circumference that rounds to nothing or is
+// too large to write.
 std::string RollOutCircumference(std::string_view turns, std::string_view distance,
                                  NumberFormat format);
 

@@ -1,7 +1,7 @@
 // Fuzzes the helpers' commands (tyre, roll-out, chain, speedometer) over texts and either decimal
-// separator. Every input must end in results or an EConvertError with a Czech message of its exact
-// form: a size that is not one, a field that names the text typed into it, a chain too short, a
-// result out of range.
+// separator. Every input must end in results or a HelperFailure that says exactly what went wrong
+// and where: a size that is not one, an input named with the text typed into it, a chain too
+// short, a result out of range.
 // A tyre's rolling circumference is 97 % of its free one, within the rounding of both as written,
 // and marks after a size change nothing;
 // a roll-out of a turn is its distance; a chain needs an even number of links (two or more on
@@ -31,33 +31,44 @@ double Number(const std::string& text, otacky::NumberFormat format) {
     return static_cast<double>(otacky::TextToNumber(text, format));
 }
 
-// A helper's failure: its field's message naming one of `texts` whole, or a result out of range.
-void CheckHelperFailure(const otacky::Exception& failure,
-                        std::initializer_list<std::string_view> texts,
-                        std::initializer_list<std::string_view> other_messages = {}) {
-    if (typeid(failure) != typeid(otacky::EConvertError))
-        Fail("a helper failed other than in Czech");
-    // what() ends at a NUL byte, so compare only up to the first one.
-    const std::string message = failure.what();
-    const auto known = [&](const std::string& expected) {
-        return message == expected.substr(0, expected.find('\0'));
+// One of a command's inputs, as its failures name it, and the text it was given.
+struct Input {
+    std::string_view name;
+    std::string_view text;
+};
+
+// A helper's failure: an input named with its text, one of `results` out of range, or (where
+// `chain_too_short_at` names an input) a chain too short for its pair.
+void CheckHelperFailure(const otacky::Exception& thrown, std::initializer_list<Input> inputs,
+                        std::initializer_list<std::string_view> results,
+                        std::string_view chain_too_short_at = "") {
+    const auto* failure = dynamic_cast<const otacky::HelperFailure*>(&thrown);
+    if (failure == nullptr) Fail("a helper failed without saying what went wrong and where");
+    using Problem = otacky::HelperFailure::Problem;
+    const auto named = [&](std::string_view name) {
+        for (const Input& input : inputs) {
+            if (input.name == name) return failure->typed() == input.text;
+        }
+        return false;
     };
-    for (const std::string_view text : texts) {
-        const std::string typed = "“: „" + std::string(text) + "“ nelze použít; zadejte ";
-        const std::size_t cut = typed.find('\0');
-        const std::size_t at = message.find(typed.substr(0, cut));
-        if (message.rfind("Pole „", 0) == 0 && at != std::string::npos &&
-            (cut != std::string::npos ? at + cut == message.size()
-                                      : message.find(", například ", at) != std::string::npos))
-            return;
+    switch (failure->problem()) {
+        case Problem::kUnusableInput:
+            if (named(failure->where())) return;
+            break;
+        case Problem::kChainTooShort:
+            if (!chain_too_short_at.empty() && failure->where() == chain_too_short_at &&
+                named(failure->where()))
+                return;
+            break;
+        case Problem::kResultOutOfRange:
+            for (const std::string_view result : results) {
+                if (failure->where() == result && failure->typed().empty()) return;
+            }
+            break;
+        case Problem::kNotATyreSize:
+            break;
     }
-    for (const std::string_view other : other_messages) {
-        if (known(std::string(other))) return;
-    }
-    if (message.find(" vychází mimo rozsah, který lze zapsat; zkontrolujte zadané hodnoty") !=
-        std::string::npos)
-        return;
-    Fail("a helper's failure with an unknown message");
+    Fail("a helper's failure that names the wrong place or text");
 }
 
 void CheckTyre(const std::string& size, otacky::NumberFormat format) {
@@ -74,14 +85,10 @@ void CheckTyre(const std::string& size, otacky::NumberFormat format) {
             otacky::TyreCircumference(size + " 4PR TT", format);
         if (marked.free != circumferences.free || marked.rolling != circumferences.rolling)
             Fail("marks after a size changed its circumference");
-    } catch (const otacky::EConvertError& failure) {
-        const std::string expected = "'" + size +
-                                     "' není rozměr pneumatiky, jaký je na její bočnici, "
-                                     "například 2" +
-                                     format.decimal_separator + "75-16 nebo 90/90-16";
-        // what() ends at a NUL byte, so compare only up to the first one.
-        if (std::string(failure.what()) != expected.substr(0, expected.find('\0')))
-            Fail("a size not read, with another message");
+    } catch (const otacky::HelperFailure& failure) {
+        if (failure.problem() != otacky::HelperFailure::Problem::kNotATyreSize ||
+            failure.where() != "size" || failure.typed() != size)
+            Fail("a size not read, with another failure");
     } catch (const otacky::Exception&) {
         Fail("a tyre size failed other than as not a size");
     }
@@ -99,7 +106,7 @@ void CheckRollOut(const std::string& turns, const std::string& distance,
                 0.0005 + 1e-9 + length * 1e-15)
             Fail("a roll-out of one turn is not its distance");
     } catch (const otacky::Exception& failure) {
-        CheckHelperFailure(failure, {turns, distance});
+        CheckHelperFailure(failure, {{"turns", turns}, {"distance", distance}}, {"roll-out"});
     }
 }
 
@@ -119,9 +126,14 @@ void CheckChain(const std::string (&texts)[6], otacky::NumberFormat format) {
             Fail("the same pair on the same chain moved the axle");
     } catch (const otacky::Exception& failure) {
         // A text it cannot use, or a chain too short for the pair.
-        CheckHelperFailure(failure, {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]},
-                           {"Řetěz o " + texts[1] + " článcích je na pastorek " + texts[2] +
-                            " a rozetu " + texts[3] + " příliš krátký"});
+        CheckHelperFailure(failure,
+                           {{"pitch", texts[0]},
+                            {"links", texts[1]},
+                            {"pinion", texts[2]},
+                            {"sprocket", texts[3]},
+                            {"new-pinion", texts[4]},
+                            {"new-sprocket", texts[5]}},
+                           {"chain"}, "links");
     }
 }
 
@@ -141,7 +153,8 @@ void CheckTrueSpeed(const std::string& indicated, const std::string& set_for,
             (Number(now, format) < Number(set_for, format) && error < 0))
             Fail("the dial's error has the wrong sign");
     } catch (const otacky::Exception& failure) {
-        CheckHelperFailure(failure, {indicated, set_for, now});
+        CheckHelperFailure(failure, {{"indicated", indicated}, {"set-for", set_for}, {"now", now}},
+                           {"true-speed", "dial-error"});
     }
 }
 

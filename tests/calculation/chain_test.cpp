@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "support/helper_failure_text.h"
+
 namespace otacky {
 namespace {
 
@@ -72,55 +74,34 @@ TEST(ChainLinksTest, AChainThatCannotReachTheNewPairGivesTheLinksButNoShift) {
     EXPECT_GT(std::stoi(chain.links), 60);
 }
 
-TEST(ChainLinksTest, ATextItCannotUseIsNamedInCzechWithItsFieldAndTooShortAChain) {
+TEST(ChainLinksTest, ATextItCannotUseIsNamedWithItsInputAndTooShortAChain) {
     const NumberFormat format{','};
+    using enum HelperFailure::Problem;
     struct Case {
         const char* texts[6];
-        const char* message;
+        std::string failure;
     };
     const Case cases[] = {
-        {{"1/2\"", "118", "13", "55", "14", "55"},
-         "Pole „Rozteč řetězu [mm]“: „1/2\"“ nelze použít; zadejte rozteč v milimetrech větší než "
-         "nula, například 12,7"},
-        {{"0", "118", "13", "55", "14", "55"},
-         "Pole „Rozteč řetězu [mm]“: „0“ nelze použít; zadejte rozteč v milimetrech větší než "
-         "nula, například 12,7"},
-        {{"12,7", "0", "13", "55", "14", "55"},
-         "Pole „Počet článků řetězu“: „0“ nelze použít; zadejte celý počet článků větší než nula, "
-         "například 118"},
+        {{"1/2\"", "118", "13", "55", "14", "55"}, FailureText(kUnusableInput, "pitch", "1/2\"")},
+        {{"0", "118", "13", "55", "14", "55"}, FailureText(kUnusableInput, "pitch", "0")},
+        {{"12,7", "0", "13", "55", "14", "55"}, FailureText(kUnusableInput, "links", "0")},
         // A chain has whole links.
-        {{"12,7", "120,5", "13", "55", "14", "55"},
-         "Pole „Počet článků řetězu“: „120,5“ nelze použít; zadejte celý počet článků větší než "
-         "nula, například 118"},
-        {{"12,7", "-118", "13", "55", "14", "55"},
-         "Pole „Počet článků řetězu“: „-118“ nelze použít; zadejte celý počet článků větší než "
-         "nula, například 118"},
-        {{"12,7", "118", "-13", "55", "14", "55"},
-         "Pole „Řetěz běží na pastorku [z]“: „-13“ nelze použít; zadejte počet zubů větší než "
-         "nula, například 13"},
-        {{"12,7", "118", "13", "", "14", "55"},
-         "Pole „a na rozetě [z]“: „“ nelze použít; zadejte počet zubů větší než nula, například "
-         "55"},
-        {{"12,7", "118", "13", "55", "x", "55"},
-         "Pole „Počet zubů pastorku sekundárního převodu [z]“: „x“ nelze použít; zadejte počet "
-         "zubů větší než nula, například 13"},
-        {{"12,7", "118", "13", "55", "14", "0"},
-         "Pole „Počet zubů rozety [z]“: „0“ nelze použít; zadejte počet zubů větší než nula, "
-         "například 55"},
-        {{"12,7", "30", "13", "55", "14", "55"},
-         "Řetěz o 30 článcích je na pastorek 13 a rozetu 55 příliš krátký"},
-        {{"1E300", "118", "13", "55", "14", "55"},
-         "Délka řetězu nebo posun osy vychází mimo rozsah, který lze zapsat; zkontrolujte "
-         "zadané hodnoty"},
+        {{"12,7", "120,5", "13", "55", "14", "55"}, FailureText(kUnusableInput, "links", "120,5")},
+        {{"12,7", "-118", "13", "55", "14", "55"}, FailureText(kUnusableInput, "links", "-118")},
+        {{"12,7", "118", "-13", "55", "14", "55"}, FailureText(kUnusableInput, "pinion", "-13")},
+        {{"12,7", "118", "13", "", "14", "55"}, FailureText(kUnusableInput, "sprocket", "")},
+        {{"12,7", "118", "13", "55", "x", "55"}, FailureText(kUnusableInput, "new-pinion", "x")},
+        {{"12,7", "118", "13", "55", "14", "0"}, FailureText(kUnusableInput, "new-sprocket", "0")},
+        {{"12,7", "30", "13", "55", "14", "55"}, FailureText(kChainTooShort, "links", "30")},
+        {{"1E300", "118", "13", "55", "14", "55"}, FailureText(kResultOutOfRange, "chain")},
     };
     for (const Case& c : cases) {
-        try {
-            ChainLinks(c.texts[0], c.texts[1], c.texts[2], c.texts[3], c.texts[4], c.texts[5],
-                       format);
-            ADD_FAILURE() << c.message;
-        } catch (const EConvertError& failure) {
-            EXPECT_STREQ(failure.what(), c.message);
-        }
+        EXPECT_EQ(FailureOf([&] {
+                      ChainLinks(c.texts[0], c.texts[1], c.texts[2], c.texts[3], c.texts[4],
+                                 c.texts[5], format);
+                  }),
+                  c.failure)
+            << c.texts[0] << " " << c.texts[1];
     }
 }
 

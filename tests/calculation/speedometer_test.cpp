@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "support/helper_failure_text.h"
+
 namespace otacky {
 namespace {
 
@@ -44,43 +46,27 @@ TEST(TrueSpeedTest, WritesWithTheSeparatorOfTheSettings) {
     EXPECT_EQ(result.error_percent, "-5.6");
 }
 
-TEST(TrueSpeedTest, ATextItCannotUseIsNamedInCzechWithItsField) {
+TEST(TrueSpeedTest, ATextItCannotUseIsNamedWithItsInput) {
     const NumberFormat format{','};
+    using enum HelperFailure::Problem;
     struct Case {
         const char* texts[3];
-        const char* message;
+        std::string failure;
     };
     const Case cases[] = {
-        {{"abc", "0", "0"},
-         "Pole „Tachometr ukazuje [km/h]“: „abc“ nelze použít; zadejte rychlost z tachometru, nula "
-         "nebo víc, například 60"},
-        {{"-1", "1,7", "1,8"},
-         "Pole „Tachometr ukazuje [km/h]“: „-1“ nelze použít; zadejte rychlost z tachometru, nula "
-         "nebo víc, například 60"},
-        {{"60", "0", "1,8"},
-         "Pole „Tachometr seřízen na obvod [m]“: „0“ nelze použít; zadejte obvod kola v metrech "
-         "větší než nula nebo rozměr pneumatiky, například 1,7"},
-        {{"60", "1.7", "1,8"},
-         "Pole „Tachometr seřízen na obvod [m]“: „1.7“ nelze použít; zadejte obvod kola v metrech "
-         "větší než nula nebo rozměr pneumatiky, například 1,7"},
-        {{"60", "1,7", "-1,8"},
-         "Pole „Obvod kola [m]“: „-1,8“ nelze použít; zadejte obvod kola v metrech větší než nula, "
-         "například 1,7"},
-        {{"1E300", "1E-300", "1"},
-         "Skutečná rychlost vychází mimo rozsah, který lze zapsat; "
-         "zkontrolujte zadané hodnoty"},
+        {{"abc", "0", "0"}, FailureText(kUnusableInput, "indicated", "abc")},
+        {{"-1", "1,7", "1,8"}, FailureText(kUnusableInput, "indicated", "-1")},
+        {{"60", "0", "1,8"}, FailureText(kUnusableInput, "set-for", "0")},
+        {{"60", "1.7", "1,8"}, FailureText(kUnusableInput, "set-for", "1.7")},
+        {{"60", "1,7", "-1,8"}, FailureText(kUnusableInput, "now", "-1,8")},
+        {{"1E300", "1E-300", "1"}, FailureText(kResultOutOfRange, "true-speed")},
         // Beyond the Double range, as a field that does not convert.
-        {{"1E400", "1", "1"},
-         "Pole „Tachometr ukazuje [km/h]“: „1E400“ nelze použít; zadejte rychlost z tachometru, "
-         "nula nebo víc, například 60"},
+        {{"1E400", "1", "1"}, FailureText(kUnusableInput, "indicated", "1E400")},
     };
     for (const Case& c : cases) {
-        try {
-            TrueSpeed(c.texts[0], c.texts[1], c.texts[2], format);
-            ADD_FAILURE() << c.texts[0] << " " << c.texts[1] << " " << c.texts[2] << " was used";
-        } catch (const EConvertError& failure) {
-            EXPECT_STREQ(failure.what(), c.message);
-        }
+        EXPECT_EQ(FailureOf([&] { TrueSpeed(c.texts[0], c.texts[1], c.texts[2], format); }),
+                  c.failure)
+            << c.texts[0] << " " << c.texts[1] << " " << c.texts[2];
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "support/helper_failure_text.h"
+
 namespace otacky {
 namespace {
 
@@ -69,7 +71,7 @@ TEST(TyreCircumferenceTest, WritesWithTheSeparatorOfTheSettings) {
     EXPECT_EQ(TyreCircumference("2,75-16", format).rolling, "1.664");
 }
 
-TEST(TyreCircumferenceTest, WhatIsNoSizeIsNamedWithExamples) {
+TEST(TyreCircumferenceTest, WhatIsNoSizeIsNamedWithItsText) {
     const NumberFormat format{','};
     const char* const not_sizes[] = {
         "",
@@ -90,15 +92,8 @@ TEST(TyreCircumferenceTest, WhatIsNoSizeIsNamedWithExamples) {
         "99999999999999-16",
     };
     for (const char* size : not_sizes) {
-        try {
-            TyreCircumference(size, format);
-            ADD_FAILURE() << "'" << size << "' was read as a size";
-        } catch (const EConvertError& failure) {
-            EXPECT_EQ(std::string(failure.what()),
-                      "'" + std::string(size) +
-                          "' není rozměr pneumatiky, jaký je na její bočnici, například 2,75-16 "
-                          "nebo 90/90-16");
-        }
+        EXPECT_EQ(FailureOf([&] { TyreCircumference(size, format); }),
+                  FailureText(HelperFailure::Problem::kNotATyreSize, "size", size));
     }
 }
 
@@ -121,18 +116,16 @@ TEST(RollOutCircumferenceTest, DistanceOverTurnsToTheMillimetre) {
     }
 }
 
-TEST(RollOutCircumferenceTest, ATextItCannotUseIsNamedInCzechWithItsField) {
+TEST(RollOutCircumferenceTest, ATextItCannotUseIsNamedWithItsInput) {
     const NumberFormat format{','};
     const auto turns = [](const std::string& text) {
-        return "Pole „Otáčky kola při odvalení“: „" + text +
-               "“ nelze použít; zadejte počet otáček kola větší než nula, například 10";
+        return FailureText(HelperFailure::Problem::kUnusableInput, "turns", text);
     };
     const auto distance = [](const std::string& text) {
-        return "Pole „na vzdálenost [m]“: „" + text +
-               "“ nelze použít; zadejte vzdálenost v metrech větší než nula, například 17,05";
+        return FailureText(HelperFailure::Problem::kUnusableInput, "distance", text);
     };
     const std::string out_of_range =
-        "Obvod z odvalení vychází mimo rozsah, který lze zapsat; zkontrolujte zadané hodnoty";
+        FailureText(HelperFailure::Problem::kResultOutOfRange, "roll-out");
     const std::pair<const char*, const char*> texts[] = {
         {"0", "17"}, {"deset", "17"}, {"-3", "5"},    {"0", "0"},          {"10", "1.7"},
         {"3", "-5"}, {"3", "0"},      {"1E400", "1"}, {"1E300", "1E-300"}, {"1E-300", "1E300"},
@@ -142,12 +135,9 @@ TEST(RollOutCircumferenceTest, ATextItCannotUseIsNamedInCzechWithItsField) {
         distance("-5"), distance("0"),  turns("1E400"), out_of_range, out_of_range,
     };
     for (std::size_t i = 0; i < std::size(texts); ++i) {
-        try {
-            RollOutCircumference(texts[i].first, texts[i].second, format);
-            ADD_FAILURE() << texts[i].first << " / " << texts[i].second << " was used";
-        } catch (const EConvertError& failure) {
-            EXPECT_EQ(failure.what(), expected[i]);
-        }
+        EXPECT_EQ(FailureOf([&] { RollOutCircumference(texts[i].first, texts[i].second, format); }),
+                  expected[i])
+            << texts[i].first << " / " << texts[i].second;
     }
 }
 

@@ -1,12 +1,20 @@
 // The helpers' commands (tyre, roll-out, chain, speedometer) through the web edition's module
 // under Node.js: every case of tests/golden/tyre_chain_cases.tsv, which the native core reproduces
-// too, comes out of the module with the same digits and messages; and the shape of what the functions return.
+// too, comes out of the module with the same digits and failures; and the shape of what the functions return.
 //   node --test tests/web/tyre-chain.test.mjs   (OTACKY_WEB_BUILD_DIR: the web build)
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { readCases, unescape } from './case-file.mjs';
 import { loadModule } from './site.mjs';
+
+// How a failure's description names each problem the module gives.
+const PROBLEMS = {
+    UNUSABLE_INPUT: 'unusable',
+    NOT_A_TYRE_SIZE: 'not a tyre size',
+    CHAIN_TOO_SHORT: 'chain too short',
+    RESULT_OUT_OF_RANGE: 'out of range',
+};
 
 // Each command's module function and the fields of its outcome, in the file's order.
 const COMMANDS = {
@@ -31,6 +39,9 @@ test('every case of the helpers (tyre, roll-out, chain, speedometer) comes out o
         const expected = Object.fromEntries(fields.map((field, i) => [field, unescape(rest[texts + i] ?? '')]));
         const actual = run(otacky, rest.slice(0, texts).map(unescape), separator);
         const shown = Object.fromEntries(fields.map((field) => [field, actual[field]]));
+        // A failure's description is made of what the page words it from.
+        if (actual.kind !== 'OK' && actual.text !== `${actual.where}: ${PROBLEMS[actual.problem]} [${actual.typed}]`)
+            mismatches.push(`line ${index + 1}: ${JSON.stringify({ ...actual })} does not describe itself`);
         if (JSON.stringify(shown) !== JSON.stringify(expected)) {
             mismatches.push(`line ${index + 1}: ${lines[index].join('\t')}\n  actual ${JSON.stringify(shown)}`);
         }
@@ -47,20 +58,20 @@ test('the module reads sizes, roll-outs, chains and speedometers with the browse
     assert.deepEqual({ ...otacky.tyreCircumference('90/90-16', '.') },
         { kind: 'OK', text: '1.732', free: '1.786', rolling: '1.732' });
     const notASize = otacky.tyreCircumference('devadesát', ',');
-    assert.equal(notASize.kind, 'EConvertError');
-    assert.match(notASize.text, /^'devadesát' není rozměr pneumatiky.*2,75-16 nebo 90\/90-16$/);
-    assert.deepEqual([notASize.free, notASize.rolling], ['', '']);
+    assert.deepEqual({ ...notASize }, { kind: 'EConvertError', text: 'size: not a tyre size [devadesát]',
+        problem: 'NOT_A_TYRE_SIZE', where: 'size', typed: 'devadesát', free: '', rolling: '' });
     assert.deepEqual({ ...otacky.rollOutCircumference('10', '17,05', ',') }, { kind: 'OK', text: '1,705' });
     assert.deepEqual({ ...otacky.rollOutCircumference('0', '17', ',') }, { kind: 'EConvertError',
-        text: 'Pole „Otáčky kola při odvalení“: „0“ nelze použít; zadejte počet otáček kola větší než nula, například 10' });
+        text: 'turns: unusable [0]', problem: 'UNUSABLE_INPUT', where: 'turns', typed: '0' });
+    assert.deepEqual({ ...otacky.rollOutCircumference('1E-300', '1E300', ',') }, { kind: 'EConvertError',
+        text: 'roll-out: out of range []', problem: 'RESULT_OUT_OF_RANGE', where: 'roll-out', typed: '' });
     assert.deepEqual({ ...otacky.chainLinks('12.7', '118', '13', '55', '14', '55', '.') },
         { kind: 'OK', text: '120', centre: '526.6', links: '120', shift: '-2.9' });
     const tooShort = otacky.chainLinks('12,7', '30', '13', '55', '14', '55', ',');
     assert.deepEqual({ ...tooShort },
-        { kind: 'EConvertError', text: 'Řetěz o 30 článcích je na pastorek 13 a rozetu 55 příliš krátký',
-            centre: '', links: '', shift: '' });
+        { kind: 'EConvertError', text: 'links: chain too short [30]', problem: 'CHAIN_TOO_SHORT', where: 'links',
+            typed: '30', centre: '', links: '', shift: '' });
     assert.deepEqual({ ...otacky.trueSpeed('60', '1.7', '1.8', '.') }, { kind: 'OK', text: '63.5', error: '-5.6' });
     assert.deepEqual({ ...otacky.trueSpeed('60', '0', '1,8', ',') }, { kind: 'EConvertError',
-        text: 'Pole „Tachometr seřízen na obvod [m]“: „0“ nelze použít; zadejte obvod kola v metrech větší než nula ' +
-            'nebo rozměr pneumatiky, například 1,7', error: '' });
+        text: 'set-for: unusable [0]', problem: 'UNUSABLE_INPUT', where: 'set-for', typed: '0', error: '' });
 });

@@ -225,15 +225,40 @@ val GearTable(const std::string& speed, const std::string& circumference, const 
     return table;
 }
 
-// A command that returns its texts, as { kind, text, ... }: kind "OK" and what `shown` sets from
-// the result, or the failure's kind and message in text (the other fields "").
+// What went wrong in a helper, as the page's words are keyed.
+const char* ProblemName(otacky::HelperFailure::Problem problem) {
+    switch (problem) {
+        case otacky::HelperFailure::Problem::kUnusableInput:
+            return "UNUSABLE_INPUT";
+        case otacky::HelperFailure::Problem::kNotATyreSize:
+            return "NOT_A_TYRE_SIZE";
+        case otacky::HelperFailure::Problem::kChainTooShort:
+            return "CHAIN_TOO_SHORT";
+        case otacky::HelperFailure::Problem::kResultOutOfRange:
+            return "RESULT_OUT_OF_RANGE";
+    }
+    return "";
+}
+
+// A helper's command, as { kind, text, ... }: kind "OK" and what `shown` sets from the result;
+// or after a failure its kind, what went wrong (problem) and where (the input's or the result's
+// name) with the text typed there, which the page words, and text the failure's description for
+// logs (the other fields "").
 template <typename Command, typename Shown>
 val RunHelperCommand(Command command, Shown shown, std::initializer_list<const char*> fields) {
     try {
         val outcome = Outcome(OutcomeName(otacky::PointOutcome::kResult), "");
         shown(outcome, command());
         return outcome;
+    } catch (const otacky::HelperFailure& failure) {
+        val outcome = Outcome(OutcomeName(otacky::OutcomeOf(failure)), failure.what());
+        outcome.set("problem", ProblemName(failure.problem()));
+        outcome.set("where", failure.where());
+        outcome.set("typed", failure.typed());
+        for (const char* field : fields) outcome.set(field, "");
+        return outcome;
     } catch (const otacky::Exception& failure) {
+        // None is known to come here; should one, the page shows its description.
         val outcome = Outcome(OutcomeName(otacky::OutcomeOf(failure)), failure.what());
         for (const char* field : fields) outcome.set(field, "");
         return outcome;
