@@ -2,6 +2,7 @@
 // language, and the ways a person works the page (find a field by its label, type, press).
 import { launchBrowser } from '../../tools/lib/browsers.mjs';
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
+import { helperFailureText } from '../../web/page/wheel/helper-failure.js';
 import { siteDir } from './site.mjs';
 
 // CTest runs each browser test file once per engine: chromium, firefox or webkit.
@@ -89,3 +90,12 @@ export function openFailure(page) {
 }
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// What `page` says when a helper cannot use what it was given: the module's failed `outcome`
+// worded as the page words it (`decimal`: the module's separator; `pair`: the pinion and sprocket
+// the chain on the bike runs on), each field named by its label on the page.
+export async function helperFailure(page, outcome, decimal = ',', pair = null) {
+    const labels = await page.$$eval('label[for]', (all) =>
+        Object.fromEntries(all.map((label) => [label.htmlFor, label.textContent.trim().replace(/\s*:$/, '')])));
+    return helperFailureText(outcome, decimal, pair, (id) => labels[id]);
+}

@@ -6,8 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { failureText } from '../../web/page/calculator/window-rules.js';
-import { engine, openPage, openSite, pressCalculate, typeInto } from './browser.mjs';
+import { engine, helperFailure, openPage, openSite, pressCalculate, typeInto } from './browser.mjs';
 import { loadModule } from './site.mjs';
 
 const LINKS = 'Počet článků řetězu:';
@@ -115,8 +114,10 @@ describe(`the chain for another pair in ${engine}`, () => {
             await pressCalculate(page);
             const failure = otacky.chainLinks('12,7', links, '13', '55', '13', '55', ',');
             assert.equal(failure.kind, 'EConvertError');
-            assert.match(failure.text, links === '30' ? /^Řetěz o 30 článcích/ : /^Pole „Počet článků řetězu“: „/);
-            assert.equal(await answer(page), failureText(failure.text), links);
+            const message = await helperFailure(page, failure, ',', { pinion: '13', sprocket: '55' });
+            assert.match(message, links === '30' ? /^Řetěz o 30 článcích je na pastorek 13 a rozetu 55 příliš krátký\.$/
+                : /^Pole „Počet článků řetězu“: „/);
+            assert.equal(await answer(page), message, links);
             assert.equal(await page.$eval('#failure', (dialog) => dialog.open), false);
         }
         await page.close();

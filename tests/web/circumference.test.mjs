@@ -6,8 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { failureText } from '../../web/page/calculator/window-rules.js';
-import { engine, openPage, openSite, pressCalculate, resultText, typeInto } from './browser.mjs';
+import { engine, helperFailure, openPage, openSite, pressCalculate, resultText, typeInto } from './browser.mjs';
 import { loadModule } from './site.mjs';
 
 const SIZE = 'Rozměr pneumatiky:';
@@ -72,7 +71,7 @@ describe(`the circumference helpers in ${engine}`, () => {
 
     it('what is not a size says so, and the button changes nothing', async () => {
         const page = await openPage(site.browser, site.url);
-        const message = failureText(otacky.tyreCircumference('90/90', ',').text);
+        const message = await helperFailure(page, otacky.tyreCircumference('90/90', ','));
         await typeInto(page, SIZE, '90/90');
         assert.deepEqual(await shown(page, 'tyre-figures', message), { text: message, usable: false, circumference: '1,7' });
         await page.$eval('#use-tyre', (button) => button.click());
@@ -96,11 +95,11 @@ describe(`the circumference helpers in ${engine}`, () => {
         await page.waitForFunction(() => document.getElementById('Edit3').value === '1,705');
         // A distance that is not a number, and no turns at all.
         await typeInto(page, DISTANCE, 'x');
-        const notANumber = failureText(otacky.rollOutCircumference('10', 'x', ',').text);
+        const notANumber = await helperFailure(page, otacky.rollOutCircumference('10', 'x', ','));
         assert.deepEqual(await shown(page, 'roll-out-figure', notANumber), { text: notANumber, usable: false, circumference: '1,705' });
         await typeInto(page, DISTANCE, '17');
         await typeInto(page, TURNS, '0');
-        const zero = failureText(otacky.rollOutCircumference('0', '17', ',').text);
+        const zero = await helperFailure(page, otacky.rollOutCircumference('0', '17', ','));
         assert.deepEqual(await shown(page, 'roll-out-figure', zero), { text: zero, usable: false, circumference: '1,705' });
         await page.close();
     });
@@ -114,7 +113,7 @@ describe(`the circumference helpers in ${engine}`, () => {
         for (const [turns, distance, named] of cases) {
             await typeInto(page, TURNS, turns);
             await typeInto(page, DISTANCE, distance);
-            const message = failureText(otacky.rollOutCircumference(turns, distance, ',').text);
+            const message = await helperFailure(page, otacky.rollOutCircumference(turns, distance, ','));
             assert.ok(message.startsWith(`Pole „${named}“: „`) && message.endsWith('.'), message);
             assert.deepEqual(await shown(page, 'roll-out-figure', message), { text: message, usable: false, circumference: '1,7' });
         }
@@ -177,7 +176,7 @@ describe(`the speedometer after a tyre change in ${engine}`, () => {
         for (const [shows, setFor, named] of cases) {
             await typeInto(page, SHOWS, shows);
             await typeInto(page, SET_FOR, setFor);
-            const message = failureText(otacky.trueSpeed(shows, setFor, '1,7', ',').text);
+            const message = await helperFailure(page, otacky.trueSpeed(shows, setFor, '1,7', ','));
             assert.ok(message.startsWith(`Pole „${named}“: „${shows.startsWith('-') ? shows : setFor}“`), message);
             assert.equal(await trueSpeed(page, message), message);
         }
@@ -190,7 +189,7 @@ describe(`the speedometer after a tyre change in ${engine}`, () => {
         assert.equal(await trueSpeed(page, unusual), unusual);
         await typeInto(page, SET_FOR, '1,7');
         await typeInto(page, 'Obvod kola [m]:', '0');
-        const message = failureText(otacky.trueSpeed('60', '1,7', '0', ',').text);
+        const message = await helperFailure(page, otacky.trueSpeed('60', '1,7', '0', ','));
         assert.ok(message.startsWith('Pole „Obvod kola [m]“'), message);
         assert.equal(await trueSpeed(page, message), message);
         await page.close();

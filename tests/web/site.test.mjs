@@ -95,7 +95,7 @@ describe(`the site in ${engine}`, () => {
             assert.deepEqual(await savedNames(), ['Pérák'], 'offline');
 
             const worker = join(root, 'sw.js');
-            writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const VERSION = '[^']*'/,
+            writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const VERSION\s*=\s*(["'])[0-9a-f]+\1/,
                 "const VERSION = 'next'"));
             ({ server } = await startServer(root, Number(port)));
             await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());

@@ -1,11 +1,13 @@
 // The page's window rules against the tables of cases the desktop windows are tested with, so
-// that a field steps, and a message is shown, alike on every window. Node.js only.
+// that a field steps, and a message is shown, alike on every window; and the built pages' start
+// texts. Node.js only.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { describe, it } from 'node:test';
 
 import { failureText, startText, steppedPosition, wholeNumber } from '../../web/page/calculator/window-rules.js';
 import { readFormCases } from './case-file.mjs';
+import { siteDir } from './site.mjs';
 
 const escaped = (text) => JSON.stringify(text);
 
@@ -35,13 +37,15 @@ describe('the page’s window rules, case by case as the desktop’s', () => {
         }
     });
 
-    it('starts with the form’s texts', () => {
-        const page = readFileSync(new URL('../../web/static/index.html', import.meta.url), 'utf8');
-        for (const [control, text] of readFormCases('start_texts.tsv')) {
-            const input = new RegExp(`<input id="${control}"[^>]* value="([^"]*)"`).exec(page);
-            const output = new RegExp(`<output id="${control}"[^>]*>([^<]*)</output>`).exec(page);
-            assert.ok(input || output, `${control} is on the page`);
-            assert.equal((input ?? output)[1], text, control);
+    it('starts with the form’s texts, in every language', () => {
+        for (const folder of ['', 'sk/', 'pl/', 'de/', 'en/']) {
+            const page = readFileSync(`${siteDir}/${folder}index.html`, 'utf8');
+            for (const [control, text] of readFormCases('start_texts.tsv')) {
+                const input = new RegExp(`<input id="${control}"[^>]* value="([^"]*)"`).exec(page);
+                const output = new RegExp(`<output id="${control}"[^>]*>([^<]*)</output>`).exec(page);
+                assert.ok(input || output, `${control} is on the ${folder || 'root'} page`);
+                assert.equal((input ?? output)[1], text, `${folder}${control}`);
+            }
         }
     });
 });

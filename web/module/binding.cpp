@@ -240,28 +240,32 @@ const char* ProblemName(otacky::HelperFailure::Problem problem) {
     return "";
 }
 
-// A helper's command, as { kind, text, ... }: kind "OK" and what `shown` sets from the result;
-// or after a failure its kind, what went wrong (problem) and where (the input's or the result's
-// name) with the text typed there, which the page words, and text the failure's description for
-// logs (the other fields "").
+// A helper's failed command, as { kind, text, ... }: its kind, what went wrong (problem) and where
+// (the input's or the result's name) with the text typed there, which the page words, and text
+// the failure's description for logs; the command's other fields "". One function for every
+// helper: the wasm has it once.
+val FailedHelper(const otacky::Exception& failure, std::initializer_list<const char*> fields) {
+    val outcome = Outcome(OutcomeName(otacky::OutcomeOf(failure)), failure.what());
+    // Every failure of a helper is one; should another come, the page shows its description.
+    if (const auto* helper = dynamic_cast<const otacky::HelperFailure*>(&failure)) {
+        outcome.set("problem", ProblemName(helper->problem()));
+        outcome.set("where", helper->where());
+        outcome.set("typed", helper->typed());
+    }
+    for (const char* field : fields) outcome.set(field, "");
+    return outcome;
+}
+
+// A helper's command, as { kind, text, ... }: kind "OK" and what `shown` sets from the result, or
+// the failure (see FailedHelper).
 template <typename Command, typename Shown>
 val RunHelperCommand(Command command, Shown shown, std::initializer_list<const char*> fields) {
     try {
         val outcome = Outcome(OutcomeName(otacky::PointOutcome::kResult), "");
         shown(outcome, command());
         return outcome;
-    } catch (const otacky::HelperFailure& failure) {
-        val outcome = Outcome(OutcomeName(otacky::OutcomeOf(failure)), failure.what());
-        outcome.set("problem", ProblemName(failure.problem()));
-        outcome.set("where", failure.where());
-        outcome.set("typed", failure.typed());
-        for (const char* field : fields) outcome.set(field, "");
-        return outcome;
     } catch (const otacky::Exception& failure) {
-        // None is known to come here; should one, the page shows its description.
-        val outcome = Outcome(OutcomeName(otacky::OutcomeOf(failure)), failure.what());
-        for (const char* field : fields) outcome.set(field, "");
-        return outcome;
+        return FailedHelper(failure, fields);
     }
 }
 

@@ -10,6 +10,7 @@ import { writeStartTexts } from './calculator/start-texts.js';
 import { attachStepper } from './calculator/stepper.js';
 import { warmUp } from './calculator/warm-up.js';
 import { createGearing } from './gearing/gearing.js';
+import { attachLanguageLinks } from './languages.js';
 import { registerServiceWorker } from './offline.js';
 import { attachHearingOnDemand } from './hearing/hearing-on-demand.js';
 import { createPress } from './press.js';
@@ -23,6 +24,7 @@ import { whenIdleAndFree, whenRiderMoves } from './when-rider-moves.js';
 
 // The wasm compiles while the rest of the page is set up and painted.
 compileEarly();
+attachLanguageLinks(document.querySelector('nav.languages'));
 
 const field = (id) => document.getElementById(id);
 const readTexts = () => readFields(field);

@@ -2,10 +2,11 @@
 // result: its texts, result, limit and separator. Everything under the calculator (the gears
 // table, the chart, the matrix, the chain's line, the link and the printed sheet) is drawn from
 // that one record, never from the fields on their own, so no two of them can disagree. No DOM.
+import { calculator as words } from '#words';
 
 // Said beside the gear field after a press with no result, as the window says nothing and leaves
 // its result as it was.
-export const GEAR_NOTE = 'Zařazená rychlost musí být 1, 2 nebo 3.';
+export const GEAR_NOTE = words.gearNote;
 
 // The press of `texts` (by key) from the module's outcomes of the command and of reading the
 // engine's limit (null when none is typed): { kind: 'failure', message } for the first that

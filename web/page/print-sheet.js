@@ -5,8 +5,11 @@
 // from the browser's own menu cannot wait: the fields are computed at once, and when they give no
 // result the sheet says so. The heading is written as printing starts (a date format is slow to
 // set up the first time: a press would wait for it).
+import { language, sheet as words } from '#words';
+
 import { failureText } from './calculator/window-rules.js';
 import { GEAR_NOTE, holdsRecord } from './press-record.js';
+import { fill } from './wording.js';
 
 const PRINTED_CHART_WIDTH = 360;
 
@@ -49,18 +52,15 @@ export function attachPrintSheet(
 // What the sheet says when its fields give no result: why, and where the figures under them are
 // from.
 function noResultNote(reason) {
-    return (
-        `Pole na tomto listu nedávají výsledek: ${reason} Otáčky motoru a vše pod nimi jsou ` +
-        'z posledního výpočtu, který výsledek dal.'
-    );
+    return fill(words.noResult, { reason });
 }
 
 function sheetTitle(setup, readTexts) {
-    const date = new Date().toLocaleDateString('cs-CZ');
-    if (!setup) return `Vytištěno ${date}`;
+    const date = new Date().toLocaleDateString(language.locale);
+    if (!setup) return fill(words.printed, { date });
     const texts = readTexts();
     const same = Object.entries(setup.texts).every(([key, text]) => texts[key] === text);
     return same
-        ? `Sestava „${setup.name}“, vytištěno ${date}`
-        : `Podle sestavy „${setup.name}“, upraveno; vytištěno ${date}`;
+        ? fill(words.setup, { name: setup.name, date })
+        : fill(words.changedSetup, { name: setup.name, date });
 }

@@ -3,12 +3,9 @@
 // does not arrive or cannot be compiled (a dropped mobile connection, a browser without
 // WebAssembly), loading fails with a message the user is shown, and the next attempt starts
 // afresh. A module on its way is simply waited for.
+import { calculator as words } from '#words';
 
-const NOT_LOADED =
-    'Výpočet se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu';
-const NO_WEBASSEMBLY =
-    'Tento prohlížeč neumí WebAssembly, bez kterého výpočet nefunguje. ' +
-    'Otevřete stránku v novějším prohlížeči';
+import { siteFile } from '../site-file.js';
 
 // The site's wasm, compiled early: the browser compiles it on threads of its own while the page is
 // read, laid out and painted, and instantiating it after the first paint then takes a moment. The
@@ -27,7 +24,9 @@ export function compileEarly() {
     }
     compiling =
         self.otackyCompiling ??
-        WebAssembly.compileStreaming(fetch('otacky.wasm', { credentials: 'same-origin' }));
+        WebAssembly.compileStreaming(
+            fetch(siteFile('otacky.wasm'), { credentials: 'same-origin' }),
+        );
     // Should it fail (no connection, a server's wrong type for it), the loader fetches the wasm
     // itself, as it would without this.
     compiling.catch(() => {});
@@ -38,7 +37,7 @@ async function startModule() {
     if (typeof createOtacky !== 'function') throw new Error('no loader of the module');
     const compiled = await compiling?.catch(() => null);
     compiling = null;
-    if (!compiled) return createOtacky();
+    if (!compiled) return createOtacky({ locateFile: siteFile });
     // The loader instantiates what was compiled; a failure there fails loading as the loader's own
     // would.
     let fail;
@@ -48,6 +47,7 @@ async function startModule() {
     return Promise.race([
         failed,
         createOtacky({
+            locateFile: siteFile,
             instantiateWasm(imports, receive) {
                 WebAssembly.instantiate(compiled, imports).then(
                     (instance) => receive(instance, compiled),
@@ -72,9 +72,12 @@ export function createCalculationLoader(onArrival) {
             },
             (cause) => {
                 loading = null;
-                throw new Error(typeof WebAssembly === 'object' ? NOT_LOADED : NO_WEBASSEMBLY, {
-                    cause,
-                });
+                throw new Error(
+                    typeof WebAssembly === 'object' ? words.notLoaded : words.noWebAssembly,
+                    {
+                        cause,
+                    },
+                );
             },
         );
         return loading;

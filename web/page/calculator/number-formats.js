@@ -3,6 +3,8 @@
 // another thread while the page loads. A page opened from a file has no workers: there, or should
 // the worker not be made, fail or not answer within a few seconds, the page sets it up itself
 // when idle.
+import { siteFile } from '../site-file.js';
+
 const WORKER_PATIENCE_MS = 3000;
 
 export const numberFormatsReady = new Promise((resolve) => {
@@ -12,7 +14,7 @@ export const numberFormatsReady = new Promise((resolve) => {
     }
     setTimeout(resolve, WORKER_PATIENCE_MS);
     try {
-        const worker = new Worker('number-format-worker.js');
+        const worker = new Worker(siteFile('number-format-worker.js'));
         worker.onmessage = worker.onerror = () => {
             worker.terminate();
             resolve();

@@ -3,33 +3,39 @@
 // far the rear axle moves with the same chain. The module computes it all; this writes it out. The
 // chain's own fields read "," and "." alike, and a move beyond what the adjusters allow is said
 // to be unusual.
-import { failureText } from '../calculator/window-rules.js';
-import { eitherSeparator, unusualAxleShift } from '../wheel/helper-figures.js';
+import { chain as words } from '#words';
 
-// "122 článků", "3 články", "1 článek": Czech agrees the noun with the count.
-function linksText(count) {
-    const number = Number(count);
-    if (number === 1) return `${count} článek`;
-    return number >= 2 && number <= 4 ? `${count} články` : `${count} článků`;
-}
+import { helperFailureText } from '../wheel/helper-failure.js';
+import { eitherSeparator, unusualAxleShift } from '../wheel/helper-figures.js';
+import { counted, fill } from '../wording.js';
 
 // What the rider reads for a pair, from the module's outcome of chainLinks: first what the chain
 // on the bike does on it (an odd count of links is closed with an offset link, and said so), then
 // the new chain it would take, which is closed without one. unusual: what is unusual about the
-// axle's move, or null.
-export function chainAnswer(outcome, pinion, sprocket, links, odd = false, unusual = null) {
-    if (outcome.kind !== 'OK') return failureText(outcome.text);
-    const pair = `Pastorek ${pinion} a rozeta ${sprocket}`;
-    const note = odd ? ' (lichý počet, tedy s přechodovým článkem)' : '';
-    const fresh = `Nový řetěz bez přechodového článku: ${linksText(outcome.links)}.`;
-    if (outcome.shift === '')
-        return `${pair}: řetěz o ${links} článcích z motocyklu${note} na ně nestačí. ${fresh}`;
-    const withChain = `s řetězem o ${links} článcích z motocyklu${note}`;
-    if (outcome.shift === '0') return `${pair}: ${withChain} zůstane zadní osa na místě. ${fresh}`;
+// axle's move, or null. A failure is worded with `decimal`, the module's separator, and `onBike`,
+// the pinion and sprocket the chain on the bike runs on.
+export function chainAnswer(
+    outcome,
+    pinion,
+    sprocket,
+    links,
+    { odd = false, unusual = null, decimal = ',', onBike = null } = {},
+) {
+    if (outcome.kind !== 'OK') return helperFailureText(outcome, decimal, onBike);
+    const values = {
+        pair: fill(words.pair, { pinion, sprocket }),
+        links,
+        odd: odd ? words.odd : '',
+        fresh: fill(words.fresh, {
+            links: counted(words.links, Number(outcome.links), { count: outcome.links }),
+        }),
+    };
+    if (outcome.shift === '') return fill(words.tooShort, values);
+    if (outcome.shift === '0') return fill(words.stays, values);
     const forwards = outcome.shift.startsWith('-');
     const distance = forwards ? outcome.shift.slice(1) : outcome.shift;
-    const moved = `${pair}: ${withChain} se zadní osa posune o ${distance} mm ${forwards ? 'dopředu' : 'dozadu'}.`;
-    return unusual ? `${moved} ${unusual} ${fresh}` : `${moved} ${fresh}`;
+    const moved = fill(forwards ? words.forwards : words.backwards, { ...values, distance });
+    return unusual ? `${moved} ${unusual} ${values.fresh}` : `${moved} ${values.fresh}`;
 }
 
 // The chain on the bike, from the setup's texts by key: { links, pitch, pinion, sprocket }.
@@ -62,5 +68,10 @@ export function answerFor(otacky, chain, pinion, sprocket, separator) {
         outcome.kind === 'OK' && outcome.shift !== ''
             ? unusualAxleShift(otacky.readNumber(outcome.shift, separator).value)
             : null;
-    return chainAnswer(outcome, pinion, sprocket, chain.links, odd, unusual);
+    return chainAnswer(outcome, pinion, sprocket, chain.links, {
+        odd,
+        unusual,
+        decimal: used,
+        onBike: { pinion: onPinion, sprocket: onSprocket },
+    });
 }

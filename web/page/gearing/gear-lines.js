@@ -3,6 +3,9 @@
 // engine's limit they are the shift diagram's: each gear's line ends at the road speed where it
 // reaches the limit, and at each upshift the engine drops, at that speed, from the limit to the
 // next gear's engine speed.
+import { gearing as words } from '#words';
+
+import { fill } from '../wording.js';
 
 export const GEARS = [1, 2, 3];
 
@@ -122,7 +125,10 @@ export function chartCeiling(otacky, setup, gear, speed, separator) {
 // What the chart says of the gears (ascending) whose lines leave it at its top; null for none.
 export function leavingNote(gears) {
     if (gears.length === 0) return null;
-    if (gears.length === 1) return `Čára ${gears[0]}. rychlosti vede dál nad horní okraj grafu.`;
-    const named = gears.map((gear) => `${gear}.`);
-    return `Čáry ${named.slice(0, -1).join(', ')} a ${named.at(-1)} rychlosti vedou dál nad horní okraj grafu.`;
+    if (gears.length === 1) return fill(words.leavingOne, { gear: gears[0] });
+    const named = gears.map((gear) => fill(words.leavingGear, { gear }));
+    return fill(words.leavingMany, {
+        gears: named.slice(0, -1).join(words.leavingJoin),
+        last: named.at(-1),
+    });
 }

@@ -2,6 +2,7 @@
 // the gear field highlighted and each engine speed over the limit said so; with an engine's limit,
 // the road speed each gear reaches at it; and, beside a previous setup, the difference for each
 // gear.
+import { gearing as words } from '#words';
 
 // rows: [{ gear, text, over, atLimit, difference }] (over: whether the engine speed is over the
 // limit; atLimit, difference: text, or null when the column is not shown); selectedGear: 1 to 3,
@@ -20,14 +21,14 @@ export function renderGearTable(table, rows, selectedGear) {
         if (gear === selectedGear) row.setAttribute('aria-current', 'true');
         const name = document.createElement('th');
         name.scope = 'row';
-        name.textContent = `${gear}. rychlost`;
+        name.textContent = words.gears[gear - 1];
         row.append(name);
         const speed = row.insertCell();
         speed.textContent = text;
         if (over) {
             const mark = document.createElement('span');
             mark.className = 'over-limit';
-            mark.textContent = ' nad limitem';
+            mark.textContent = ` ${words.overLimit}`;
             speed.append(mark);
         }
         for (const [value, shown] of [

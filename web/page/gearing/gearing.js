@@ -5,7 +5,10 @@
 // matrix) needs. A saved setup compared takes the previous setup's place while it is compared.
 // Every number comes from the calculation module; this only chooses what to ask it and lays it
 // out.
+import { gearing as words } from '#words';
+
 import { overLimit } from '../press-record.js';
+import { fill } from '../wording.js';
 import { afterPaint } from './after-paint.js';
 import { GEARS, chartCeiling, gearLines, leavingNote, speedsAtLimit } from './gear-lines.js';
 import { renderGearTable } from './gear-table.js';
@@ -266,10 +269,16 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
         const other = beside();
         comparedNote.hidden = other === null;
         if (other) {
-            const whose = compared ? `sestava „${compared.name}“` : 'předchozí výpočet';
-            comparedNote.textContent =
-                `Rozdíl proti: ${whose} (pastorek ${other.z1}, rozeta ${other.z2}, ` +
-                `primární převod ${other.p}, obvod kola ${other.c} m).`;
+            const whose = compared
+                ? fill(words.comparedSetup, { name: compared.name })
+                : words.comparedPress;
+            comparedNote.textContent = fill(words.comparedWith, {
+                whose,
+                pinion: other.z1,
+                sprocket: other.z2,
+                primary: other.p,
+                circumference: other.c,
+            });
         }
     }
 
@@ -279,7 +288,10 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     const previousNames = [legend.textContent, differenceHead.textContent];
     function nameBeside() {
         [legend.textContent, differenceHead.textContent] = compared
-            ? [`sestava „${compared.name}“`, `Rozdíl proti sestavě „${compared.name}“`]
+            ? [
+                  fill(words.comparedSetup, { name: compared.name }),
+                  fill(words.differenceFromSetup, { name: compared.name }),
+              ]
             : previousNames;
     }
 

@@ -3,6 +3,7 @@
 // rpm axis ends at it and the upshifts' drops are drawn, labelled with the engine speed after the
 // shift. An SVG drawn to the width it is given; numbers on it are written by the calculation
 // module (`write`).
+import { gearing as words } from '#words';
 
 const SVG = 'http://www.w3.org/2000/svg';
 const MARGIN = { left: 64, right: 16, top: 16, bottom: 48 };
@@ -88,11 +89,7 @@ export function renderSpeedChart(
     if (svg.dataset.scale !== scale) {
         svg.dataset.scale = scale;
         svg.replaceChildren(
-            element(
-                'title',
-                { id: 'chart-title' },
-                'Otáčky motoru podle rychlosti jízdy pro 1. až 3. rychlost',
-            ),
+            element('title', { id: 'chart-title' }, words.chartTitle),
             grid({ plot, height, x, y, xTicks, yTicks, limit, write }),
             element('g', { class: 'lines', 'clip-path': 'url(#chart-plot)' }),
         );
@@ -243,7 +240,7 @@ function grid({ plot, height, x, y, xTicks, yTicks, limit, write }) {
         element(
             'text',
             { x: plot.left + plot.width / 2, y: height - 6, class: 'axis-title' },
-            'Rychlost jízdy [km/h]',
+            words.speedAxis,
         ),
     );
     group.append(
@@ -253,7 +250,7 @@ function grid({ plot, height, x, y, xTicks, yTicks, limit, write }) {
                 class: 'axis-title',
                 transform: `translate(14 ${plot.top + plot.height / 2}) rotate(-90)`,
             },
-            'Otáčky motoru [ot/min]',
+            words.rpmAxis,
         ),
     );
     return group;

@@ -3,6 +3,8 @@
 // over the engine's limit marked. Choosing a cell (a click, or Enter or Space on it) hands its pair
 // to `choose`. One cell is in the tab order; the arrow keys, Home, End, PageUp and PageDown move
 // between cells.
+import { gearing as words } from '#words';
+
 import { gridMove } from './grid-keys.js';
 
 // A whole number range lowest..highest, as an array.
@@ -44,7 +46,7 @@ export function createSprocketMatrix(
     // What a screen reader says after the engine speed of a cell over the limit.
     const overNote = document.createElement('span');
     overNote.className = 'visually-hidden';
-    overNote.textContent = ' nad limitem';
+    overNote.textContent = ` ${words.overLimit}`;
     let focusable = cells[0][0];
     focusable.tabIndex = 0;
 

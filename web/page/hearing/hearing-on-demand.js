@@ -2,7 +2,7 @@
 // the code that listens (listening.js, a file of its own on the site, and the reading module it
 // fetches) arrives when the rider first presses "Poslouchat motor". Should it not arrive, the
 // status line says so and the next press asks again.
-import { NOT_LOADED } from './hearing-rules.js';
+import { onDemand } from '#words';
 
 let attempts = 0;
 const importListening = () =>
@@ -21,7 +21,7 @@ export function attachHearingOnDemand(section, page) {
                 attached ??= attachListening(section, page);
             } catch (error) {
                 console.error(error);
-                status.textContent = NOT_LOADED;
+                status.textContent = onDemand.hearing;
                 return;
             } finally {
                 button.disabled = false;

@@ -1,5 +1,8 @@
 // The rules of "Otáčky podle zvuku" that know no DOM: the range listened in, what a reading shows,
 // the held highest reading, and the messages for a microphone that cannot be used.
+import { hearing as words } from '#words';
+
+import { fill } from '../wording.js';
 
 export const WHOLE_RANGE = [900, 12000];
 export const IDLE_RANGE = [900, 3000];
@@ -23,7 +26,7 @@ export function listeningRange(choice, calculatedRpm) {
     if (!(calculatedRpm > 0)) {
         return {
             range: WHOLE_RANGE,
-            note: 'Otáčky ještě nejsou vypočtené: poslouchá se v celém rozsahu 900–12 000 ot/min.',
+            note: words.notCalculated,
         };
     }
     const lowest = Math.max(LOWEST, calculatedRpm * (1 - AROUND));
@@ -40,19 +43,21 @@ export const blockLength = (sampleRate, shortest) =>
 const whole = (rpm) => String(Math.round(rpm));
 
 const DOUBTS = {
-    TOO_SHORT: () => 'nejisté: zatím málo zvuku',
-    NO_PULSES: () => 'nejisté: ve zvuku nejsou pravidelné pulsy výfuku (jen šum nebo tón)',
-    OUTSIDE_RANGE: () => 'nejisté: otáčky jsou mimo zvolený rozsah',
+    TOO_SHORT: () => words.tooShort,
+    NO_PULSES: () => words.noPulses,
+    OUTSIDE_RANGE: () => words.outsideRange,
     TWO_CANDIDATES: (outcome) =>
-        `nejisté: může to být ${whole(Math.min(outcome.rpm, outcome.otherRpm))} ` +
-        `nebo ${whole(Math.max(outcome.rpm, outcome.otherRpm))} ot/min; zužte rozsah`,
+        fill(words.twoCandidates, {
+            lower: whole(Math.min(outcome.rpm, outcome.otherRpm)),
+            higher: whole(Math.max(outcome.rpm, outcome.otherRpm)),
+        }),
 };
 
 // What a reading (the module's outcome) shows: { shown, doubt } with shown the speed as a whole
 // number while the reading is sure (empty otherwise) and doubt the line saying why it is not.
 export function readingShown(outcome) {
     if (outcome.kind === 'OK') return { shown: whole(outcome.rpm), doubt: '' };
-    const doubt = DOUBTS[outcome.doubt] ?? (() => 'nejisté: zvuk se nedá přečíst');
+    const doubt = DOUBTS[outcome.doubt] ?? (() => words.unreadable);
     return { shown: '', doubt: doubt(outcome) };
 }
 
@@ -63,10 +68,10 @@ export const highestHeld = (highest, outcome) =>
 // Why this page cannot listen here, or null: what the browser has of what is needed.
 export function cannotListen({ secure, mediaDevices, audioContext, webAssembly }) {
     if (!secure) {
-        return 'Mikrofon lze použít jen na zabezpečené stránce (https): otevřete kalkulačku přes https.';
+        return words.notSecure;
     }
     if (!mediaDevices || !audioContext || !webAssembly) {
-        return 'Tento prohlížeč neumí poslouchat mikrofon. Použijte novější prohlížeč.';
+        return words.unsupported;
     }
     return null;
 }
@@ -76,17 +81,14 @@ export function microphoneMessage(error) {
     switch (error?.name) {
         case 'NotAllowedError':
         case 'SecurityError':
-            return 'Prohlížeč nedovolil použít mikrofon. Povolte mikrofon pro tuto stránku a zkuste to znovu.';
+            return words.refused;
         case 'NotFoundError':
         case 'OverconstrainedError':
-            return 'Nenašel se žádný mikrofon. Připojte mikrofon a zkuste to znovu.';
+            return words.noMicrophone;
         case 'NotReadableError':
         case 'AbortError':
-            return 'Mikrofon nejde použít: možná ho má jiný program. Zavřete ho a zkuste to znovu.';
+            return words.busy;
         default:
-            return 'Mikrofon se nepodařilo spustit. Zkuste to znovu.';
+            return words.failed;
     }
 }
-
-export const NOT_LOADED =
-    'Poslech se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.';

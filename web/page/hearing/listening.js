@@ -4,8 +4,12 @@
 // reading of the last half second five times a second, what it rests on drawn, and the road speed
 // it gives. Nothing is recorded, stored or sent: the samples live only in the analyser's buffer.
 // Leaving or hiding the page stops listening, as "Přestat poslouchat" does.
+import { hearing as words, onDemand } from '#words';
+
+import { siteFile } from '../site-file.js';
+import { fill } from '../wording.js';
+
 import {
-    NOT_LOADED,
     READING_EVERY_MS,
     blockLength,
     cannotListen,
@@ -15,8 +19,6 @@ import {
     readingShown,
 } from './hearing-rules.js';
 
-const START = 'Poslouchat motor';
-const STOP = 'Přestat poslouchat';
 const SVG = 'http://www.w3.org/2000/svg';
 
 // The reading module, once: its loader is a script of the site's own, beside its wasm (the single
@@ -28,7 +30,7 @@ function loadHearing() {
             ? Promise.resolve()
             : new Promise((resolve, reject) => {
                   const script = document.createElement('script');
-                  script.src = 'hearing.js';
+                  script.src = siteFile('hearing.js');
                   script.onload = resolve;
                   script.onerror = () => reject(new Error('hearing.js did not load'));
                   document.head.append(script);
@@ -82,7 +84,7 @@ export function attachListening(section, page) {
         });
         if (missing) return say(missing);
         button.disabled = true;
-        say('Spouští se mikrofon…');
+        say(words.starting);
         let stream;
         try {
             stream = await navigator.mediaDevices.getUserMedia({
@@ -99,7 +101,7 @@ export function attachListening(section, page) {
             console.error(error);
             for (const track of stream.getTracks()) track.stop();
             button.disabled = false;
-            return say(NOT_LOADED);
+            return say(onDemand.hearing);
         }
         const context = new AudioContext();
         const analyser = context.createAnalyser();
@@ -109,9 +111,9 @@ export function attachListening(section, page) {
         listening = { stream, context, timer: 0, highest: null };
         const current = listening;
         button.disabled = false;
-        button.textContent = STOP;
+        button.textContent = words.stop;
         button.setAttribute('aria-pressed', 'true');
-        say('Poslouchá se…');
+        say(words.listening);
         output.value = '';
         highestLine.textContent = '';
         roadSpeed.textContent = '';
@@ -144,7 +146,7 @@ export function attachListening(section, page) {
         highestLine.textContent =
             current.highest === null
                 ? ''
-                : `Nejvyšší od začátku poslechu: ${Math.round(current.highest)} ot/min`;
+                : fill(words.highest, { rpm: Math.round(current.highest) });
         asLimit.disabled = shown === '';
         roadSpeed.textContent = shown ? roadSpeedAt(shown) : '';
         draw(outcome);
@@ -167,8 +169,8 @@ export function attachListening(section, page) {
             page.separator(),
         );
         return speed.kind === 'OK'
-            ? `To je v zařazené rychlosti ${speed.text} km/h.`
-            : 'Rychlost jízdy z těchto otáček nejde spočítat: zkontrolujte pole výpočtu.';
+            ? fill(words.roadSpeed, { speed: speed.text })
+            : words.noRoadSpeed;
     }
 
     // The periodicity over the lag, the found period and its multiples marked (the figure shows
@@ -218,11 +220,11 @@ export function attachListening(section, page) {
         clearInterval(timer);
         for (const track of stream.getTracks()) track.stop();
         context.close().catch(() => {});
-        button.textContent = START;
+        button.textContent = words.start;
         button.setAttribute('aria-pressed', 'false');
         output.value = '';
         asLimit.disabled = true;
-        say('Poslech skončil.');
+        say(words.stopped);
         section.dataset.listening = 'false';
     }
 

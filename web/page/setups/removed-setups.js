@@ -5,6 +5,10 @@
 //     "removed": [{ "name": …, "separator": …, "texts": { … }, "removedAt": ms, "reason": … }] }
 // reason is "delete" or "replace"; removedAt the time in milliseconds since 1970. No DOM: the
 // list's rules are plain functions of the list and the time.
+import { setups as words } from '#words';
+
+import { counted } from '../wording.js';
+
 import { readSetup } from './setup-store.js';
 
 export const REMOVED_KEY = 'otacky-odstranene-sestavy';
@@ -83,14 +87,14 @@ export function storeRemoved(removed) {
     localStorage.setItem(REMOVED_KEY, writeRemoved(removed));
 }
 
-// Czech for how long ago an entry was removed, as the list says it: "dnes", "včera", "před 3 dny".
+// How long ago an entry was removed, as the list says it: "dnes", "včera", "před 3 dny".
 export function removedWhen(removedAt, now) {
     const startOfDay = (time) => {
         const date = new Date(time);
         return new Date(date.getFullYear(), date.getMonth(), date.getDate()).getTime();
     };
     const days = Math.round((startOfDay(now) - startOfDay(removedAt)) / (24 * 60 * 60 * 1000));
-    if (days <= 0) return 'dnes';
-    if (days === 1) return 'včera';
-    return `před ${days} dny`;
+    if (days <= 0) return words.today;
+    if (days === 1) return words.yesterday;
+    return counted(words.daysAgo, days);
 }

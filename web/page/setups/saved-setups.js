@@ -5,7 +5,10 @@
 // Saving over a name asks first. A setup deleted or saved over is kept for 30 days among the
 // removed setups, from which it can be brought back. Where the browser refuses to store them, they
 // stay listed until the page is closed and can still be written to a file: nothing typed is lost.
+import { setups as words } from '#words';
+
 import { ask } from '../ask-dialog.js';
+import { counted, fill } from '../wording.js';
 import {
     REMOVED_KEY,
     loadRemoved,
@@ -23,33 +26,19 @@ import {
     writeDocument,
 } from './setup-store.js';
 
-const REFUSED =
-    'Prohlížeč nedovolil sestavy uložit (soukromé okno, nebo je úložiště plné či vypnuté). ' +
-    'Do zavření stránky zůstávají v seznamu; trvale je uchováte tlačítkem „Uložit do souboru“.';
-const NO_NAME = 'Zadejte název sestavy.';
-const LONG_NAME = `Název sestavy je delší než ${MAX_NAME_LENGTH} znaků; zkraťte ho.`;
-const FILE_NAME = 'otacky-sestavy.json';
+const FILE_NAME = words.fileName;
 // A file of setups is a few kilobytes; anything far larger is not one and is not read.
 const MAX_FILE_SIZE = 1 << 20;
 
-// Czech agrees the verb and the noun with the count: "přibyla 1 sestava", "přibyly 3 sestavy",
-// "přibylo 5 sestav".
-function addedCount(count) {
-    if (count === 1) return 'přibyla 1 sestava';
-    if (count >= 2 && count <= 4) return `přibyly ${count} sestavy`;
-    return `přibylo ${count} sestav`;
-}
-
 // What tells one bike from another in the list: its gearing and wheel, as typed.
 function summaryOf(texts) {
-    const parts = [
-        `pastorek ${texts.z1}`,
-        `rozeta ${texts.z2}`,
-        `primár ${texts.p}`,
-        `obvod ${texts.c} m`,
-    ];
-    if (texts.t.trim() !== '') parts.push(texts.t.trim());
-    return parts.join(', ');
+    const summary = fill(words.summary, {
+        pinion: texts.z1,
+        sprocket: texts.z2,
+        primary: texts.p,
+        circumference: texts.c,
+    });
+    return texts.t.trim() === '' ? summary : `${summary}, ${texts.t.trim()}`;
 }
 
 // The same setup to the letter: what an import of one already saved must not add again.
@@ -78,7 +67,7 @@ export function attachSavedSetups(section, page) {
     // with `entry`, its place among the removed setups. Every one of them, for as long as the page
     // is open.
     const undoable = [];
-    const UNDO_TEXTS = { delete: 'Vrátit smazání', replace: 'Vrátit přepsání' };
+    const UNDO_TEXTS = { delete: words.undoDelete, replace: words.undoReplace };
 
     // The status line; the undo button offers the latest step while there is one to take back.
     function say(text) {
@@ -89,7 +78,10 @@ export function attachSavedSetups(section, page) {
             undo.textContent = UNDO_TEXTS[latest.kind];
             undo.setAttribute(
                 'aria-label',
-                `${UNDO_TEXTS[latest.kind]} sestavy „${(latest.replaced ?? latest.setup).name}“`,
+                fill(words.undoLabel, {
+                    undo: UNDO_TEXTS[latest.kind],
+                    name: (latest.replaced ?? latest.setup).name,
+                }),
             );
         }
     }
@@ -101,7 +93,7 @@ export function attachSavedSetups(section, page) {
             return true;
         } catch (error) {
             console.error(error);
-            say(REFUSED);
+            say(words.refused);
             return false;
         }
     }
@@ -137,16 +129,19 @@ export function attachSavedSetups(section, page) {
         button.type = 'button';
         button.dataset.action = action;
         button.textContent = text;
-        button.setAttribute('aria-label', `${label} „${setup.name}“`);
+        button.setAttribute('aria-label', fill(label, { name: setup.name }));
         return button;
     }
 
     // What follows a setup's summary: nothing in the list of setups, when and why it was removed in
     // the list of removed ones.
     const noNote = () => '';
-    const REASON_TEXTS = { delete: 'smazána', replace: 'přepsána' };
+    const REASON_TEXTS = { delete: words.deleted, replace: words.replaced };
     const removedNote = (now) => (entry) =>
-        `; ${REASON_TEXTS[entry.reason]} ${removedWhen(entry.removedAt, now)}`;
+        fill(words.removedNote, {
+            reason: REASON_TEXTS[entry.reason],
+            when: removedWhen(entry.removedAt, now),
+        });
 
     // A setup's line in a list: its name, its summary (and `note(setup)` after it) and its buttons.
     function listItem(setup, note, buttons) {
@@ -168,13 +163,13 @@ export function attachSavedSetups(section, page) {
     function render(focus = null) {
         list.replaceChildren(
             ...setups.map((setup) => {
-                const compare = actionButton('compare', 'Porovnat', 'Porovnat se sestavou', setup);
+                const compare = actionButton('compare', words.compare, words.compareLabel, setup);
                 compare.setAttribute('aria-pressed', String(setup === page.compared()));
                 return listItem(setup, noNote, [
-                    actionButton('open', 'Otevřít', 'Otevřít sestavu', setup),
+                    actionButton('open', words.open, words.openLabel, setup),
                     compare,
-                    actionButton('rename', 'Přejmenovat', 'Přejmenovat sestavu', setup),
-                    actionButton('delete', 'Smazat', 'Smazat sestavu', setup),
+                    actionButton('rename', words.rename, words.renameLabel, setup),
+                    actionButton('delete', words.delete, words.deleteLabel, setup),
                 ]);
             }),
         );
@@ -192,7 +187,7 @@ export function attachSavedSetups(section, page) {
         removedList.replaceChildren(
             ...removed.map((entry) =>
                 listItem(entry, removedNote(now), [
-                    actionButton('restore', 'Obnovit', 'Obnovit sestavu', entry),
+                    actionButton('restore', words.restore, words.restoreLabel, entry),
                 ]),
             ),
         );
@@ -218,8 +213,8 @@ export function attachSavedSetups(section, page) {
 
     // A name the list can take, or a message that says why not.
     function nameProblem(name) {
-        if (name === '') return NO_NAME;
-        if (name.length > MAX_NAME_LENGTH) return LONG_NAME;
+        if (name === '') return words.noName;
+        if (name.length > MAX_NAME_LENGTH) return fill(words.longName, { most: MAX_NAME_LENGTH });
         return null;
     }
 
@@ -236,13 +231,16 @@ export function attachSavedSetups(section, page) {
         if (
             taken &&
             !(await ask(askDialog, {
-                title: 'Přepsat uloženou sestavu?',
-                message: `Sestava „${name}“ už je uložená (${summaryOf(page.shownTexts(taken))}). Přepsat ji tím, co je teď v polích?`,
-                keep: 'Ponechat uloženou',
-                take: 'Přepsat',
+                title: words.askReplace,
+                message: fill(words.askReplaceMessage, {
+                    name,
+                    summary: summaryOf(page.shownTexts(taken)),
+                }),
+                keep: words.keepSaved,
+                take: words.replace,
             }))
         ) {
-            say(`Sestava „${name}“ zůstala, jak byla.`);
+            say(fill(words.keptAsWas, { name }));
             return;
         }
         // Looked up again: another tab may have changed the list while the dialog was open.
@@ -257,11 +255,7 @@ export function attachSavedSetups(section, page) {
         if (page.compared()?.name === name) page.compare(setup);
         render();
         if (keep()) {
-            say(
-                index >= 0
-                    ? `Sestava „${name}“ přepsána; předchozí obsah vrátí tlačítko „Vrátit přepsání“.`
-                    : `Sestava „${name}“ uložena.`,
-            );
+            say(index >= 0 ? fill(words.savedOver, { name }) : fill(words.saved, { name }));
         }
     }
 
@@ -269,7 +263,7 @@ export function attachSavedSetups(section, page) {
     // asks first), never over the one named there before.
     function open(setup) {
         nameField.value = setup.name;
-        say(`Otevřena sestava „${setup.name}“.`);
+        say(fill(words.opened, { name: setup.name }));
         page.open(setup);
     }
 
@@ -277,7 +271,7 @@ export function attachSavedSetups(section, page) {
         const compared = page.compared() === setup ? null : setup;
         page.compare(compared);
         render([index, 'compare']);
-        say(compared ? `Porovnává se se sestavou „${setup.name}“.` : 'Porovnávání skončilo.');
+        say(compared ? fill(words.comparing, { name: setup.name }) : words.notComparing);
     }
 
     // The name becomes a field: Enter (or leaving it) renames, Escape keeps the name.
@@ -286,7 +280,7 @@ export function attachSavedSetups(section, page) {
         input.type = 'text';
         input.value = setup.name;
         input.autocomplete = 'off';
-        input.setAttribute('aria-label', `Nový název sestavy „${setup.name}“`);
+        input.setAttribute('aria-label', fill(words.newName, { name: setup.name }));
         list.children[index].querySelector('.setup-name').replaceWith(input);
         input.focus();
         input.select();
@@ -302,12 +296,12 @@ export function attachSavedSetups(section, page) {
                     return false;
                 }
                 if (setups.some((other) => other !== setup && other.name === name)) {
-                    say(`Sestava „${name}“ už je uložená; zvolte jiný název.`);
+                    say(fill(words.nameTaken, { name }));
                     return false;
                 }
                 const old = setup.name;
                 setup.name = name;
-                if (keep()) say(`Sestava „${old}“ přejmenována na „${name}“.`);
+                if (keep()) say(fill(words.renamed, { old, name }));
                 if (page.compared() === setup) page.compare(setup);
             }
             finished = true;
@@ -328,7 +322,7 @@ export function attachSavedSetups(section, page) {
         undoable.push({ kind: 'delete', setup, index, entry });
         if (page.compared() === setup) page.compare(null);
         render([Math.min(index, setups.length - 1), 'open']);
-        if (keep()) say(`Sestava „${setup.name}“ smazána.`);
+        if (keep()) say(fill(words.deletedOne, { name: setup.name }));
     }
 
     // Takes back the latest delete or save over a name: a deleted setup returns where it was
@@ -356,7 +350,7 @@ export function attachSavedSetups(section, page) {
         render([setups.indexOf(restored), 'open']);
         if (keep()) {
             forgetRemoved(step.entry);
-            say(`Sestava „${restored.name}“ vrácena.`);
+            say(fill(words.undone, { name: restored.name }));
         }
         // Offered again for the step before, the focus stays on the button.
         if (!undo.hidden) undo.focus();
@@ -381,8 +375,8 @@ export function attachSavedSetups(section, page) {
         renderRemoved(index);
         say(
             restored.name === entry.name
-                ? `Sestava „${restored.name}“ obnovena.`
-                : `Sestava „${entry.name}“ obnovena pod názvem „${restored.name}“.`,
+                ? fill(words.restored, { name: restored.name })
+                : fill(words.restoredAs, { name: entry.name, as: restored.name }),
         );
     }
     removedList.addEventListener('click', (event) => {
@@ -409,7 +403,7 @@ export function attachSavedSetups(section, page) {
 
     section.querySelector('#export-setups').addEventListener('click', () => {
         if (setups.length === 0) {
-            say('Zatím není uložená žádná sestava.');
+            say(words.nothingToExport);
             return;
         }
         const link = document.createElement('a');
@@ -420,7 +414,7 @@ export function attachSavedSetups(section, page) {
         link.click();
         // The download has its own copy by then.
         setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-        say(`Sestavy zapsány do souboru ${FILE_NAME}.`);
+        say(fill(words.exported, { file: FILE_NAME }));
     });
 
     // A file read adds its setups to the list: one already listed (the same name and texts) is
@@ -432,14 +426,12 @@ export function attachSavedSetups(section, page) {
         if (!file) return;
         let read;
         try {
-            if (file.size > MAX_FILE_SIZE)
-                throw new SetupsDocumentError('je příliš velký na soubor sestav');
+            if (file.size > MAX_FILE_SIZE) throw new SetupsDocumentError(words.tooLarge);
             read = readDocument(await file.text());
         } catch (error) {
             if (!(error instanceof SetupsDocumentError)) console.error(error);
-            const reason =
-                error instanceof SetupsDocumentError ? error.message : 'nepodařilo se ho přečíst';
-            say(`Soubor „${file.name}“ nelze načíst: ${reason}. Sestavy zůstaly, jak byly.`);
+            const reason = error instanceof SetupsDocumentError ? error.message : words.unreadable;
+            say(fill(words.notImported, { file: file.name, reason }));
             return;
         } finally {
             fileInput.value = '';
@@ -455,8 +447,8 @@ export function attachSavedSetups(section, page) {
         if (keep()) {
             say(
                 added === 0
-                    ? `Všechny sestavy ze souboru „${file.name}“ už v seznamu jsou.`
-                    : `Ze souboru „${file.name}“ ${addedCount(added)}.`,
+                    ? fill(words.allThere, { file: file.name })
+                    : fill(words.imported, { file: file.name, added: counted(words.added, added) }),
             );
         }
     });

@@ -4,6 +4,8 @@
 //     "setups": [{ "name": …, "separator": …, "texts": { "v": …, "g": …, … } }] }
 // separator is the decimal separator the texts were typed with. Local storage is the site's own
 // and no cache: a new build of the site, and its service worker, leave it as it is.
+import { setups as words } from '#words';
+
 import { SETUP_KEYS } from './setup-fields.js';
 
 export const STORAGE_KEY = 'otacky-sestavy';
@@ -18,10 +20,6 @@ const MAX_SETUPS = 1000;
 
 // A document that is not one of ours, or is damaged; the message says which, for the rider.
 export class SetupsDocumentError extends Error {}
-
-const NOT_OURS = 'není to soubor sestav z této stránky';
-const DAMAGED = 'je poškozený';
-const NEWER = 'je z novější verze stránky; otevřete ji znovu, až se aktualizuje';
 
 const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 const isText = (value, length) => typeof value === 'string' && value.length <= length;
@@ -47,11 +45,11 @@ export function readSetup(setup) {
         !isText(setup.separator, 4) ||
         !isObject(setup.texts)
     ) {
-        throw new SetupsDocumentError(DAMAGED);
+        throw new SetupsDocumentError(words.damaged);
     }
     for (const [key, text] of Object.entries(setup.texts)) {
         if (!SETUP_KEYS.includes(key) || !isText(text, MAX_TEXT_LENGTH))
-            throw new SetupsDocumentError(DAMAGED);
+            throw new SetupsDocumentError(words.damaged);
     }
     return {
         name: setup.name.trim(),
@@ -66,7 +64,7 @@ export function readDocument(text) {
     try {
         document = JSON.parse(text);
     } catch {
-        throw new SetupsDocumentError(NOT_OURS);
+        throw new SetupsDocumentError(words.notOurs);
     }
     if (
         !isObject(document) ||
@@ -74,11 +72,11 @@ export function readDocument(text) {
         !Number.isInteger(document.version) ||
         document.version < 1
     ) {
-        throw new SetupsDocumentError(NOT_OURS);
+        throw new SetupsDocumentError(words.notOurs);
     }
-    if (document.version > VERSION) throw new SetupsDocumentError(NEWER);
+    if (document.version > VERSION) throw new SetupsDocumentError(words.newer);
     if (!Array.isArray(document.setups) || document.setups.length > MAX_SETUPS)
-        throw new SetupsDocumentError(DAMAGED);
+        throw new SetupsDocumentError(words.damaged);
     return document.setups.map(readSetup);
 }
 

@@ -6,11 +6,11 @@
 // fields as they are then: the code is on its way for a moment only). Should it not arrive (a
 // dropped connection), the status line says so, nothing stored or typed changes, and the next
 // reach asks again.
+import { onDemand } from '#words';
+
 import { REMOVED_KEY } from './removed-setups.js';
 import { STORAGE_KEY } from './setup-store.js';
 
-const NOT_LOADED =
-    'Uložené sestavy se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.';
 const KEYS = [STORAGE_KEY, REMOVED_KEY];
 
 // Whether this browser holds setups or removed ones (where it refuses storage, it holds none).
@@ -47,7 +47,7 @@ export function attachSetupsOnDemand(section, page) {
                 section.removeAttribute('aria-busy');
                 attached = attachSavedSetups(section, page);
                 section.dataset.ready = 'true';
-                if (status.textContent === NOT_LOADED) status.textContent = '';
+                if (status.textContent === onDemand.setups) status.textContent = '';
                 const clicked = pending;
                 pending = null;
                 clicked?.click();
@@ -57,7 +57,7 @@ export function attachSetupsOnDemand(section, page) {
                 section.removeAttribute('aria-busy');
                 loading = null;
                 pending = null;
-                status.textContent = NOT_LOADED;
+                status.textContent = onDemand.setups;
             },
         );
         return loading;

@@ -6,6 +6,8 @@
 // each successful press and read when the page opens. A page in another language writes the
 // numbers with its own separator; a link without one (made before links carried it) opens as
 // typed. The texts are data only: they go into the fields as text, never as markup.
+import { links as words } from '#words';
+
 import { SETUP_KEYS } from './setup-fields.js';
 
 const ALWAYS_WRITTEN = ['v', 'g', 'c', 'z1', 'z2', 'p'];
@@ -51,10 +53,7 @@ export function readShareLink(hash) {
 // share sheet where the browser has one. pressFirst() resolves to true when the press gave a result
 // and its link is in the address.
 export function attachShareButtons(copyButton, shareButton, status, byHand, pressFirst) {
-    const copied =
-        location.protocol === 'file:'
-            ? 'Odkaz zkopírován. Stránka je otevřená ze souboru, takže odkaz otevře jen tento počítač.'
-            : 'Odkaz zkopírován.';
+    const copied = location.protocol === 'file:' ? words.copiedFromFile : words.copied;
     copyButton.addEventListener('click', async () => {
         byHand.hidden = true;
         status.textContent = '';
@@ -63,7 +62,7 @@ export function attachShareButtons(copyButton, shareButton, status, byHand, pres
             await navigator.clipboard.writeText(location.href);
             status.textContent = copied;
         } catch {
-            status.textContent = 'Odkaz se nepodařilo zkopírovat sám; zkopírujte ho z pole:';
+            status.textContent = words.copyByHand;
             byHand.hidden = false;
             const field = byHand.querySelector('input');
             field.value = location.href;

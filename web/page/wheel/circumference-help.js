@@ -6,8 +6,11 @@
 // "Obvod kola [m]", gives the speed the bike really goes. Every figure and message is the module's.
 // The helpers read numbers typed with "," or "." alike. A circumference no Jawa 20, 21 or 23 has
 // is said to be unusual beside the figure, and the button asks before taking it.
+import { helpers as words } from '#words';
+
 import { ask } from '../ask-dialog.js';
-import { failureText } from '../calculator/window-rules.js';
+import { fill } from '../wording.js';
+import { helperFailureText } from './helper-failure.js';
 import { eitherSeparator, unusualCircumference } from './helper-figures.js';
 
 // Ties a helper's inputs to its output and button (if it has one). `figures(otacky, texts,
@@ -51,10 +54,14 @@ function attachHelper(
         if (
             unusual &&
             !(await ask(question, {
-                title: 'Dosadit neobvyklý obvod?',
-                message: `${unusual} Dosadit přesto ${taken} m do pole „Obvod kola [m]:“?`,
-                keep: 'Nedosazovat',
-                take: 'Dosadit',
+                title: words.askUnusual,
+                message: fill(words.askUnusualMessage, {
+                    unusual,
+                    circumference: taken,
+                    field: document.querySelector(`label[for="${circumference.id}"]`).textContent,
+                }),
+                keep: words.keepCircumference,
+                take: words.takeCircumference,
             }))
         )
             return;
@@ -67,10 +74,10 @@ function attachHelper(
 
 // What the dial's error is, in words: the module's signed per cent of the true speed.
 function dialError(error) {
-    if (error === '0') return 'tachometr ukazuje přesně';
+    if (error === '0') return words.dialExact;
     return error.startsWith('-')
-        ? `tachometr ukazuje o ${error.slice(1)}\u00a0% méně`
-        : `tachometr ukazuje o ${error}\u00a0% více`;
+        ? fill(words.dialLess, { percent: error.slice(1) })
+        : fill(words.dialMore, { percent: error });
 }
 
 // The circumference the speedometer was set for: a number as typed, or a tyre size's rolling
@@ -80,6 +87,13 @@ function setForCircumference(otacky, text, separator) {
     const tyre = otacky.tyreCircumference(text, separator);
     return tyre.kind === 'OK' ? tyre.rolling : text;
 }
+
+// What a helper shows when the module cannot answer.
+const failed = (otacky, outcome, used) => ({
+    outcome,
+    text: helperFailureText(outcome, otacky.decimalSeparator(used)),
+    unusual: null,
+});
 
 // What is unusual about a circumference the module wrote, or null.
 const unusualOf = (otacky, text, used) =>
@@ -104,11 +118,10 @@ export function attachCircumferenceHelp(field, calculation, separator) {
         separator,
         (otacky, [size], used) => {
             const outcome = otacky.tyreCircumference(size, used);
-            if (outcome.kind !== 'OK')
-                return { outcome, text: failureText(outcome.text), unusual: null };
+            if (outcome.kind !== 'OK') return failed(otacky, outcome, used);
             return {
                 outcome,
-                text: `Volný obvod ${outcome.free} m, valivý ${outcome.rolling} m`,
+                text: fill(words.tyre, outcome),
                 unusual: unusualOf(otacky, outcome.rolling, used),
             };
         },
@@ -129,11 +142,10 @@ export function attachCircumferenceHelp(field, calculation, separator) {
                 either(otacky, distance, used),
                 used,
             );
-            if (outcome.kind !== 'OK')
-                return { outcome, text: failureText(outcome.text), unusual: null };
+            if (outcome.kind !== 'OK') return failed(otacky, outcome, used);
             return {
                 outcome,
-                text: `Obvod ${outcome.text} m`,
+                text: fill(words.rollOut, { circumference: outcome.text }),
                 unusual: unusualOf(otacky, outcome.text, used),
             };
         },
@@ -149,11 +161,13 @@ export function attachCircumferenceHelp(field, calculation, separator) {
         (otacky, [shows, setFor, now], used) => {
             const setForMetres = setForCircumference(otacky, either(otacky, setFor, used), used);
             const outcome = otacky.trueSpeed(either(otacky, shows, used), setForMetres, now, used);
-            if (outcome.kind !== 'OK')
-                return { outcome, text: failureText(outcome.text), unusual: null };
+            if (outcome.kind !== 'OK') return failed(otacky, outcome, used);
             return {
                 outcome,
-                text: `Skutečná rychlost ${outcome.text} km/h; ${dialError(outcome.error)}.`,
+                text: fill(words.trueSpeed, {
+                    speed: outcome.text,
+                    error: dialError(outcome.error),
+                }),
                 unusual: unusualOf(otacky, setForMetres, used),
             };
         },

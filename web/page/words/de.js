@@ -1,0 +1,300 @@
+// The page's words in German, as riders and Schrauber say them: "Ritzel" and "Kettenrad", "Gang",
+// "U/min", a saved bike's figures a "Setup". The keys are the Czech catalogue's (cs.js).
+
+export const language = {
+    code: 'de',
+    folder: 'de/',
+    locale: 'de-DE',
+    name: 'Deutsch',
+    offer: 'Dieser Rechner auf Deutsch',
+};
+
+export const form = {
+    TForm1: 'Motordrehzahl für Jawa 20, 21, 23',
+    Label1: 'Fahrgeschwindigkeit [km/h]:',
+    Label2: 'Eingelegter Gang:',
+    Label3: 'Radumfang [m]:',
+    Label4: 'Zähnezahl des Ritzels [Z]:',
+    Label5: 'Zähnezahl des Kettenrads [Z]:',
+    Label6: 'Motordrehzahl:',
+    Label8: 'Für Fahrer und Schrauber der Jawa 20, 21 und 23',
+    Label9: 'Primärübersetzung:',
+    Label10: 'Primärübersetzung "9/34" = 3,78',
+    Label11: 'Primärübersetzung "11/34" = 3,09',
+    Label12: 'Primärübersetzung "14/34" = 2,43',
+    Label13: 'Bei anderen Primärtrieben muss die Primärübersetzung selbst berechnet werden',
+    Label14:
+        'Jeder misst den Umfang des Rades, an dem er die Geschwindigkeit misst, selbst und gibt den Wert ins Programm ein',
+    Label15: 'U/min',
+    Button1: 'Motordrehzahl berechnen',
+};
+
+export const page = {
+    description:
+        'Drehzahlrechner für die Dreigang-Motorräder Jawa 20, 21 und 23: aus Fahrgeschwindigkeit, eingelegtem Gang, Radumfang, Ritzel, Kettenrad und Primärübersetzung berechnet er die Motordrehzahl auf Zehntel U/min.',
+    otherLanguages: 'Die Seite in anderen Sprachen',
+    speedUp: 'Geschwindigkeit erhöhen',
+    speedDown: 'Geschwindigkeit verringern',
+    gearUp: 'Einen Gang höher',
+    gearDown: 'Einen Gang niedriger',
+    pinionUp: 'Ritzel einen Zahn mehr',
+    pinionDown: 'Ritzel einen Zahn weniger',
+    sprocketUp: 'Kettenrad einen Zahn mehr',
+    sprocketDown: 'Kettenrad einen Zahn weniger',
+    turns: 'Radumdrehungen beim Abrollen',
+    distance: 'auf der Strecke [m]',
+    indicated: 'Tacho zeigt [km/h]',
+    setFor: 'Tacho eingestellt auf Umfang [m]',
+    links: 'Anzahl der Kettenglieder',
+    pitch: 'Kettenteilung [mm]',
+    chainPinion: 'Kette läuft auf Ritzel [Z]',
+    chainSprocket: 'und Kettenrad [Z]',
+    tyreSize: 'Reifengröße:',
+    useTyre: 'Abrollumfang übernehmen',
+    useRollOut: 'Umfang übernehmen',
+    setForExample: '1,7 oder 2.75-16',
+    speedometerHint:
+        'Der Umfang oder die Reifengröße, für die der Tacho richtig anzeigte; jetzt gilt der Radumfang oben.',
+    chainTitle: 'Kette am Motorrad',
+    chainHint:
+        'Mit der Anzahl der Kettenglieder sagt die Rechnung, welche Kette Ritzel und Kettenrad aus den Feldern oben brauchen.',
+    limit: 'Höchstdrehzahl',
+    limitHint: 'Leer: ohne Grenze',
+    gearTableCaption: 'Drehzahl bei dieser Geschwindigkeit',
+    gearColumn: 'Eingelegter Gang',
+    engineSpeedColumn: 'Motordrehzahl',
+    limitSpeedColumn: 'Geschwindigkeit bei Höchstdrehzahl',
+    differenceColumn: 'Unterschied zum vorigen',
+    previous: 'vorige',
+    matrixCaption: 'Drehzahl nach Ritzel und Kettenrad',
+    sprocket: 'Kettenrad',
+    pinion: 'Ritzel',
+    matrixHint:
+        'Motordrehzahl bei der eingegebenen Fahrgeschwindigkeit und dem eingelegten Gang. Eine gewählte Zelle übernimmt ihr Ritzel und Kettenrad in die Rechnung.',
+    matrixLimitNote: ' Hinterlegte Zellen liegen über der Höchstdrehzahl.',
+    copyLink: 'Link kopieren',
+    share: 'Teilen',
+    print: 'Drucken',
+    linkField: 'Link zu diesem Setup',
+    hearingTitle: 'Drehzahl nach Gehör',
+    hearingHow:
+        'Das Telefon an den Auspuff halten und das Gas gleich halten. Der Ton wird nur angehört: nichts wird aufgenommen, gespeichert oder gesendet.',
+    hearingRange: 'Drehzahlbereich',
+    hearingWhole: '900–12 000 U/min',
+    hearingAround: 'Um die berechnete Drehzahl',
+    hearingIdle: 'Leerlauf (900–3000 U/min)',
+    heardRpm: 'Drehzahl nach Gehör [U/min]:',
+    heardAsLimit: 'Als Höchstdrehzahl übernehmen',
+    hearingPlot:
+        'Wie sich der Ton mit der Periode wiederholt: die volle Linie markiert die Dauer einer Motorumdrehung, die gestrichelten ihre Vielfachen.',
+    setupsTitle: 'Gespeicherte Setups',
+    setupName: 'Name des Setups:',
+    setupNameExample: 'Opas Pionýr 21',
+    saveSetup: 'Setup speichern',
+    setupsHint:
+        'Speichert alles Eingegebene: die Felder der Rechnung, die Höchstdrehzahl, den Reifen, den Tacho und die Kette.',
+    noSetups: 'Noch kein Setup gespeichert.',
+    exportSetups: 'In Datei speichern',
+    importSetups: 'Aus Datei laden',
+    removedSetups: 'Entfernte Setups',
+    removedHint:
+        'Gelöschte und überschriebene Setups werden hier 30 Tage aufbewahrt; „Wiederherstellen“ holt sie in die Liste zurück.',
+    version: 'Motordrehzahl Jawa, Version',
+};
+
+export const app = {
+    name: 'Motordrehzahl Jawa',
+    shortName: 'Drehzahl',
+    description: 'Motordrehzahl für Jawa 20, 21 und 23 berechnen',
+};
+
+export const calculator = {
+    gearNote: 'Der eingelegte Gang muss 1, 2 oder 3 sein.',
+    notLoaded:
+        'Die Rechnung konnte nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut',
+    noWebAssembly:
+        'Dieser Browser kann kein WebAssembly, ohne das die Rechnung nicht funktioniert. Öffnen Sie die Seite in einem neueren Browser',
+};
+
+export const helpers = {
+    tyre: 'Freier Umfang {free} m, Abrollumfang {rolling} m',
+    rollOut: 'Umfang {circumference} m',
+    trueSpeed: 'Tatsächliche Geschwindigkeit {speed} km/h; {error}.',
+    dialExact: 'der Tacho zeigt genau',
+    dialLess: 'der Tacho zeigt {percent}\u00a0% zu wenig',
+    dialMore: 'der Tacho zeigt {percent}\u00a0% zu viel',
+    unusualCircumference:
+        'Ungewöhnlicher Umfang: die Räder der Jawa 20, 21 und 23 haben meist {lowest}–{highest} m.',
+    unusualShift:
+        'Ungewöhnliche Verschiebung: die Kettenspanner verschieben das Hinterrad meist höchstens um {most} mm.',
+    askUnusual: 'Ungewöhnlichen Umfang übernehmen?',
+    askUnusualMessage: '{unusual} Trotzdem {circumference} m in das Feld „{field}“ übernehmen?',
+    keepCircumference: 'Nicht übernehmen',
+    takeCircumference: 'Übernehmen',
+    unusable:
+        'Feld „{field}“: „{typed}“ ist nicht verwendbar; geben Sie {expected} ein, zum Beispiel {example}',
+    expected: {
+        pitch: 'die Teilung in Millimetern größer als null',
+        links: 'eine ganze Anzahl Glieder größer als null',
+        teeth: 'eine Zähnezahl größer als null',
+        turns: 'eine Anzahl Radumdrehungen größer als null',
+        distance: 'die Strecke in Metern größer als null',
+        indicated: 'die Tachoanzeige, null oder mehr',
+        setFor: 'den Radumfang in Metern größer als null oder eine Reifengröße',
+        circumference: 'den Radumfang in Metern größer als null',
+    },
+    notATyreSize:
+        "'{typed}' ist keine Reifengröße, wie sie auf der Reifenflanke steht, zum Beispiel {example} oder 90/90-16",
+    chainTooShort:
+        'Eine Kette mit {links} Gliedern ist für Ritzel {pinion} und Kettenrad {sprocket} zu kurz',
+    outOfRange:
+        '{result} liegt außerhalb des Bereichs, der sich schreiben lässt; prüfen Sie die eingegebenen Werte',
+    results: {
+        rollOut: 'Der Umfang aus der Abrollmessung',
+        chain: 'Die Kettenlänge oder die Achsverschiebung',
+        trueSpeed: 'Die tatsächliche Geschwindigkeit',
+        dialError: 'Die Tachoabweichung',
+    },
+};
+
+export const chain = {
+    links: { one: '{count} Glied', other: '{count} Glieder' },
+    pair: 'Ritzel {pinion} und Kettenrad {sprocket}',
+    odd: ' (ungerade Anzahl, also mit gekröpftem Glied)',
+    fresh: 'Neue Kette ohne gekröpftes Glied: {links}.',
+    tooShort:
+        '{pair}: die Kette mit {links} Gliedern vom Motorrad{odd} reicht dafür nicht. {fresh}',
+    stays: '{pair}: mit der Kette mit {links} Gliedern vom Motorrad{odd} bleibt die Hinterachse, wo sie ist. {fresh}',
+    forwards:
+        '{pair}: mit der Kette mit {links} Gliedern vom Motorrad{odd} wandert die Hinterachse {distance} mm nach vorn.',
+    backwards:
+        '{pair}: mit der Kette mit {links} Gliedern vom Motorrad{odd} wandert die Hinterachse {distance} mm nach hinten.',
+};
+
+export const gearing = {
+    gears: ['1. Gang', '2. Gang', '3. Gang'],
+    overLimit: 'über dem Limit',
+    chartTitle: 'Motordrehzahl nach Fahrgeschwindigkeit im 1. bis 3. Gang',
+    speedAxis: 'Fahrgeschwindigkeit [km/h]',
+    rpmAxis: 'Motordrehzahl [U/min]',
+    leavingOne: 'Die Linie des {gear}. Gangs läuft über den oberen Rand des Diagramms hinaus.',
+    leavingMany:
+        'Die Linien des {gears} und {last} Gangs laufen über den oberen Rand des Diagramms hinaus.',
+    leavingGear: '{gear}.',
+    leavingJoin: ', ',
+    comparedSetup: 'Setup „{name}“',
+    comparedPress: 'vorige Rechnung',
+    comparedWith:
+        'Unterschied zu: {whose} (Ritzel {pinion}, Kettenrad {sprocket}, Primärübersetzung {primary}, Radumfang {circumference} m).',
+    differenceFromSetup: 'Unterschied zum Setup „{name}“',
+};
+
+export const sheet = {
+    noResult:
+        'Die Felder auf diesem Blatt ergeben kein Ergebnis: {reason} Die Motordrehzahl und alles darunter stammt aus der letzten Rechnung, die ein Ergebnis ergab.',
+    printed: 'Gedruckt am {date}',
+    setup: 'Setup „{name}“, gedruckt am {date}',
+    changedSetup: 'Nach Setup „{name}“, geändert; gedruckt am {date}',
+};
+
+export const links = {
+    copied: 'Link kopiert.',
+    copiedFromFile:
+        'Link kopiert. Die Seite ist aus einer Datei geöffnet, der Link öffnet sich also nur auf diesem Computer.',
+    copyByHand: 'Der Link ließ sich nicht selbst kopieren; kopieren Sie ihn aus dem Feld:',
+};
+
+export const onDemand = {
+    setups: 'Die gespeicherten Setups konnten nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
+    hearing:
+        'Das Zuhören konnte nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
+};
+
+export const setups = {
+    refused:
+        'Der Browser hat das Speichern der Setups nicht erlaubt (privates Fenster, oder der Speicher ist voll oder abgeschaltet). Bis die Seite geschlossen wird, bleiben sie in der Liste; dauerhaft sichern Sie sie mit „In Datei speichern“.',
+    noName: 'Geben Sie einen Namen für das Setup ein.',
+    longName: 'Der Name des Setups ist länger als {most} Zeichen; kürzen Sie ihn.',
+    fileName: 'otacky-setups.json',
+    added: { one: '{count} Setup hinzugekommen', other: '{count} Setups hinzugekommen' },
+    summary: 'Ritzel {pinion}, Kettenrad {sprocket}, Primär {primary}, Umfang {circumference} m',
+    undoDelete: 'Löschen rückgängig',
+    undoReplace: 'Überschreiben rückgängig',
+    undoLabel: '{undo}: Setup „{name}“',
+    open: 'Öffnen',
+    openLabel: 'Setup „{name}“ öffnen',
+    compare: 'Vergleichen',
+    compareLabel: 'Mit Setup „{name}“ vergleichen',
+    rename: 'Umbenennen',
+    renameLabel: 'Setup „{name}“ umbenennen',
+    delete: 'Löschen',
+    deleteLabel: 'Setup „{name}“ löschen',
+    restore: 'Wiederherstellen',
+    restoreLabel: 'Setup „{name}“ wiederherstellen',
+    newName: 'Neuer Name für Setup „{name}“',
+    removedNote: '; {reason} {when}',
+    deleted: 'gelöscht',
+    replaced: 'überschrieben',
+    today: 'heute',
+    yesterday: 'gestern',
+    daysAgo: { one: 'vor {count} Tag', other: 'vor {count} Tagen' },
+    askReplace: 'Gespeichertes Setup überschreiben?',
+    askReplaceMessage:
+        'Das Setup „{name}“ ist schon gespeichert ({summary}). Mit dem überschreiben, was jetzt in den Feldern steht?',
+    keepSaved: 'Gespeichertes behalten',
+    replace: 'Überschreiben',
+    keptAsWas: 'Setup „{name}“ ist geblieben, wie es war.',
+    savedOver:
+        'Setup „{name}“ überschrieben; den vorigen Inhalt holt „Überschreiben rückgängig“ zurück.',
+    saved: 'Setup „{name}“ gespeichert.',
+    opened: 'Setup „{name}“ geöffnet.',
+    comparing: 'Verglichen wird mit Setup „{name}“.',
+    notComparing: 'Vergleich beendet.',
+    nameTaken: 'Ein Setup „{name}“ ist schon gespeichert; wählen Sie einen anderen Namen.',
+    renamed: 'Setup „{old}“ in „{name}“ umbenannt.',
+    deletedOne: 'Setup „{name}“ gelöscht.',
+    undone: 'Setup „{name}“ zurückgeholt.',
+    restored: 'Setup „{name}“ wiederhergestellt.',
+    restoredAs: 'Setup „{name}“ unter dem Namen „{as}“ wiederhergestellt.',
+    nothingToExport: 'Es ist noch kein Setup gespeichert.',
+    exported: 'Setups in die Datei {file} geschrieben.',
+    tooLarge: 'sie ist zu groß für eine Setup-Datei',
+    unreadable: 'sie ließ sich nicht lesen',
+    notOurs: 'das ist keine Setup-Datei dieser Seite',
+    damaged: 'sie ist beschädigt',
+    newer: 'sie stammt aus einer neueren Version der Seite; öffnen Sie die Seite erneut, wenn sie aktualisiert ist',
+    notImported:
+        'Die Datei „{file}“ lässt sich nicht laden: {reason}. Die Setups sind geblieben, wie sie waren.',
+    allThere: 'Alle Setups aus der Datei „{file}“ sind schon in der Liste.',
+    imported: 'Aus der Datei „{file}“: {added}.',
+};
+
+export const hearing = {
+    start: 'Motor anhören',
+    stop: 'Zuhören beenden',
+    starting: 'Das Mikrofon startet…',
+    listening: 'Hört zu…',
+    stopped: 'Zuhören beendet.',
+    highest: 'Höchste seit Beginn des Zuhörens: {rpm} U/min',
+    roadSpeed: 'Das sind im eingelegten Gang {speed} km/h.',
+    noRoadSpeed:
+        'Aus dieser Drehzahl lässt sich keine Fahrgeschwindigkeit berechnen: prüfen Sie die Felder der Rechnung.',
+    notCalculated:
+        'Die Drehzahl ist noch nicht berechnet: gehört wird im ganzen Bereich 900–12 000 U/min.',
+    tooShort: 'unsicher: noch zu wenig Ton',
+    noPulses: 'unsicher: im Ton sind keine regelmäßigen Auspuffstöße (nur Rauschen oder ein Ton)',
+    outsideRange: 'unsicher: die Drehzahl liegt außerhalb des gewählten Bereichs',
+    twoCandidates:
+        'unsicher: es können {lower} oder {higher} U/min sein; engen Sie den Bereich ein',
+    unreadable: 'unsicher: der Ton lässt sich nicht lesen',
+    notSecure:
+        'Das Mikrofon geht nur auf einer gesicherten Seite (https): öffnen Sie den Rechner über https.',
+    unsupported:
+        'Dieser Browser kann das Mikrofon nicht anhören. Nehmen Sie einen neueren Browser.',
+    refused:
+        'Der Browser hat das Mikrofon nicht erlaubt. Erlauben Sie das Mikrofon für diese Seite und versuchen Sie es erneut.',
+    noMicrophone:
+        'Es wurde kein Mikrofon gefunden. Schließen Sie ein Mikrofon an und versuchen Sie es erneut.',
+    busy: 'Das Mikrofon ist nicht verfügbar: vielleicht benutzt es ein anderes Programm. Schließen Sie es und versuchen Sie es erneut.',
+    failed: 'Das Mikrofon ließ sich nicht starten. Versuchen Sie es erneut.',
+};
