@@ -1,8 +1,10 @@
 // Screenshots of the web edition in Chromium, to look at after changing the page: phone (360 × 740,
 // touch) and desktop (1280 × 800) widths, light and dark: the start, a result, a changed sprocket
 // beside the previous one, the same with an engine's limit (the shift diagram), two saved setups,
-// one of them compared, and the error box.
-//   node tools/web-screenshots.mjs [output folder]     (default: web-screenshots; needs the site built)
+// one of them compared, and the error box; in Czech, or on another language's page in a browser
+// of that language.
+//   node tools/web-screenshots.mjs [output folder] [cs|sk|pl|de|en]
+//   (default: web-screenshots, cs; needs the site built)
 import { mkdirSync } from 'node:fs';
 
 import { launchBrowser } from './lib/browsers.mjs';
@@ -11,6 +13,7 @@ import { startServer, stopServer } from './lib/static-server.mjs';
 
 const press = (page, start) => (start ? afterPress(page, start) : pressCalculate(page));
 const outputDir = process.argv[2] ?? 'web-screenshots';
+const language = process.argv[3] ?? 'cs';
 const siteDir = new URL('../build/web/site', import.meta.url).pathname;
 const VIEWPORTS = {
     phone: { width: 360, height: 740, hasTouch: true, isMobile: true, deviceScaleFactor: 2 },
@@ -19,14 +22,14 @@ const VIEWPORTS = {
 
 mkdirSync(outputDir, { recursive: true });
 const { server, url } = await startServer(siteDir);
-const browser = await launchBrowser('chromium', 'cs');
+const browser = await launchBrowser('chromium', language);
 try {
     for (const [name, viewport] of Object.entries(VIEWPORTS)) {
         for (const scheme of ['light', 'dark']) {
             const page = await browser.newPage();
             await page.setViewport(viewport);
             await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
-            await page.goto(url);
+            await page.goto(language === 'cs' ? url : `${url}${language}/`);
             await page.waitForSelector('html[data-ready]');
             await page.screenshot({ path: `${outputDir}/${name}-${scheme}-start.png`, fullPage: true });
             await press(page);
@@ -43,7 +46,9 @@ try {
             for (const [setupName, sprocket] of [['Pérák 1956', '55'], ['Kývačka s rozetou 52', '52']]) {
                 await page.$eval('#Edit5', (field, text) => { field.value = text; }, sprocket);
                 await page.$eval('#setup-name', (field, text) => { field.value = text; }, setupName);
-                await page.click('#save-setup');
+                // Clicked from the page: after a full-page shot of a phone's page, puppeteer's own
+                // clicks can land off the button.
+                await page.$eval('#save-setup', (button) => button.click());
             }
             await press(page, () => page.click('#setup-list li:first-child [data-action="compare"]'));
             await page.screenshot({ path: `${outputDir}/${name}-${scheme}-setups.png`, fullPage: true });

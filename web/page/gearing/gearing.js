@@ -88,7 +88,9 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     // computes and writes it (a no-break space keeps the percentage whole on a narrow screen).
     function difference({ difference: rpm, percent }) {
         if (rpm === null || rpm === '') return '—';
-        return percent === '' ? `${rpm} ot/min` : `${rpm} ot/min (${percent}\u00a0%)`;
+        return percent === ''
+            ? fill(words.difference, { rpm })
+            : fill(words.differencePercent, { rpm, percent });
     }
 
     // The gears table, at the entered speed, from one call to the module, each engine speed over

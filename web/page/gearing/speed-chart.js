@@ -5,6 +5,8 @@
 // module (`write`).
 import { gearing as words } from '#words';
 
+import { fill } from '../wording.js';
+
 const SVG = 'http://www.w3.org/2000/svg';
 const MARGIN = { left: 64, right: 16, top: 16, bottom: 48 };
 
@@ -148,7 +150,7 @@ export function renderSpeedChart(
                     'text-anchor': 'end',
                     class: `line-label gear-${line.gear}`,
                 },
-                `${line.gear}.`,
+                fill(words.lineLabel, { gear: line.gear }),
             ),
         );
     }

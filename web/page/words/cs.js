@@ -165,6 +165,11 @@ export const gearing = {
     rpmAxis: 'Otáčky motoru [ot/min]',
     leavingOne: 'Čára {gear}. rychlosti vede dál nad horní okraj grafu.',
     leavingMany: 'Čáry {gears} a {last} rychlosti vedou dál nad horní okraj grafu.',
+    // The change from the setup beside: its rpm, with its per cent where there is one.
+    difference: '{rpm} ot/min',
+    differencePercent: '{rpm} ot/min ({percent}\u00a0%)',
+    // A gear's line named at its end.
+    lineLabel: '{gear}.',
     leavingGear: '{gear}.',
     leavingJoin: ', ',
     comparedSetup: 'sestava „{name}“',

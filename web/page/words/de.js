@@ -61,10 +61,11 @@ export const page = {
     limit: 'Höchstdrehzahl',
     limitHint: 'Leer: ohne Grenze',
     gearTableCaption: 'Drehzahl bei dieser Geschwindigkeit',
-    gearColumn: 'Eingelegter Gang',
-    engineSpeedColumn: 'Motordrehzahl',
-    limitSpeedColumn: 'Geschwindigkeit bei Höchstdrehzahl',
-    differenceColumn: 'Unterschied zum vorigen',
+    gearColumn: 'Einge\u00adlegter Gang',
+    // Soft hyphens where a phone's narrow table may break a long word.
+    engineSpeedColumn: 'Motor\u00addrehzahl',
+    limitSpeedColumn: 'Tempo bei Höchst\u00addrehzahl',
+    differenceColumn: 'Unter\u00adschied zum vorigen',
     previous: 'vorige',
     matrixCaption: 'Drehzahl nach Ritzel und Kettenrad',
     sprocket: 'Kettenrad',
@@ -180,6 +181,11 @@ export const gearing = {
     leavingOne: 'Die Linie des {gear}. Gangs läuft über den oberen Rand des Diagramms hinaus.',
     leavingMany:
         'Die Linien des {gears} und {last} Gangs laufen über den oberen Rand des Diagramms hinaus.',
+    // The change from the setup beside: its rpm, with its per cent where there is one.
+    difference: '{rpm} U/min',
+    differencePercent: '{rpm} U/min ({percent}\u00a0%)',
+    // A gear's line named at its end.
+    lineLabel: '{gear}.',
     leavingGear: '{gear}.',
     leavingJoin: ', ',
     comparedSetup: 'Setup „{name}“',

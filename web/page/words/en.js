@@ -175,6 +175,11 @@ export const gearing = {
     rpmAxis: 'Engine speed [rpm]',
     leavingOne: 'The line of gear {gear} runs on above the top of the chart.',
     leavingMany: 'The lines of gears {gears} and {last} run on above the top of the chart.',
+    // The change from the setup beside: its rpm, with its per cent where there is one.
+    difference: '{rpm} rpm',
+    differencePercent: '{rpm} rpm ({percent}\u00a0%)',
+    // A gear's line named at its end.
+    lineLabel: '{gear}',
     leavingGear: '{gear}',
     leavingJoin: ', ',
     comparedSetup: 'setup “{name}”',

@@ -65,8 +65,9 @@ export const page = {
     gearTableCaption: 'Obroty przy tej prędkości',
     gearColumn: 'Włączony bieg',
     engineSpeedColumn: 'Obroty silnika',
-    limitSpeedColumn: 'Prędkość przy maksymalnych obrotach',
-    differenceColumn: 'Różnica względem poprzedniego',
+    // Soft hyphens where a phone's narrow table may break a long word.
+    limitSpeedColumn: 'Prędkość przy maksy\u00admalnych obrotach',
+    differenceColumn: 'Różnica względem poprzed\u00adniego',
     previous: 'poprzedni',
     matrixCaption: 'Obroty według zębatek',
     sprocket: 'Zębatka tylna',
@@ -183,6 +184,11 @@ export const gearing = {
     rpmAxis: 'Obroty silnika [obr/min]',
     leavingOne: 'Linia {gear}. biegu biegnie dalej ponad górną krawędź wykresu.',
     leavingMany: 'Linie {gears} i {last} biegu biegną dalej ponad górną krawędź wykresu.',
+    // The change from the setup beside: its rpm, with its per cent where there is one.
+    difference: '{rpm} obr/min',
+    differencePercent: '{rpm} obr/min ({percent}\u00a0%)',
+    // A gear's line named at its end.
+    lineLabel: '{gear}.',
     leavingGear: '{gear}.',
     leavingJoin: ', ',
     comparedSetup: 'zestaw „{name}”',

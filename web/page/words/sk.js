@@ -62,8 +62,9 @@ export const page = {
     gearTableCaption: 'Otáčky pri tejto rýchlosti jazdy',
     gearColumn: 'Zaradená rýchlosť',
     engineSpeedColumn: 'Otáčky motora',
-    limitSpeedColumn: 'Rýchlosť pri najvyšších otáčkach',
-    differenceColumn: 'Rozdiel oproti predchádzajúcemu',
+    limitSpeedColumn: 'Rýchlosť pri najvyš\u00adších otáčkach',
+    // Soft hyphens where a phone's narrow table may break a long word.
+    differenceColumn: 'Rozdiel oproti predchádza\u00adjúcemu',
     previous: 'predchádzajúci',
     matrixCaption: 'Otáčky podľa pastorka a rozety',
     sprocket: 'Rozeta',
@@ -175,6 +176,11 @@ export const gearing = {
     rpmAxis: 'Otáčky motora [ot/min]',
     leavingOne: 'Čiara {gear}. rýchlosti vedie ďalej nad horný okraj grafu.',
     leavingMany: 'Čiary {gears} a {last} rýchlosti vedú ďalej nad horný okraj grafu.',
+    // The change from the setup beside: its rpm, with its per cent where there is one.
+    difference: '{rpm} ot/min',
+    differencePercent: '{rpm} ot/min ({percent}\u00a0%)',
+    // A gear's line named at its end.
+    lineLabel: '{gear}.',
     leavingGear: '{gear}.',
     leavingJoin: ', ',
     comparedSetup: 'zostava „{name}“',
