@@ -59,11 +59,16 @@ describe(`the release ${version} in ${engine}`, () => {
         }
     });
 
-    it('the one-file page computes opened from disk, fetching nothing', async () => {
-        const page = await openPage(browser, pathToFileURL(join(releaseDir, `otacky-${version}.html`)).href);
-        await pressCalculate(page);
-        assert.equal(await resultText(page), '6551,5');
-        assert.equal(await versionShown(page), version);
-        assert.deepEqual((await requestsOf(page)).filter((request) => !/^(file|data):/.test(request)), []);
+    it('each language\'s one-file page computes opened from disk, fetching nothing', async () => {
+        for (const language of ['cs', 'sk', 'pl', 'de', 'en']) {
+            const file = language === 'cs' ? `otacky-${version}.html` : `otacky-${version}-${language}.html`;
+            const page = await openPage(browser, pathToFileURL(join(releaseDir, file)).href);
+            assert.equal(await page.evaluate(() => document.documentElement.lang), language);
+            await pressCalculate(page);
+            assert.equal(await resultText(page), '6551,5', file);
+            assert.equal(await versionShown(page), version);
+            assert.deepEqual((await requestsOf(page)).filter((request) => !/^(file|data):/.test(request)), [], file);
+            await page.close();
+        }
     });
 });
