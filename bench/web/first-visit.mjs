@@ -2,7 +2,9 @@
 // everything the service worker caches) against the 200 KB budget, and the time from navigation
 // to the first result being computable, as a ratio to the same page with its scripts removed
 // (navigation to that page loaded and painted: the page as it would be if it computed nothing).
-//   node bench/web/first-visit.mjs [runs] [site folder]     (default 15 runs of build/web/site)
+//   node bench/web/first-visit.mjs [runs] [site folder] [page]
+//   (default 15 runs of build/web/site's Czech page; page: cs, sk, pl, de or en, each visited by a
+//   browser in its language)
 import { cpSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -12,20 +14,22 @@ import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 
 const runs = Number(process.argv[2] ?? 15);
 const siteDir = process.argv[3] ?? new URL('../../build/web/site', import.meta.url).pathname;
+const language = process.argv[4] ?? 'cs';
+const folder = language === 'cs' ? '' : `${language}/`;
 const BUDGET = 200 * 1024;
 
 // The site without its scripts and the wasm they would fetch: styles, icons and texts only.
 const blankDir = mkdtempSync(join(tmpdir(), 'otacky-no-scripts-'));
 cpSync(siteDir, blankDir, { recursive: true });
-const page = readFileSync(join(siteDir, 'index.html'), 'utf8');
+const page = readFileSync(join(siteDir, folder, 'index.html'), 'utf8');
 const scriptless = page.replace(/<script[^>]*>[^<]*<\/script>\n/g, '').replace(/<link rel="preload"[^>]*>\n/, '');
 if (scriptless === page || scriptless.includes('<script')) throw new Error('index.html: scripts not found or not all removed');
-writeFileSync(join(blankDir, 'index.html'), scriptless);
+writeFileSync(join(blankDir, folder, 'index.html'), scriptless);
 
 const served = new Map();
 const site = await startServer(siteDir, 0, (path, bytes) => served.set(path, (served.get(path) ?? 0) + bytes));
 const blank = await startServer(blankDir);
-const browser = await launchBrowser('chromium', 'cs');
+const browser = await launchBrowser('chromium', language);
 
 // One tab for every visit: a new browser context would open browser windows of its own, whose
 // start-up (Chromium's own WebUI pages) would be measured with the page on a small machine.
@@ -62,9 +66,9 @@ const blankTimes = [];
 let bytesPerVisit = 0;
 for (let i = 0; i < runs; ++i) {
     served.clear();
-    siteTimes.push(await firstVisit(site.url, 'otacky-ready'));
+    siteTimes.push(await firstVisit(`${site.url}${folder}`, 'otacky-ready'));
     bytesPerVisit = [...served.values()].reduce((a, b) => a + b, 0);
-    blankTimes.push(await firstVisit(blank.url));
+    blankTimes.push(await firstVisit(`${blank.url}${folder}`));
 }
 await browser.close();
 await stopServer(site.server);

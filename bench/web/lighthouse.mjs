@@ -2,19 +2,23 @@
 // against the served site (tools/lib/static-server.mjs, which gzips text and wasm as a web host
 // does), in Debian's Chromium: the four category scores and the paint and blocking-time figures
 // behind the performance score.
-//   node bench/web/lighthouse.mjs [site folder]   (default build/web/site, built; needs `npm ci`
-//                                                 both in the repository and here, in bench/web/)
+//   node bench/web/lighthouse.mjs [site folder] [page]   (default build/web/site, built, and its
+//   Czech page; page: cs, sk, pl, de or en, in a browser of its language; needs `npm ci` both in
+//   the repository and here, in bench/web/)
 import lighthouse from 'lighthouse';
 
 import { launchBrowser } from '../../tools/lib/browsers.mjs';
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 
 const siteDir = process.argv[2] ?? new URL('../../build/web/site', import.meta.url).pathname;
+const language = process.argv[3] ?? 'cs';
 const site = await startServer(siteDir);
-const browser = await launchBrowser('chromium', 'cs', ['--remote-debugging-port=0']);
+const browser = await launchBrowser('chromium', language, ['--remote-debugging-port=0']);
 const port = Number(new URL(browser.wsEndpoint()).port);
 
-const { lhr } = await lighthouse(site.url, { port, output: 'json', logLevel: 'error' });
+const { lhr } = await lighthouse(`${site.url}${language === 'cs' ? '' : `${language}/`}`, {
+    port, output: 'json', logLevel: 'error',
+});
 await browser.close();
 await stopServer(site.server);
 
