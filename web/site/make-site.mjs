@@ -132,14 +132,18 @@ function writePage(code, { site, linksFrom, alternates = true }) {
     const raw = replaceAll(
         source,
         {
-            '<link rel="stylesheet" href="style.css">': `<style>${style}</style>`,
             '{{alternates}}\n': alternates ? `${links.alternates}\n` : '',
             '{{languages}}': links.languages,
             '@VERSION@': version,
         },
         'index.html',
     ).replaceAll('{{site}}', site);
-    const page = fillPage(raw, { ...catalogues[code], ui }, `the ${code} page`);
+    // The words first, then the stylesheet, whose braces are no marks.
+    const page = replaceAll(
+        fillPage(raw, { ...catalogues[code], ui }, `the ${code} page`),
+        { '<link rel="stylesheet" href="style.css">': `<style>${style}</style>` },
+        'index.html',
+    );
     const inlineScripts = [...page.matchAll(/<script>([^<]*)<\/script>/g)].map(([, code]) => code);
     if (inlineScripts.length !== 1) throw new Error('index.html should have one inline script');
     return replaceAll(
