@@ -46,9 +46,7 @@ try {
             for (const [setupName, sprocket] of [['Pérák 1956', '55'], ['Kývačka s rozetou 52', '52']]) {
                 await page.$eval('#Edit5', (field, text) => { field.value = text; }, sprocket);
                 await page.$eval('#setup-name', (field, text) => { field.value = text; }, setupName);
-                // Clicked from the page: after a full-page shot of a phone's page, puppeteer's own
-                // clicks can land off the button.
-                await page.$eval('#save-setup', (button) => button.click());
+                await page.click('#save-setup');
             }
             await press(page, () => page.click('#setup-list li:first-child [data-action="compare"]'));
             await page.screenshot({ path: `${outputDir}/${name}-${scheme}-setups.png`, fullPage: true });
