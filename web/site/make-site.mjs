@@ -57,6 +57,9 @@ const SHARED_FILES = PAGE_FILES.filter(
     (file) => file !== 'index.html' && file !== 'manifest.webmanifest',
 );
 
+if (!/^https?:\/\/[^/]+\/(?:.*\/)?$/.test(siteAddress)) {
+    throw new Error(`the site's address ${siteAddress} is not an http(s) address ending in /`);
+}
 const form = readFormTexts(join(resourcesDir, 'unit1.ui'));
 const catalogues = await loadCatalogues(new URL('../page/words/', import.meta.url), form.captions);
 const ui = { ...form.starts, ...form.ranges };
