@@ -8,7 +8,6 @@
 #include "calculation/number/extended_bits.h"
 
 namespace otacky {
-
 namespace {
 
 // "links: chain too short [30]": what(), for logs and the test cases' files.

@@ -140,10 +140,10 @@ function writePage(code, { site, linksFrom, alternates = true }) {
             '@VERSION@': version,
         },
         'index.html',
-    ).replaceAll('{{site}}', site);
+    );
     // The words first, then the stylesheet, whose braces are no marks.
     const page = replaceAll(
-        fillPage(raw, { ...catalogues[code], ui }, `the ${code} page`),
+        fillPage(raw, { ...catalogues[code], ui, site }, `the ${code} page`),
         { '<link rel="stylesheet" href="style.css">': `<style>${style}</style>` },
         'index.html',
     );

@@ -255,7 +255,7 @@ export function attachSavedSetups(section, page) {
         if (page.compared()?.name === name) page.compare(setup);
         render();
         if (keep()) {
-            say(index >= 0 ? fill(words.savedOver, { name }) : fill(words.saved, { name }));
+            say(fill(index >= 0 ? words.savedOver : words.saved, { name }));
         }
     }
 

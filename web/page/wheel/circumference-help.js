@@ -3,7 +3,7 @@
 // module's figures show under it; one button puts the figure into the circumference field. The
 // hint above stays: a measured circumference beats any estimate. And the speedometer after a tyre
 // change: what the dial shows, with the circumference (or tyre size) it was set for and the one in
-// "Obvod kola [m]", gives the speed the bike really goes. Every figure and message is the module's.
+// "Obvod kola [m]", gives the speed the bike really goes. Every figure is the module's (the words the page's).
 // The helpers read numbers typed with "," or "." alike. A circumference no Jawa 20, 21 or 23 has
 // is said to be unusual beside the figure, and the button asks before taking it.
 import { helpers as words } from '#words';
