@@ -267,7 +267,11 @@ double Clarity(double value) {
     return value > 0 ? std::min(value, 1.0) : 0.0;
 }
 
-void CheckArguments(double sample_rate, EngineSpeedRange range) {
+void CheckArguments(double sample_rate, EngineSpeedRange range, double pulses_per_revolution) {
+    if (pulses_per_revolution != kSingleTwoStroke && pulses_per_revolution != kTwinTwoStroke &&
+        pulses_per_revolution != kSingleFourStroke) {
+        throw std::invalid_argument("the pulses per revolution must be 1/2, 1 or 2");
+    }
     if (!(sample_rate >= kLowestSampleRate && sample_rate <= kHighestSampleRate)) {
         throw std::invalid_argument("the sample rate must be from 8 to 96 kHz");
     }
@@ -277,17 +281,10 @@ void CheckArguments(double sample_rate, EngineSpeedRange range) {
     }
 }
 
-}  // namespace
-
-double ShortestBlockSeconds(EngineSpeedRange range) {
-    return kShortestRevolutions * 60.0 / range.lowest_rpm;
-}
-
-Hearing HearEngineSpeed(std::span<const float> samples, double sample_rate,
-                        EngineSpeedRange range) {
-    CheckArguments(sample_rate, range);
+// The reading in pulses per minute over a range of pulses per minute.
+Hearing HearPulseRate(std::span<const float> samples, double sample_rate, EngineSpeedRange range) {
     Hearing hearing;
-    if (static_cast<double>(samples.size()) < ShortestBlockSeconds(range) * sample_rate) {
+    if (static_cast<double>(samples.size()) < kShortestRevolutions * 60.0 / range.lowest_rpm * sample_rate) {
         hearing.doubt = Doubt::kTooShort;
         return hearing;
     }
@@ -386,6 +383,23 @@ Hearing HearEngineSpeed(std::span<const float> samples, double sample_rate,
     const double refined = RefinedLag(peaks, *best, static_cast<double>(last_lag));
     hearing.rpm = rpm_of(in_range(Peak{refined, best->value}) ? refined : best->lag);
     hearing.clarity = Clarity(std::max(best->value, repeat_clarity));
+    return hearing;
+}
+
+}  // namespace
+
+double ShortestBlockSeconds(EngineSpeedRange range, double pulses_per_revolution) {
+    return kShortestRevolutions * 60.0 / (range.lowest_rpm * pulses_per_revolution);
+}
+
+Hearing HearEngineSpeed(std::span<const float> samples, double sample_rate,
+                        EngineSpeedRange crankshaft_range, double pulses_per_revolution) {
+    CheckArguments(sample_rate, crankshaft_range, pulses_per_revolution);
+    Hearing hearing = HearPulseRate(samples, sample_rate,
+                                    {crankshaft_range.lowest_rpm * pulses_per_revolution,
+                                     crankshaft_range.highest_rpm * pulses_per_revolution});
+    hearing.rpm /= pulses_per_revolution;
+    hearing.other_rpm /= pulses_per_revolution;
     return hearing;
 }
 

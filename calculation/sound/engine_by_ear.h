@@ -1,7 +1,7 @@
-// The engine's speed by ear: from a block of sound (mono samples from a microphone near the
-// exhaust) and the range of speeds to look in, the speed of a single-cylinder two-stroke, which
-// gives one exhaust pulse per revolution, or "not sure" with the reason. Knows no toolkit, no
-// browser and no audio device; nothing here keeps state between blocks.
+// The engine's speed by ear: from the latest sound of a microphone near the exhaust, the
+// crankshaft's speed, or "not sure" with the reason. A tracker follows the speed from block to
+// block, so that no single block can make it jump; its stages (the front end, the cues, the
+// decision) are in files of their own. Knows no toolkit, no browser and no audio device.
 //
 // Double precision, not Extended: the samples themselves carry 24 bits at best and the answer
 // needs 1 %, so the 53 bits of a double leave the rounding of every transform far below the
@@ -26,25 +26,49 @@ struct EngineSpeedRange {
     double highest_rpm;
 };
 
+// The ranges the page offers: the whole one, and idle.
+inline constexpr EngineSpeedRange kWholeRange{900, 12000};
+inline constexpr EngineSpeedRange kIdleRange{900, 3000};
+
+// Exhaust pulses per crankshaft revolution of the engines a rider may hold the phone to.
+inline constexpr double kSingleTwoStroke = 1;
+inline constexpr double kTwinTwoStroke = 2;
+inline constexpr double kSingleFourStroke = 0.5;
+inline constexpr double kFourCylinderFourStroke = 2;
+
 // Why a reading is not sure.
 enum class Doubt {
     kNone,
     kTooShort,       // the block holds too few revolutions of the range's slowest speed
+    kTooQuiet,       // the sound is too quiet to read
+    kClipped,        // the sound is clipped: the microphone is overdriven
     kNoPulses,       // no regular pulses: silence, noise alone, a steady tone
-    kOutsideRange,   // regular pulses, but faster than the range
-    kTwoCandidates,  // two speeds in the range fit nearly as well (a half or a third of each other)
+    kOutsideRange,   // regular pulses, but at a speed outside the range
+    kTwoCandidates,  // two speeds in the range fit nearly as well (multiples of each other)
+    kTwoEngines,     // two unrelated repeats: two engines (both speeds given)
+    kSparkCut,       // pulses missing in a pattern: a spark cut or a limiter
+    kSettling,       // a speed is heard, but the blocks before do not confirm it yet
+    kUnsteady,       // the cues or the blocks disagree: the speed changes too fast, or the sound
+                     // is not one engine's
 };
 
 struct Hearing {
     bool sure = false;
     Doubt doubt = Doubt::kNoPulses;
-    // The speed in rpm when sure; the best candidate found otherwise (0 when there is none).
+    // The crankshaft's speed in rpm when sure; the best candidate otherwise (0 when there is none).
     double rpm = 0;
-    // With kTwoCandidates, the other speed.
+    // With kTwoCandidates and kTwoEngines, the other speed.
     double other_rpm = 0;
+    // How far off the speed may be, in rpm (one standard deviation); 0 when not sure.
+    double uncertainty_rpm = 0;
     // How regular the pulses at that speed are, from 0 (not at all) to 1 (each revolution sounds
     // exactly as the one before).
     double clarity = 0;
+    // The block's loudness: its RMS level in dB below full scale, and whether it reaches full scale.
+    double level_db = -120;
+    bool clipped = false;
+    // A steady tone that stands out beside the engine, in Hz (0 for none).
+    double tone_hz = 0;
     // What the reading rests on: the periodicity of the pulses' loudness at each lag (1 where the
     // sound repeats exactly after that lag), for lags first_lag, first_lag + 1, … in samples of
     // periodicity_rate per second.
@@ -53,13 +77,16 @@ struct Hearing {
     double periodicity_rate = 0;
 };
 
-// Throws std::invalid_argument for a sample rate outside kLowestSampleRate..kHighestSampleRate or
-// a range that is not lowest < highest within kLowestEngineSpeed..kHighestEngineSpeed. Samples
-// that are not finite count as silence.
-Hearing HearEngineSpeed(std::span<const float> samples, double sample_rate, EngineSpeedRange range);
+// One block alone, with no blocks before it to confirm it: what the tracker rests on. Throws
+// std::invalid_argument for a sample rate outside kLowestSampleRate..kHighestSampleRate, a range
+// that is not lowest < highest within kLowestEngineSpeed..kHighestEngineSpeed, or pulses per
+// revolution other than ½, 1 or 2. Samples that are not finite count as silence.
+Hearing HearEngineSpeed(std::span<const float> samples, double sample_rate, EngineSpeedRange range,
+                        double pulses_per_revolution = kSingleTwoStroke);
 
 // The shortest block, in seconds, that HearEngineSpeed reads over the range (a shorter one is
 // kTooShort).
-double ShortestBlockSeconds(EngineSpeedRange range);
+double ShortestBlockSeconds(EngineSpeedRange range,
+                            double pulses_per_revolution = kSingleTwoStroke);
 
 }  // namespace otacky::sound
