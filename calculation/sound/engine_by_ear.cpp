@@ -284,7 +284,8 @@ void CheckArguments(double sample_rate, EngineSpeedRange range, double pulses_pe
 // The reading in pulses per minute over a range of pulses per minute.
 Hearing HearPulseRate(std::span<const float> samples, double sample_rate, EngineSpeedRange range) {
     Hearing hearing;
-    if (static_cast<double>(samples.size()) < kShortestRevolutions * 60.0 / range.lowest_rpm * sample_rate) {
+    if (static_cast<double>(samples.size()) <
+        kShortestRevolutions * 60.0 / range.lowest_rpm * sample_rate) {
         hearing.doubt = Doubt::kTooShort;
         return hearing;
     }

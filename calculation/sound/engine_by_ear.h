@@ -64,7 +64,8 @@ struct Hearing {
     // How regular the pulses at that speed are, from 0 (not at all) to 1 (each revolution sounds
     // exactly as the one before).
     double clarity = 0;
-    // The block's loudness: its RMS level in dB below full scale, and whether it reaches full scale.
+    // The block's loudness: its RMS level in dB below full scale, and whether it reaches full
+    // scale.
     double level_db = -120;
     bool clipped = false;
     // A steady tone that stands out beside the engine, in Hz (0 for none).

@@ -36,8 +36,8 @@ Hearing EngineSpeedTracker::Hear(std::span<const float> recent, double sample_ra
     const std::span<const float> block =
         recent.size() > wanted ? recent.subspan(recent.size() - wanted) : recent;
     Hearing hearing = HearEngineSpeed(block, sample_rate, range_, pulses_per_revolution_);
-    const bool confirmed = hearing.sure && !past_.empty() && past_.back().sure &&
-                           Agree(past_.back().rpm, hearing.rpm);
+    const bool confirmed =
+        hearing.sure && !past_.empty() && past_.back().sure && Agree(past_.back().rpm, hearing.rpm);
     past_.push_back({end_seconds, hearing.rpm > 0, hearing.rpm, hearing.sure});
     if (past_.size() > kKept) past_.pop_front();
     if (hearing.sure && !confirmed) {
