@@ -1,21 +1,42 @@
-// The tracker (see tracker.h): each block read alone, then held against the blocks before it.
+// The tracker (see tracker.h): each block read alone, then held against the blocks just before
+// it. A sure block is shown only when a block before it heard the same speed (allowing for
+// how fast an engine can change it); a block that only just misses being sure keeps a speed
+// already followed for a moment; the speed shown is the median of the last readings that agree.
 #include "calculation/sound/tracker.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace otacky::sound {
 namespace {
 
 // The seconds of sound each block reads.
 constexpr double kBlockSeconds = 0.5;
-// Readings closer than this share agree.
+// Readings closer than this share agree, and an engine changes its speed by at most this many
+// rpm a second (a blip of the throttle).
 constexpr double kAgreement = 0.02;
-// The blocks kept to confirm a reading.
+constexpr double kFastestChange = 12000;
+// The blocks before that may confirm a reading, and the seconds they may lie back.
+constexpr std::size_t kConfirmingBlocks = 2;
+constexpr double kConfirmingSeconds = 0.45;
+// The readings kept, and the most that the speed shown is the median of.
 constexpr std::size_t kKept = 8;
+constexpr std::size_t kSteadied = 5;
+// Blocks in a row that may keep a speed followed without being sure themselves.
+constexpr int kMostHeld = 2;
+// The least uncertainty, as a share of the speed: what one block's comb resolves.
+constexpr double kLeastUncertainty = 0.003;
 
-bool Agree(double a, double b) {
-    return a > 0 && b > 0 && std::abs(a - b) <= kAgreement * std::max(a, b);
+bool Agree(double a, double b, double seconds_apart) {
+    if (!(a > 0 && b > 0)) return false;
+    return std::abs(a - b) <= kAgreement * std::max(a, b) + kFastestChange * seconds_apart;
+}
+
+double MedianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
 }
 
 }  // namespace
@@ -36,18 +57,60 @@ Hearing EngineSpeedTracker::Hear(std::span<const float> recent, double sample_ra
     const std::span<const float> block =
         recent.size() > wanted ? recent.subspan(recent.size() - wanted) : recent;
     Hearing hearing = HearEngineSpeed(block, sample_rate, range_, pulses_per_revolution_);
-    const bool confirmed =
-        hearing.sure && !past_.empty() && past_.back().sure && Agree(past_.back().rpm, hearing.rpm);
-    past_.push_back({end_seconds, hearing.rpm > 0, hearing.rpm, hearing.sure});
+    // A candidate that a later block may be confirmed by: a sure one, or one that only just
+    // missed being sure (the same comb, weaker).
+    const bool candidate = hearing.rpm > 0 && (hearing.sure || hearing.doubt == Doubt::kNoPulses);
+    bool confirmed = false;
+    if (hearing.sure) {
+        std::size_t looked = 0;
+        for (auto past = past_.rbegin(); past != past_.rend() && looked < kConfirmingBlocks;
+             ++past, ++looked) {
+            const double apart = end_seconds - past->end_seconds;
+            if (apart > kConfirmingSeconds) break;
+            if (past->heard && Agree(past->rpm, hearing.rpm, apart)) confirmed = true;
+        }
+    }
+    const bool follows = steadied_rpm_ > 0 && !past_.empty() &&
+                         Agree(steadied_rpm_, hearing.rpm, 0) &&
+                         end_seconds - past_.back().end_seconds <= kConfirmingSeconds;
+    const bool held =
+        !confirmed && follows && hearing.doubt == Doubt::kNoPulses && held_ < kMostHeld;
+    past_.push_back({end_seconds, candidate, hearing.rpm, confirmed});
     if (past_.size() > kKept) past_.pop_front();
-    if (hearing.sure && !confirmed) {
-        hearing.sure = false;
-        hearing.doubt = Doubt::kSettling;
+
+    if (!confirmed && !held) {
+        held_ = 0;
+        if (hearing.sure) {
+            hearing.sure = false;
+            hearing.doubt = Doubt::kSettling;
+        }
+        if (!hearing.sure) steadied_rpm_ = 0;
+        return hearing;
     }
-    if (confirmed) {
-        highest_confirmed_rpm_ = std::max(highest_confirmed_rpm_, hearing.rpm);
-        steadied_rpm_ = hearing.rpm;
+    held_ = held ? held_ + 1 : 0;
+    // The median and spread of the latest readings that agree with this one.
+    std::vector<double> agreeing;
+    for (auto past = past_.rbegin(); past != past_.rend() && agreeing.size() < kSteadied; ++past) {
+        if (past->heard && Agree(past->rpm, hearing.rpm, 0)) agreeing.push_back(past->rpm);
     }
+    const double steadied = MedianOf(agreeing);
+    double spread = 0;
+    for (double rpm : agreeing) spread += (rpm - steadied) * (rpm - steadied);
+    spread = agreeing.size() > 1 ? std::sqrt(spread / static_cast<double>(agreeing.size() - 1)) : 0;
+    // The highest speed: only where two readings in a row agree, and then the lower of the two.
+    if (confirmed && past_.size() >= 2) {
+        const Past& before = past_[past_.size() - 2];
+        if (before.sure && Agree(before.rpm, hearing.rpm, 0)) {
+            highest_confirmed_rpm_ =
+                std::max(highest_confirmed_rpm_, std::min(before.rpm, hearing.rpm));
+        }
+    }
+    steadied_rpm_ = steadied;
+    hearing.sure = true;
+    hearing.doubt = Doubt::kNone;
+    hearing.rpm = steadied;
+    hearing.other_rpm = 0;
+    hearing.uncertainty_rpm = std::max(kLeastUncertainty * steadied, spread);
     return hearing;
 }
 

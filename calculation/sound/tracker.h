@@ -40,6 +40,7 @@ class EngineSpeedTracker {
     double pulses_per_revolution_;
     std::deque<Past> past_;
     double steadied_rpm_ = 0;
+    int held_ = 0;
     double highest_confirmed_rpm_ = 0;
 };
 

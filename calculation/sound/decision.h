@@ -1,0 +1,28 @@
+// The decision on one block: from the cues — the comb over the sound's own spectrum and over
+// its envelope's — the pulse rate and whether it is sure, or why not. A rate is sure only where
+// both cues agree on it, nothing between its harmonics makes a slower rate as likely, and no
+// second, unrelated comb stands beside it.
+#pragma once
+
+#include "calculation/sound/engine_by_ear.h"
+#include "calculation/sound/spectrum.h"
+
+namespace otacky::sound {
+
+struct PulseRange {
+    double lowest_hz;
+    double highest_hz;
+};
+
+struct BlockDecision {
+    bool sure = false;
+    Doubt doubt = Doubt::kNoPulses;
+    double pulse_hz = 0;  // the best candidate (0 when there is none)
+    double other_hz = 0;  // with kTwoCandidates and kTwoEngines
+    double score = 0;     // how well the candidate's comb holds the lines, in dB
+};
+
+// `sound` is the spectrum of the block itself, `envelope` that of its band envelope.
+BlockDecision Decide(const Prominence& sound, const Prominence& envelope, PulseRange range);
+
+}  // namespace otacky::sound

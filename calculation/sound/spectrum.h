@@ -1,0 +1,47 @@
+// A sound's spectrum as the combs read it: how far each frequency stands out of the noise around
+// it, in dB. The noise floor is taken locally, so that the colour of the noise (white, pink,
+// brown) and the shape a muffler gives the engine's harmonics do not matter, and a prominence is
+// capped, so that one loud whistle counts as one line and no more.
+#pragma once
+
+#include <vector>
+
+namespace otacky::sound {
+
+class Prominence {
+  public:
+    // The spectrum of `values` (sampled at `rate`) under a Hann window, up to `top_hz`.
+    Prominence(const std::vector<double>& values, double rate, double top_hz);
+
+    // How far the spectrum stands out at `frequency`, in dB (0 where it does not, and beyond the
+    // top): the most of the bins around it, so that a line between two bins counts in full.
+    double At(double frequency) const;
+    // The same between the two nearest bins, joined by a straight line: sharper, for refining a
+    // rate already found.
+    double Between(double frequency) const;
+
+    // The highest bin within `half_width_hz` of `frequency`: where its line's peak lies between
+    // the bins (a parabola through it and its neighbours), and its prominence.
+    struct Peak {
+        double frequency = 0;
+        double prominence_db = 0;
+    };
+    Peak PeakNear(double frequency, double half_width_hz) const;
+
+    // The same with the lines of pulses at `pulse_hz` taken out (each harmonic's bins within
+    // `half_width_hz`): what stands beside them, for a second engine.
+    Prominence WithoutComb(double pulse_hz, double half_width_hz) const;
+
+    double top_hz() const { return top_hz_; }
+    double bin_hz() const { return bin_hz_; }
+
+  private:
+    void KeepMostOfThree();
+
+    std::vector<float> prominence_db_;
+    std::vector<float> most_of_three_db_;  // at each bin, the most of it and its two neighbours
+    double bin_hz_;
+    double top_hz_;
+};
+
+}  // namespace otacky::sound
