@@ -82,8 +82,8 @@ bool Near(double a, double b, double share) {
 bool Related(double a, double b) {
     const double ratio = std::max(a, b) / std::min(a, b);
     if (std::abs(ratio - std::round(ratio)) <= kRelated * ratio) return true;
-    for (int p = 1; p <= 3; ++p) {
-        for (int q = 1; q <= 3; ++q) {
+    for (int p = 1; p <= 4; ++p) {
+        for (int q = 1; q <= 4; ++q) {
             if (Near(a * q, b * p, kRelated)) return true;
         }
     }
