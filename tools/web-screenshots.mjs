@@ -1,15 +1,17 @@
 // Screenshots of the web edition in Chromium, to look at after changing the page: phone (360 × 740,
 // touch) and desktop (1280 × 800) widths, light and dark: the start, a result, a changed sprocket
 // beside the previous one, the same with an engine's limit (the shift diagram), two saved setups,
-// one of them compared, and the error box; in Czech, or on another language's page in a browser
+// one of them compared, the error box, and "Otáčky podle zvuku" listening to a generated engine
+// (Chromium's fake microphone playing it); in Czech, or on another language's page in a browser
 // of that language.
 //   node tools/web-screenshots.mjs [output folder] [cs|sk|pl|de|en]
 //   (default: web-screenshots, cs; needs the site built)
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, writeFileSync } from 'node:fs';
 
 import { launchBrowser } from './lib/browsers.mjs';
 import { afterPress, pressCalculate } from './lib/press.mjs';
 import { startServer, stopServer } from './lib/static-server.mjs';
+import { engineSamples, wavFile } from '../tests/web/engine-sound.mjs';
 
 const press = (page, start) => (start ? afterPress(page, start) : pressCalculate(page));
 const outputDir = process.argv[2] ?? 'web-screenshots';
@@ -22,7 +24,10 @@ const VIEWPORTS = {
 
 mkdirSync(outputDir, { recursive: true });
 const { server, url } = await startServer(siteDir);
-const browser = await launchBrowser('chromium', language);
+const engineWav = `${outputDir}/engine.wav`;
+writeFileSync(engineWav, wavFile(engineSamples({ rpm: 4500, seconds: 4 }), 48000));
+const browser = await launchBrowser('chromium', language, ['--use-fake-ui-for-media-stream',
+    '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${engineWav}`]);
 try {
     for (const [name, viewport] of Object.entries(VIEWPORTS)) {
         for (const scheme of ['light', 'dark']) {
@@ -55,6 +60,12 @@ try {
             await press(page);
             await page.waitForSelector('dialog[open]');
             await page.screenshot({ path: `${outputDir}/${name}-${scheme}-error.png` });
+            await page.keyboard.press('Escape');
+            await page.click('#listen');
+            await page.waitForFunction(() => Number(document.getElementById('hearing').dataset.readings) >= 20
+                && document.getElementById('heard-rpm').value !== '');
+            await (await page.$('#hearing')).screenshot({ path: `${outputDir}/${name}-${scheme}-listening.png` });
+            await page.click('#listen');
             await page.close();
         }
     }

@@ -159,11 +159,13 @@ describe(`the gearing under the calculator in ${engine}`, () => {
             return { hidden: section.hidden, visibility: getComputedStyle(section).visibility, longer: height - without };
         }), { hidden: true, visibility: 'hidden', longer: 0 });
         // The keyboard passes it by: from the command to the chain's fields, there from the start,
-        // and from the last of them to the listening section's range.
+        // and from the last of them to the listening section's engine, then its range.
         await page.focus('#Button1');
         await page.keyboard.press('Tab');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'chain-links');
         await page.focus('#chain-sprocket');
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'hearing-engine');
         await page.keyboard.press('Tab');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'hearing-whole');
         await typeInto(page, 'Počet zubů rozety [z]:', '54');

@@ -5,7 +5,10 @@
 // the road speed it gives and the highest held, with no accessibility violation; it follows the
 // range chosen (around the calculated speed it stays, at idle it is outside and says so), puts
 // itself into the engine's limit, and "Přestat poslouchat" ends every track; the single file,
-// opened from disk, reads it too.
+// opened from disk, reads it too. In every engine, a generated engine played as the page's
+// microphone (getUserMedia's stream from a WAV file): the reading is a whole number beside its
+// uncertainty, a twin's is half the pulses', "Dosadit jako nejvyšší otáčky" puts the highest heard
+// and says so, and at 96 kHz it reads as at 48 kHz.
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -125,6 +128,122 @@ test('the fake microphone\'s engine is read within 1 %, with its road speed, and
         await page.close();
     } finally {
         await close();
+    }
+});
+
+// The page's microphone a generated engine at `rpm` pulses a minute, a WAV file at `rate` played
+// over and over, in any engine: getUserMedia gives a stream of it. With `contextRate`, every
+// AudioContext of the page runs at that rate (the page's own as a microphone at it would make it).
+async function wavMicrophone(page, rpm, { rate = 48000, contextRate = null } = {}) {
+    const wav = wavFile(engineSamples({ rpm, rate, seconds: 2 }), rate).toString('base64');
+    await page.evaluate((base64, contextRate) => {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        if (contextRate) {
+            const Native = window.AudioContext;
+            window.AudioContext = class extends Native {
+                constructor(options) {
+                    super({ ...options, sampleRate: contextRate });
+                }
+            };
+        }
+        const getUserMedia = async () => {
+            const context = new window.AudioContext();
+            const source = context.createBufferSource();
+            source.buffer = await context.decodeAudioData(bytes.buffer.slice(0));
+            source.loop = true;
+            const destination = context.createMediaStreamDestination();
+            source.connect(destination);
+            // Firefox runs a context only with something at its destination (silence here).
+            const mute = context.createGain();
+            mute.gain.value = 0;
+            source.connect(mute).connect(context.destination);
+            source.start();
+            context.resume().catch(() => {});
+            return destination.stream;
+        };
+        Object.defineProperty(navigator, 'mediaDevices', { configurable: true, value: { getUserMedia } });
+    }, wav, contextRate);
+}
+
+// Firefox opens no audio device on a machine without one (as the test machines are): its
+// AudioContexts never run, so nothing played into one can be heard.
+const contextsRun = { skip: engine === 'firefox' && 'Firefox runs no AudioContext without an audio device' };
+
+const heard = (page) => page.$eval('#heard-rpm', (output) => output.value);
+// Waits for a sure reading within 1 % of `rpm` after the count of readings now.
+async function readingNear(page, rpm) {
+    await page.waitForFunction((rpm) => {
+        const value = document.getElementById('heard-rpm').value;
+        return value !== '' && Math.abs(Number(value) - rpm) <= 0.01 * rpm;
+    }, {}, rpm);
+    return Number(await heard(page));
+}
+const chooseEngine = (page, engineName) => page.evaluate((value) => {
+    const choice = document.getElementById('hearing-engine');
+    choice.value = value;
+    choice.dispatchEvent(new Event('input', { bubbles: true }));
+    choice.dispatchEvent(new Event('change', { bubbles: true }));
+}, engineName);
+
+test('a generated engine as the microphone: a whole number and its uncertainty, a twin read as half, the highest put as the limit', contextsRun, async () => {
+    const page = await openPage(site.browser, site.url);
+    try {
+        await wavMicrophone(page, 6000);
+        assert.equal(await controlByLabel(page, 'Motor'), 'hearing-engine');
+        assert.equal(await page.$eval('#hearing-engine', (choice) => choice.value), 'singleTwoStroke');
+        await page.click('#listen');
+        await page.waitForFunction(() => Number(document.getElementById('hearing').dataset.readings) >= 3
+            && document.getElementById('heard-rpm').value !== '');
+        const single = Number(await heard(page));
+        assert.match(await heard(page), /^\d+$/);
+        assert.ok(Math.abs(single - 6000) <= 60, `heard ${single} rpm`);
+        assert.match(await page.$eval('#heard-uncertainty', (line) => line.textContent), /^± \d+$/);
+        assert.match(await page.$eval('#heard-highest', (line) => line.textContent), /^Nejvyšší od začátku poslechu: \d+ ot\/min$/);
+        assert.equal(await controlByLabel(page, 'Hlasitost:'), 'heard-level');
+        assert.match(await page.$eval('#heard-level-state', (state) => state.textContent), /^(v pořádku|příliš potichu|přebuzeno)$/);
+        assert.match(await page.$eval('#hearing-trace path', (path) => path.getAttribute('d')), /^M[\d.]+,[\d.]+/);
+        assert.match(await page.$eval('#hearing-trace-caption', (caption) => caption.textContent), /^Otáčky za posledních 5 s: \d+–\d+ ot\/min/);
+
+        // The same pulses from a twin two-stroke: two a revolution, the crankshaft at half.
+        await chooseEngine(page, 'twinTwoStroke');
+        const twin = await readingNear(page, 3000);
+        assert.ok(Math.abs(twin - single / 2) <= 0.01 * single, `a twin heard at ${twin} rpm`);
+        await page.waitForFunction(() => /: 3\d{3} ot\/min$/.test(document.getElementById('heard-highest').textContent));
+        const highest = Number((await page.$eval('#heard-highest', (line) => line.textContent)).match(/(\d+) ot/)[1]);
+
+        await page.click('#heard-as-limit');
+        assert.equal(Number(await page.$eval('#engine-limit', (field) => field.value)), highest);
+        assert.equal(await page.$eval('#heard-as-limit-status', (line) => line.textContent),
+            `Do nejvyšších otáček dosazeno ${highest} ot/min, nejvyšší od začátku poslechu.`);
+
+        // Another range: outside it the reading is empty and says why.
+        await page.click('input[value="idle"]');
+        await chooseEngine(page, 'singleTwoStroke');
+        await page.waitForFunction(() => document.getElementById('hearing-status').textContent === 'nejisté: otáčky jsou mimo zvolený rozsah');
+        assert.equal(await heard(page), '');
+        assert.equal(await page.$eval('#heard-uncertainty', (line) => line.textContent), '');
+
+        await page.click('#listen');
+        await page.waitForFunction(() => document.getElementById('hearing').dataset.listening === 'false');
+        assert.equal(await heard(page), '');
+        assert.equal(await statusText(page), 'Poslech skončil.');
+    } finally {
+        await page.close();
+    }
+});
+
+test('at 96 kHz the page reads as at 48 kHz', contextsRun, async () => {
+    const page = await openPage(site.browser, site.url);
+    try {
+        await wavMicrophone(page, 4500, { rate: 96000, contextRate: 96000 });
+        await page.click('#listen');
+        const reading = await readingNear(page, 4500);
+        assert.equal(await page.$eval('#hearing', (section) => section.dataset.sampleRate), '96000');
+        assert.match(String(reading), /^\d+$/);
+        await page.click('#listen');
+        await page.waitForFunction(() => document.getElementById('hearing').dataset.listening === 'false');
+    } finally {
+        await page.close();
     }
 });
 

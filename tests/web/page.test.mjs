@@ -81,9 +81,9 @@ describe(`the calculator page in ${engine}`, () => {
                 labels: [...document.querySelectorAll('label')].filter((l) => l.offsetHeight > 0).length,
             }));
             // The calculator's seven labels, the five of the circumference's helpers and the
-            // speedometer's, the chain's four, the listening section's three ranges and its
-            // reading, and the saved setups' name.
-            assert.deepEqual(shown, { ready: null, button: true, labels: 21 });
+            // speedometer's, the chain's four, the listening section's engine, its three ranges
+            // and its reading, and the saved setups' name.
+            assert.deepEqual(shown, { ready: null, button: true, labels: 22 });
             await page.click('#Button1');
             await sleep(300);
             assert.equal(await resultText(page), '', 'nothing to compute with yet');

@@ -9,8 +9,9 @@ import { SETUP_KEYS } from '../../web/page/setups/setup-fields.js';
 
 const DAY = 24 * 60 * 60 * 1000;
 const NOW = Date.UTC(2026, 11, 18, 12);
+// As the page's fields give it: every text, the engine always chosen.
 const setup = (name, z2 = '55') => ({ name, separator: ',', texts: { ...Object.fromEntries(SETUP_KEYS.map((key) => [key, ''])),
-    v: '65', g: '3', c: '1,7', z1: '13', z2, p: '2,43' } });
+    v: '65', g: '3', c: '1,7', z1: '13', z2, p: '2,43', e: 'singleTwoStroke' } });
 
 describe('removed setups', () => {
     it('keep each removed setup, newest first, for 30 days and not a moment longer', () => {

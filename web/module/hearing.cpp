@@ -118,11 +118,13 @@ class Tracker {
 // { kind: 'OK', tracker } or an ERROR for a range or an engine the reading does not read.
 val CreateTracker(double lowest_rpm, double highest_rpm, double pulses_per_revolution) {
     try {
+        // Moved into its val: val::set takes a const reference and would copy the move-only
+        // Tracker.
+        val tracker(Tracker(std::make_unique<EngineSpeedTracker>(
+            otacky::sound::EngineSpeedRange{lowest_rpm, highest_rpm}, pulses_per_revolution)));
         val outcome = val::object();
         outcome.set("kind", "OK");
-        outcome.set("tracker", Tracker(std::make_unique<EngineSpeedTracker>(
-                                   otacky::sound::EngineSpeedRange{lowest_rpm, highest_rpm},
-                                   pulses_per_revolution)));
+        outcome.set("tracker", tracker);
         return outcome;
     } catch (const std::invalid_argument& refusal) {
         return ErrorOutcome(refusal);

@@ -274,11 +274,13 @@ for (const code of LANGUAGES) {
     };
     // Everything is inline now, so the policy allows inline code instead of the site's own files.
     // The module's loader reads its embedded wasm through fetch() from a data: address first:
-    // allowed, so that it neither fails with a policy error nor falls back to a slower start.
+    // allowed, so that it neither fails with a policy error nor falls back to a slower start. The
+    // listening's worklet comes from a data: address the page makes (a file's blob: ones are
+    // opaque to a worklet).
     const policy = page.match(/<meta http-equiv="Content-Security-Policy" content="[^"]*">/)[0];
     pieces[policy] =
         '<meta http-equiv="Content-Security-Policy" content="default-src \'none\'; ' +
-        "script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'; img-src data:; connect-src data:\">";
+        "script-src 'unsafe-inline' 'wasm-unsafe-eval' data:; style-src 'unsafe-inline'; img-src data:; connect-src data:\">";
     const name = code === 'cs' ? 'otacky.html' : `otacky-${code}.html`;
     writeFileSync(join(singleDir, name), replaceAll(page, pieces, `${name}'s page`));
 }

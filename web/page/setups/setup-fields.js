@@ -1,6 +1,7 @@
 // Everything a rider types that makes up a setup, by the short key a shared link and a saved setup
 // know it by: the calculator's six fields, the engine's limit, the tyre and roll-out under the
-// circumference, the speedometer's beside them, and the chain on the bike.
+// circumference, the speedometer's beside them, the chain on the bike, and the engine the reading
+// by ear hears.
 export const SETUP_FIELDS = {
     v: 'Edit1',
     g: 'Edit2',
@@ -18,8 +19,21 @@ export const SETUP_FIELDS = {
     cp: 'chain-pitch',
     cz1: 'chain-pinion',
     cz2: 'chain-sprocket',
+    e: 'hearing-engine',
 };
 export const SETUP_KEYS = Object.keys(SETUP_FIELDS);
+
+// The engine, as the reading module names it (its pulses per revolution are the module's): a
+// setup or a link made before the choice was there, or naming one this page does not know, is the
+// single two-stroke of the Jawa 20, 21 and 23.
+export const ENGINES = [
+    'singleTwoStroke',
+    'twinTwoStroke',
+    'singleFourStroke',
+    'fourCylinderFourStroke',
+];
+export const DEFAULT_ENGINE = ENGINES[0];
+export const engineOf = (text) => (ENGINES.includes(text) ? text : DEFAULT_ENGINE);
 
 // The texts of the fields, by key.
 export function readFields(field) {
@@ -30,7 +44,8 @@ export function readFields(field) {
 // changes hears an input event, as when typed into, so that what follows it (the tyre's figures)
 // follows.
 export function fillFields(field, texts) {
-    for (const [key, text] of Object.entries(texts)) {
+    for (const [key, given] of Object.entries(texts)) {
+        const text = key === 'e' ? engineOf(given) : given;
         const input = field(SETUP_FIELDS[key]);
         if (!input || input.value === text) continue;
         input.value = text;
@@ -39,14 +54,14 @@ export function fillFields(field, texts) {
 }
 
 // Texts typed where the decimal separator was `from`, for a page where it is `to`: the separator
-// in every number swapped. A tyre size reads with either and is left as typed (the speedometer's
+// in every number swapped (the engine is a name, no number). A tyre size reads with either and is left as typed (the speedometer's
 // circumference, which may be a size, reads with either once swapped).
 export function withSeparator(texts, from, to) {
     if (from === to) return { ...texts };
     return Object.fromEntries(
         Object.entries(texts).map(([key, text]) => [
             key,
-            key === 't' ? text : text.replaceAll(from, to),
+            key === 't' || key === 'e' ? text : text.replaceAll(from, to),
         ]),
     );
 }

@@ -6,7 +6,7 @@
 // and no cache: a new build of the site, and its service worker, leave it as it is.
 import { setups as words } from '#words';
 
-import { SETUP_KEYS } from './setup-fields.js';
+import { SETUP_KEYS, engineOf } from './setup-fields.js';
 
 export const STORAGE_KEY = 'otacky-sestavy';
 // Where a stored document this page cannot read is kept before anything is stored over it.
@@ -36,7 +36,8 @@ export function writeDocument(setups) {
     );
 }
 
-// One setup of a document: a name, a separator and texts of known keys only (missing ones empty).
+// One setup of a document: a name, a separator and texts of known keys only (missing ones empty;
+// the engine of one saved before it was chosen the single two-stroke, as its fields then were).
 export function readSetup(setup) {
     if (
         !isObject(setup) ||
@@ -54,7 +55,12 @@ export function readSetup(setup) {
     return {
         name: setup.name.trim(),
         separator: setup.separator,
-        texts: Object.fromEntries(SETUP_KEYS.map((key) => [key, setup.texts[key] ?? ''])),
+        texts: Object.fromEntries(
+            SETUP_KEYS.map((key) => [
+                key,
+                key === 'e' ? engineOf(setup.texts.e) : (setup.texts[key] ?? ''),
+            ]),
+        ),
     };
 }
 

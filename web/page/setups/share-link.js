@@ -8,14 +8,17 @@
 // typed. The texts are data only: they go into the fields as text, never as markup.
 import { links as words } from '#words';
 
-import { SETUP_KEYS } from './setup-fields.js';
+import { DEFAULT_ENGINE, SETUP_KEYS, engineOf } from './setup-fields.js';
 
 const ALWAYS_WRITTEN = ['v', 'g', 'c', 'z1', 'z2', 'p'];
 // The pitch and the pair the chain runs on say nothing without its links.
 const CHAIN_KEYS = ['cp', 'cz1', 'cz2'];
+// The engine only when it is not the Jawa's single two-stroke, which a link without it means.
 const written = (key, texts) =>
     ALWAYS_WRITTEN.includes(key) ||
-    (texts[key] !== '' && (!CHAIN_KEYS.includes(key) || texts.cl !== ''));
+    (key === 'e'
+        ? engineOf(texts.e) !== DEFAULT_ENGINE
+        : texts[key] !== '' && (!CHAIN_KEYS.includes(key) || texts.cl !== ''));
 
 const SEPARATOR_KEY = 's';
 
@@ -34,7 +37,8 @@ export function writeShareLink(texts, separator) {
 }
 
 // What a page address carries: { texts, separator }, the texts by key (the first of a repeated
-// key), the separator null when the link names none; null when it carries no texts.
+// key; the engine always, the single two-stroke where the link names none or one unknown), the
+// separator null when the link names none; null when it carries no texts.
 export function readShareLink(hash) {
     const parameters = new URLSearchParams(hash.replace(/^#/, ''));
     const texts = {};
@@ -42,6 +46,7 @@ export function readShareLink(hash) {
         if (parameters.has(key)) texts[key] = parameters.get(key);
     }
     if (Object.keys(texts).length === 0) return null;
+    texts.e = engineOf(texts.e);
     return { texts, separator: parameters.get(SEPARATOR_KEY) };
 }
 

@@ -84,6 +84,11 @@ export const page = {
     hearingWhole: '900–12 000 U/min',
     hearingAround: 'Um die berechnete Drehzahl',
     hearingIdle: 'Leerlauf (900–3000 U/min)',
+    hearingEngine: 'Motor',
+    singleTwoStroke: 'Einzylinder-Zweitakter',
+    twinTwoStroke: 'Zweizylinder-Zweitakter',
+    singleFourStroke: 'Einzylinder-Viertakter',
+    fourCylinderFourStroke: 'Vierzylinder-Viertakter',
     heardRpm: 'Drehzahl nach Gehör [U/min]:',
     heardAsLimit: 'Als Höchstdrehzahl übernehmen',
     hearingPlot:
@@ -286,13 +291,27 @@ export const hearing = {
     noRoadSpeed:
         'Aus dieser Drehzahl lässt sich keine Fahrgeschwindigkeit berechnen: prüfen Sie die Felder der Rechnung.',
     notCalculated:
-        'Die Drehzahl ist noch nicht berechnet: gehört wird im ganzen Bereich 900–12 000 U/min.',
+        'Die Drehzahl ist noch nicht berechnet: gehört wird im ganzen Bereich {lowest}–{highest} U/min.',
     tooShort: 'unsicher: noch zu wenig Ton',
     noPulses: 'unsicher: im Ton sind keine regelmäßigen Auspuffstöße (nur Rauschen oder ein Ton)',
     outsideRange: 'unsicher: die Drehzahl liegt außerhalb des gewählten Bereichs',
     twoCandidates:
         'unsicher: es können {lower} oder {higher} U/min sein; engen Sie den Bereich ein',
     unreadable: 'unsicher: der Ton lässt sich nicht lesen',
+    tooQuiet: 'unsicher: der Ton ist zu leise; das Handy näher an den Auspuff halten',
+    clipped: 'unsicher: der Ton ist übersteuert; das Handy weiter weg vom Auspuff halten',
+    twoEngines: 'unsicher: zwei Motoren zu hören, {first} und {second} U/min',
+    sparkCut: 'unsicher: der Motor setzt aus (Begrenzer oder Zündung)',
+    settling: 'wird geprüft…',
+    unsteady: 'unsicher: die Drehzahl ändert sich zu schnell; Gas ruhig halten',
+    uncertainty: '± {rpm}',
+    level: 'Lautstärke:',
+    levelGood: 'in Ordnung',
+    levelQuiet: 'zu leise',
+    levelClipped: 'übersteuert',
+    trace: 'Drehzahl der letzten {seconds} s: {lowest}–{highest} U/min (Lücken: unsicher)',
+    traceEmpty: 'Drehzahl der letzten {seconds} s: noch keine sichere',
+    putAsLimit: 'Als Höchstdrehzahl übernommen: {rpm} U/min, die höchste seit Beginn des Zuhörens.',
     notSecure:
         'Das Mikrofon geht nur auf einer gesicherten Seite (https): öffnen Sie den Rechner über https.',
     unsupported:
