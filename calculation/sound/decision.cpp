@@ -29,7 +29,9 @@ constexpr double kGridTop = 3.2;
 // Scores (in noise's standard deviations, summed over both cues) below which the combs hold
 // nothing, and at which a block can be sure.
 constexpr double kLeastScore = 6;
-constexpr double kSureScore = 9;
+constexpr double kSureScore = 7;
+// What a block must score at the rate followed so far to hold it.
+constexpr double kHeldScore = 3;
 // A cue that prefers an unrelated rate by this much more than it scores the candidate
 // contradicts it.
 constexpr double kContradiction = 2;
@@ -174,9 +176,26 @@ struct Ambiguity {
     double slower_hz = 0;
 };
 
+BlockDecision DecideAlone(const Prominence& sound, const Prominence& envelope, PulseRange range);
+
 }  // namespace
 
-BlockDecision Decide(const Prominence& sound, const Prominence& envelope, PulseRange range) {
+BlockDecision Decide(const Prominence& sound, const Prominence& envelope, PulseRange range,
+                     double expected_hz) {
+    BlockDecision decision = DecideAlone(sound, envelope, range);
+    // A block too weak for a rate of its own may still hold the rate followed so far.
+    if (decision.sure || decision.doubt != Doubt::kNoPulses || !(expected_hz > 0)) return decision;
+    const Scored held = Refined(sound, envelope, expected_hz);
+    if (held.Total() >= kHeldScore && Near(held.hz, expected_hz, kSameRate)) {
+        decision.pulse_hz = held.hz;
+        decision.score = held.Total();
+    }
+    return decision;
+}
+
+namespace {
+
+BlockDecision DecideAlone(const Prominence& sound, const Prominence& envelope, PulseRange range) {
     BlockDecision decision;
     std::vector<Scored> grid;
     for (double hz = range.lowest_hz / 3.2; hz <= range.highest_hz * kGridTop;
@@ -287,4 +306,5 @@ BlockDecision Decide(const Prominence& sound, const Prominence& envelope, PulseR
     return decision;
 }
 
+}  // namespace
 }  // namespace otacky::sound

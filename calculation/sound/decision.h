@@ -22,7 +22,10 @@ struct BlockDecision {
     double score = 0;     // how well the candidate's comb holds the lines, in dB
 };
 
-// `sound` is the spectrum of the block itself, `envelope` that of its band envelope.
-BlockDecision Decide(const Prominence& sound, const Prominence& envelope, PulseRange range);
+// `sound` is the spectrum of the block itself, `envelope` that of its band envelope. With
+// `expected_hz` (the rate followed so far, 0 for none), a block too weak to be sure gives that
+// rate as its candidate (kNoPulses) where its combs still hold it.
+BlockDecision Decide(const Prominence& sound, const Prominence& envelope, PulseRange range,
+                     double expected_hz = 0);
 
 }  // namespace otacky::sound

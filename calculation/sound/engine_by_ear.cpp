@@ -68,7 +68,7 @@ double ShortestBlockSeconds(EngineSpeedRange range, double pulses_per_revolution
 }
 
 Hearing HearEngineSpeed(std::span<const float> samples, double sample_rate, EngineSpeedRange range,
-                        double pulses_per_revolution) {
+                        double pulses_per_revolution, double expected_rpm) {
     CheckArguments(sample_rate, range, pulses_per_revolution);
     Hearing hearing;
     if (static_cast<double>(samples.size()) <
@@ -86,9 +86,9 @@ Hearing HearEngineSpeed(std::span<const float> samples, double sample_rate, Engi
     const PulseRange pulses{range.lowest_rpm * pulses_per_revolution / 60,
                             range.highest_rpm * pulses_per_revolution / 60};
     const Envelope envelope = BandEnvelope(block, kEnvelopeLow, kEnvelopeHigh);
-    const BlockDecision decision =
-        Decide(Prominence(block.signal, block.rate, kSoundTop),
-               Prominence(envelope.values, envelope.rate, kEnvelopeTop), pulses);
+    const BlockDecision decision = Decide(Prominence(block.signal, block.rate, kSoundTop),
+                                          Prominence(envelope.values, envelope.rate, kEnvelopeTop),
+                                          pulses, expected_rpm * pulses_per_revolution / 60);
     hearing.sure = decision.sure;
     hearing.doubt = decision.doubt;
     if (!decision.sure && block.clipped && decision.doubt == Doubt::kNoPulses) {

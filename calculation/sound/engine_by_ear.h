@@ -81,9 +81,11 @@ struct Hearing {
 // One block alone, with no blocks before it to confirm it: what the tracker rests on. Throws
 // std::invalid_argument for a sample rate outside kLowestSampleRate..kHighestSampleRate, a range
 // that is not lowest < highest within kLowestEngineSpeed..kHighestEngineSpeed, or pulses per
-// revolution other than ½, 1 or 2. Samples that are not finite count as silence.
+// revolution other than ½, 1 or 2. Samples that are not finite count as silence. With
+// `expected_rpm` (the speed followed so far), a block too weak to be sure names that speed as its
+// candidate where the sound still holds it.
 Hearing HearEngineSpeed(std::span<const float> samples, double sample_rate, EngineSpeedRange range,
-                        double pulses_per_revolution = kSingleTwoStroke);
+                        double pulses_per_revolution = kSingleTwoStroke, double expected_rpm = 0);
 
 // The shortest block, in seconds, that HearEngineSpeed reads over the range (a shorter one is
 // kTooShort).

@@ -23,8 +23,13 @@ constexpr double kConfirmingSeconds = 0.45;
 // The readings kept, and the most that the speed shown is the median of.
 constexpr std::size_t kKept = 8;
 constexpr std::size_t kSteadied = 5;
+// How long a second engine, once heard, is taken to be still there: its comb stands out in some
+// blocks and not in others.
+constexpr double kSecondEngineSeconds = 2;
+// How long a speed followed is remembered without a sure reading.
+constexpr double kFollowedSeconds = 1;
 // Blocks in a row that may keep a speed followed without being sure themselves.
-constexpr int kMostHeld = 2;
+constexpr int kMostHeld = 3;
 // The least uncertainty, as a share of the speed: what one block's comb resolves.
 constexpr double kLeastUncertainty = 0.003;
 
@@ -56,23 +61,49 @@ Hearing EngineSpeedTracker::Hear(std::span<const float> recent, double sample_ra
     const auto wanted = static_cast<std::size_t>(std::ceil(BlockSeconds() * sample_rate));
     const std::span<const float> block =
         recent.size() > wanted ? recent.subspan(recent.size() - wanted) : recent;
-    Hearing hearing = HearEngineSpeed(block, sample_rate, range_, pulses_per_revolution_);
+    Hearing hearing =
+        HearEngineSpeed(block, sample_rate, range_, pulses_per_revolution_, steadied_rpm_);
     // A candidate that a later block may be confirmed by: a sure one, or one that only just
     // missed being sure (the same comb, weaker).
     const bool candidate = hearing.rpm > 0 && (hearing.sure || hearing.doubt == Doubt::kNoPulses);
-    bool confirmed = false;
+    if (hearing.doubt == Doubt::kTwoEngines) {
+        // Heard again beside the same speeds: a second engine, not a block that noise misled.
+        const bool again = end_seconds - second_engine_.end_seconds <= kSecondEngineSeconds &&
+                           (Agree(hearing.rpm, second_engine_.rpm, 0) ||
+                            Agree(hearing.rpm, second_engine_.other_rpm, 0));
+        second_engine_ = {end_seconds, hearing.rpm, hearing.other_rpm,
+                          again ? second_engine_.times + 1 : 1};
+    }
+    // A speed not yet followed needs two blocks before it to agree, one followed needs one.
+    const bool following = steadied_rpm_ > 0 &&
+                           end_seconds - last_confirmed_seconds_ <= kFollowedSeconds &&
+                           Agree(steadied_rpm_, hearing.rpm, end_seconds - last_confirmed_seconds_);
+    const int needed = following ? 1 : 2;
+    int agreeing_before = 0;
     if (hearing.sure) {
         std::size_t looked = 0;
         for (auto past = past_.rbegin(); past != past_.rend() && looked < kConfirmingBlocks;
              ++past, ++looked) {
             const double apart = end_seconds - past->end_seconds;
             if (apart > kConfirmingSeconds) break;
-            if (past->heard && Agree(past->rpm, hearing.rpm, apart)) confirmed = true;
+            if (past->heard && Agree(past->rpm, hearing.rpm, apart)) ++agreeing_before;
         }
     }
-    const bool follows = steadied_rpm_ > 0 && !past_.empty() &&
-                         Agree(steadied_rpm_, hearing.rpm, 0) &&
-                         end_seconds - past_.back().end_seconds <= kConfirmingSeconds;
+    bool confirmed = agreeing_before >= needed;
+    // While a second engine was heard lately, neither of the two speeds is sure.
+    if (second_engine_.times >= 2 &&
+        end_seconds - second_engine_.end_seconds <= kSecondEngineSeconds &&
+        (Agree(hearing.rpm, second_engine_.rpm, 0) ||
+         Agree(hearing.rpm, second_engine_.other_rpm, 0))) {
+        if (hearing.sure || hearing.doubt == Doubt::kNoPulses) {
+            hearing.sure = false;
+            hearing.doubt = Doubt::kTwoEngines;
+            hearing.other_rpm = Agree(hearing.rpm, second_engine_.rpm, 0) ? second_engine_.other_rpm
+                                                                          : second_engine_.rpm;
+        }
+        confirmed = false;
+    }
+    const bool follows = following && end_seconds - last_confirmed_seconds_ <= kConfirmingSeconds;
     const bool held =
         !confirmed && follows && hearing.doubt == Doubt::kNoPulses && held_ < kMostHeld;
     past_.push_back({end_seconds, candidate, hearing.rpm, confirmed});
@@ -84,7 +115,6 @@ Hearing EngineSpeedTracker::Hear(std::span<const float> recent, double sample_ra
             hearing.sure = false;
             hearing.doubt = Doubt::kSettling;
         }
-        if (!hearing.sure) steadied_rpm_ = 0;
         return hearing;
     }
     held_ = held ? held_ + 1 : 0;
@@ -106,6 +136,7 @@ Hearing EngineSpeedTracker::Hear(std::span<const float> recent, double sample_ra
         }
     }
     steadied_rpm_ = steadied;
+    last_confirmed_seconds_ = end_seconds;
     hearing.sure = true;
     hearing.doubt = Doubt::kNone;
     hearing.rpm = steadied;

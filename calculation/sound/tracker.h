@@ -39,7 +39,15 @@ class EngineSpeedTracker {
     EngineSpeedRange range_;
     double pulses_per_revolution_;
     std::deque<Past> past_;
+    struct SecondEngine {
+        double end_seconds = -1e9;  // when it was last heard
+        double rpm = 0;
+        double other_rpm = 0;
+        int times = 0;  // blocks in a row (within kSecondEngineSeconds) that heard it
+    };
+    SecondEngine second_engine_;
     double steadied_rpm_ = 0;
+    double last_confirmed_seconds_ = 0;
     int held_ = 0;
     double highest_confirmed_rpm_ = 0;
 };
