@@ -270,6 +270,21 @@ class WebDriverPage {
 
     async focus(selector) {
         await this.$eval(selector, (element) => element.focus());
+        await this.rendered();
+    }
+
+    // WebKit scrolls the page to the focused field's caret once more at its next rendering
+    // update, after the command that focused the field or pressed a key in it has returned (and,
+    // where the caret's font is a fallback for sans-serif, to the top of the page instead). A
+    // click measured before that update lands where the page has since scrolled away from: so a
+    // focus or a key is done only once the page has rendered a frame. A hidden page renders none.
+    rendered() {
+        return this.command('POST', '/execute/async', {
+            script: `const done = arguments[arguments.length - 1];
+                if (document.hidden) done();
+                else requestAnimationFrame(() => setTimeout(done));`,
+            args: [],
+        });
     }
 
     // The element's centre in the viewport, scrolled into view.
@@ -317,8 +332,9 @@ class WebDriverPage {
         return this.keyActions(actions);
     }
 
-    keyActions(actions) {
-        return this.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+    async keyActions(actions) {
+        await this.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+        await this.rendered();
     }
 }
 
