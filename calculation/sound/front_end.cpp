@@ -11,11 +11,14 @@ namespace otacky::sound {
 namespace {
 
 constexpr double kLowestAnalysisRate = 8000;
-// A microphone's full scale, and how near to it a sample counts as clipped.
+// A microphone's full scale; a block that never comes near it is not clipped.
 constexpr double kFullScale = 1.0;
+constexpr double kLoudestUnclipped = 0.25 * kFullScale;
+// How near the block's peak a flat top lies, how flat it is (a share of the peak), and the share
+// of such samples that makes a block clipped.
 constexpr double kClippedNear = 0.99;
-// The share of samples at the peak that makes a block clipped: a clean peak is one or two samples.
-constexpr double kClippedShare = 0.002;
+constexpr double kFlat = 1e-6;
+constexpr double kClippedShare = 0.0005;
 
 // A second-order low-pass section (the audio cookbook's), run in direct form I.
 class LowPass {
@@ -63,11 +66,16 @@ Block PrepareBlock(std::span<const float> samples, double sample_rate) {
     if (!samples.empty()) {
         const double rms = std::sqrt(power / static_cast<double>(samples.size()));
         block.level_db = rms > 0 ? std::max(-120.0, 20 * std::log10(rms / kFullScale)) : -120;
-        std::size_t at_peak = 0;
-        for (float sample : samples) at_peak += std::abs(Finite(sample)) >= kClippedNear * peak;
+        // Clipping flattens the waveform's tops: samples at the peak the same as the one before.
+        std::size_t flat = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i) {
+            const double here = std::abs(Finite(samples[i]));
+            flat += here >= kClippedNear * peak &&
+                    std::abs(Finite(samples[i]) - Finite(samples[i - 1])) <= kFlat * peak;
+        }
         block.clipped =
-            peak >= kClippedNear * kFullScale &&
-            static_cast<double>(at_peak) > kClippedShare * static_cast<double>(samples.size());
+            peak >= kLoudestUnclipped &&
+            static_cast<double>(flat) > kClippedShare * static_cast<double>(samples.size());
     }
     if (factor == 1) {
         for (float sample : samples) block.signal.push_back(Finite(sample));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -313,6 +314,44 @@ TEST(EngineByEarTest, SamplesThatAreNotFiniteCountAsSilence) {
     const Hearing hearing = HearEngineSpeed(samples, sound.sample_rate, kWholeRange);
     ASSERT_TRUE(hearing.sure) << Described(hearing);
     EXPECT_NEAR(hearing.rpm, MeanRpm(sound), 0.01 * 3000);
+}
+
+}  // namespace
+}  // namespace otacky::sound
+
+namespace otacky::sound {
+namespace {
+
+// The level meter's figures: the RMS level below full scale, and clipping as flat tops at the
+// peak (a loud clean peak is no clipping).
+TEST(EngineByEarTest, SaysHowLoudTheSoundIsAndWhetherItClipped) {
+    struct Row {
+        const char* name;
+        double amplitude;
+        double clip_at;  // the microphone's full scale meets the wave here (no clipping: above)
+        double level_db;
+        bool clipped;
+    };
+    const Row rows[] = {
+        {"a quiet tone", 0.01, 2, -43.0, false},
+        {"a tone at half scale", 0.5, 2, -9.0, false},
+        {"a tone that just reaches full scale", 1.0, 2, -3.0, false},
+        {"a tone clipped at half its height (nearly square)", 1.0, 0.5, -1.1, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<float> samples(24000);
+        for (std::size_t n = 0; n < samples.size(); ++n) {
+            const double value =
+                row.amplitude * std::sin(2 * 3.141592653589793 * 440 * n / 48000.0);
+            samples[n] = static_cast<float>(std::clamp(value, -row.clip_at, row.clip_at) /
+                                            std::min(1.0, row.clip_at));
+        }
+        const Hearing hearing = HearEngineSpeed(samples, 48000, kWholeRange);
+        EXPECT_NEAR(hearing.level_db, row.level_db, 0.3);
+        EXPECT_EQ(hearing.clipped, row.clipped);
+        EXPECT_FALSE(hearing.sure);
+    }
 }
 
 }  // namespace

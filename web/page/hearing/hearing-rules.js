@@ -14,9 +14,14 @@ export const READING_EVERY_SECONDS = 0.1;
 // How many seconds of readings the trace shows.
 export const TRACE_SECONDS = 5;
 
-// Numbers as the language writes them, grouped from five digits on ("12 000", "3000").
-const numberText = (value, code) =>
-    new Intl.NumberFormat(code, { useGrouping: 'min2', maximumFractionDigits: 0 }).format(value);
+// Numbers as the language writes them, grouped from five digits on ("12 000", "3000"). Not by
+// useGrouping: 'min2', which older engines (Node.js 18 among them) take for grouping always.
+const numberText = (value, code) => {
+    const whole = Math.round(value);
+    return Math.abs(whole) < 10000
+        ? String(whole)
+        : new Intl.NumberFormat(code, { maximumFractionDigits: 0 }).format(whole);
+};
 
 // The range [lowest, highest] in rpm for the choice ('whole', 'idle' or 'around') and the last
 // press's result in rpm (null without one), within the module's `limits`: { range, note }, note
