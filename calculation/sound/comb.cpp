@@ -7,26 +7,21 @@
 namespace otacky::sound {
 namespace {
 
-constexpr double kMainsTop = 1000;
-// A place this near a mains harmonic (in Hz, or in bins where they are wider) is not read.
-constexpr double kMainsNearHz = 2;
-
-bool OnMains(double frequency, double bin_hz) {
-    if (frequency > kMainsTop) return false;
-    const double near = std::max(kMainsNearHz, 1.5 * bin_hz);
-    for (double mains : {50.0, 60.0}) {
-        if (std::abs(frequency - std::round(frequency / mains) * mains) < near) return true;
+// A place's prominence, or -1 where it is not read (on the mains, with skip_mains).
+double Read(const Prominence& spectrum, double frequency, bool skip_mains, bool sharp) {
+    if (sharp) {
+        return skip_mains && spectrum.OnMains(frequency) ? -1 : spectrum.Between(frequency);
     }
-    return false;
+    return skip_mains ? spectrum.AtUnlessMains(frequency) : spectrum.At(frequency);
 }
 
-// Running means of prominences, skipping places on the mains.
+// A running mean of the places read.
 struct Mean {
     double sum = 0;
     int count = 0;
-    void Add(const Prominence& spectrum, double frequency, bool skip_mains, bool sharp) {
-        if (skip_mains && OnMains(frequency, spectrum.bin_hz())) return;
-        sum += sharp ? spectrum.Between(frequency) : spectrum.At(frequency);
+    void Take(double value) {
+        if (value < 0) return;
+        sum += value;
         ++count;
     }
     double Value() const { return count > 0 ? sum / count : 0; }
@@ -44,12 +39,16 @@ constexpr double kNoiseSpreadDb = 3;
 constexpr double kClearLineDb = 10;
 constexpr int kLeastClearLines = 2;
 
-}  // namespace
-
-double CombFit::Score() const {
+double ScoreOf(double on, double halves, double thirds, int harmonics) {
     return harmonics > 0
                ? (on - std::max(halves, thirds)) * std::sqrt(harmonics / 2.0) / kNoiseSpreadDb
                : 0;
+}
+
+}  // namespace
+
+double CombFit::Score() const {
+    return ScoreOf(on, halves, thirds, harmonics);
 }
 
 double CombFit::HalvesShare() const {
@@ -74,14 +73,15 @@ CombFit FitComb(const Prominence& spectrum, double pulse_hz, int most_harmonics,
     Mean on, halves, thirds, between, odd, even, off_third, on_third;
     for (int k = 1; k <= most_harmonics && k * pulse_hz <= spectrum.top_hz(); ++k) {
         const double tooth = k * pulse_hz;
-        on.Add(spectrum, tooth, skip_mains, sharp);
-        (k % 2 == 1 ? odd : even).Add(spectrum, tooth, skip_mains, sharp);
-        (k % 3 != 0 ? off_third : on_third).Add(spectrum, tooth, skip_mains, sharp);
-        halves.Add(spectrum, tooth - pulse_hz / 2, skip_mains, sharp);
-        thirds.Add(spectrum, tooth - pulse_hz / 3, skip_mains, sharp);
-        thirds.Add(spectrum, tooth - 2 * pulse_hz / 3, skip_mains, sharp);
-        between.Add(spectrum, tooth - pulse_hz / 4, skip_mains, sharp);
-        between.Add(spectrum, tooth - 3 * pulse_hz / 4, skip_mains, sharp);
+        const double line = Read(spectrum, tooth, skip_mains, sharp);
+        on.Take(line);
+        (k % 2 == 1 ? odd : even).Take(line);
+        (k % 3 != 0 ? off_third : on_third).Take(line);
+        halves.Take(Read(spectrum, tooth - pulse_hz / 2, skip_mains, sharp));
+        thirds.Take(Read(spectrum, tooth - pulse_hz / 3, skip_mains, sharp));
+        thirds.Take(Read(spectrum, tooth - 2 * pulse_hz / 3, skip_mains, sharp));
+        between.Take(Read(spectrum, tooth - pulse_hz / 4, skip_mains, sharp));
+        between.Take(Read(spectrum, tooth - 3 * pulse_hz / 4, skip_mains, sharp));
     }
     fit.harmonics = on.count;
     fit.odd_harmonics = odd.count;
@@ -106,7 +106,7 @@ double RefinedRate(const Prominence& spectrum, double pulse_hz, int most_harmoni
     int clear = 0;
     for (int k = 1; k <= most_harmonics && k * pulse_hz <= spectrum.top_hz(); ++k) {
         const double tooth = k * pulse_hz;
-        if (skip_mains && OnMains(tooth, spectrum.bin_hz())) continue;
+        if (skip_mains && spectrum.OnMains(tooth)) continue;
         const Prominence::Peak peak = spectrum.PeakNear(
             tooth, std::min(0.25 * pulse_hz, std::max(1.5 * spectrum.bin_hz(), 0.01 * tooth)));
         if (peak.prominence_db < kClearLineDb) continue;
@@ -118,6 +118,18 @@ double RefinedRate(const Prominence& spectrum, double pulse_hz, int most_harmoni
     if (clear < kLeastClearLines || !(lower > 0)) return pulse_hz;
     const double refined = upper / lower;
     return std::abs(refined - pulse_hz) <= 0.02 * pulse_hz ? refined : pulse_hz;
+}
+
+double CombScore(const Prominence& spectrum, double pulse_hz, int most_harmonics, bool skip_mains) {
+    Mean on, halves, thirds;
+    for (int k = 1; k <= most_harmonics && k * pulse_hz <= spectrum.top_hz(); ++k) {
+        const double tooth = k * pulse_hz;
+        on.Take(Read(spectrum, tooth, skip_mains, false));
+        halves.Take(Read(spectrum, tooth - pulse_hz / 2, skip_mains, false));
+        thirds.Take(Read(spectrum, tooth - pulse_hz / 3, skip_mains, false));
+        thirds.Take(Read(spectrum, tooth - 2 * pulse_hz / 3, skip_mains, false));
+    }
+    return ScoreOf(on.Value(), halves.Value(), thirds.Value(), on.count);
 }
 
 }  // namespace otacky::sound

@@ -48,6 +48,9 @@ struct CombFit {
 CombFit FitComb(const Prominence& spectrum, double pulse_hz, int most_harmonics, bool skip_mains,
                 bool sharp = false);
 
+// FitComb(…).Score() alone, reading only what it needs: for scoring many rates.
+double CombScore(const Prominence& spectrum, double pulse_hz, int most_harmonics, bool skip_mains);
+
 // The rate refined from where the comb's clear lines peak (each harmonic's peak k·f weighed by
 // k and by how clearly it stands out), or `pulse_hz` as it was where too few lines are clear.
 double RefinedRate(const Prominence& spectrum, double pulse_hz, int most_harmonics,

@@ -66,8 +66,8 @@ struct Scored {
 
 // The grid's coarser score.
 Scored GridScoreAt(const Prominence& sound, const Prominence& envelope, double hz) {
-    return {hz, FitComb(sound, hz, kGridSoundHarmonics, true).Score(),
-            FitComb(envelope, hz, kGridEnvelopeHarmonics, false).Score()};
+    return {hz, CombScore(sound, hz, kGridSoundHarmonics, true),
+            CombScore(envelope, hz, kGridEnvelopeHarmonics, false)};
 }
 
 Scored ScoreAt(const Prominence& sound, const Prominence& envelope, double hz, bool sharp = false) {

@@ -53,7 +53,7 @@ Envelope BandEnvelope(const Block& block, double low_hz, double high_hz) {
     // and a hum's line stays narrow enough to take out.
     const std::size_t taper = std::max<std::size_t>(1, size / 4);
     std::vector<double> gains(size);
-    const Fourier fourier(PowerOfTwoAtLeast(size));
+    const Fourier& fourier = FourierOfSize(PowerOfTwoAtLeast(size));
     std::vector<std::complex<double>> spectrum(fourier.size());
     for (std::size_t i = 0; i < size; ++i) {
         const std::size_t from_edge = std::min(i, size - 1 - i);

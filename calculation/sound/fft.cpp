@@ -2,11 +2,18 @@
 #include "calculation/sound/fft.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
 
 namespace otacky::sound {
+namespace {
+
+// Butterflies shorter than this are done group by group.
+constexpr std::size_t kGroupedBelow = 256;
+
+}  // namespace
 
 std::size_t PowerOfTwoAtLeast(std::size_t size) {
     std::size_t power = 1;
@@ -43,18 +50,27 @@ void Fourier::Transform(std::vector<std::complex<double>>& values, bool inverse)
     for (std::size_t length = 2; length <= size_; length *= 2) {
         const std::size_t half = length / 2;
         const std::size_t stride = size_ / length;
-        for (std::size_t k = 0; k < half; ++k) {
+        // Short butterflies group by group (the data is read in order), long ones twiddle by
+        // twiddle (each loaded once for all the groups that use it).
+        const auto butterfly = [&](std::size_t start, std::size_t k) {
             const double wr = twiddles_[k * stride].real();
             const double wi = sign * twiddles_[k * stride].imag();
-            for (std::size_t start = k; start < size_; start += length) {
-                double* even = data + 2 * start;
-                double* odd = data + 2 * (start + half);
-                const double product_real = odd[0] * wr - odd[1] * wi;
-                const double product_imag = odd[0] * wi + odd[1] * wr;
-                odd[0] = even[0] - product_real;
-                odd[1] = even[1] - product_imag;
-                even[0] += product_real;
-                even[1] += product_imag;
+            double* even = data + 2 * start;
+            double* odd = data + 2 * (start + half);
+            const double product_real = odd[0] * wr - odd[1] * wi;
+            const double product_imag = odd[0] * wi + odd[1] * wr;
+            odd[0] = even[0] - product_real;
+            odd[1] = even[1] - product_imag;
+            even[0] += product_real;
+            even[1] += product_imag;
+        };
+        if (half < kGroupedBelow) {
+            for (std::size_t group = 0; group < size_; group += length) {
+                for (std::size_t k = 0; k < half; ++k) butterfly(group + k, k);
+            }
+        } else {
+            for (std::size_t k = 0; k < half; ++k) {
+                for (std::size_t start = k; start < size_; start += length) butterfly(start, k);
             }
         }
     }
@@ -62,6 +78,13 @@ void Fourier::Transform(std::vector<std::complex<double>>& values, bool inverse)
         const double scale = 1.0 / static_cast<double>(size_);
         for (auto& value : values) value *= scale;
     }
+}
+
+const Fourier& FourierOfSize(std::size_t size) {
+    thread_local std::map<std::size_t, Fourier> made;
+    auto found = made.find(size);
+    if (found == made.end()) found = made.emplace(size, Fourier(size)).first;
+    return found->second;
 }
 
 }  // namespace otacky::sound

@@ -28,4 +28,8 @@ class Fourier {
     std::vector<std::complex<double>> twiddles_;
 };
 
+// The transform of one size, made once per size and thread (its twiddles cost more to compute
+// than a transform).
+const Fourier& FourierOfSize(std::size_t size);
+
 }  // namespace otacky::sound

@@ -20,7 +20,7 @@ PeriodicityCurve PeriodicityOf(const Envelope& envelope, double slowest_hz, std:
     double mean = 0;
     for (double value : envelope.values) mean += value;
     mean /= static_cast<double>(size);
-    const Fourier fourier(PowerOfTwoAtLeast(2 * size));
+    const Fourier& fourier = FourierOfSize(PowerOfTwoAtLeast(2 * size));
     const std::size_t bins = fourier.size();
     std::vector<std::complex<double>> spectrum(bins);
     for (std::size_t i = 0; i < size; ++i) spectrum[i] = envelope.values[i] - mean;

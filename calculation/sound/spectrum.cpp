@@ -24,6 +24,9 @@ constexpr double kDeepestFloorDb = 90;
 // window's side lobes) is not a line of its own, and a weaker line beside a stronger one keeps
 // what it lacks.
 constexpr double kSkirtDb = 45;
+// Hum's lines: below this, and this near a 50 or 60 Hz harmonic (or a bin and a half).
+constexpr double kMainsTop = 1000;
+constexpr double kMainsNearHz = 2;
 // A prominence counts no more than this.
 constexpr double kMostProminenceDb = 45;
 
@@ -31,7 +34,7 @@ constexpr double kMostProminenceDb = 45;
 
 Prominence::Prominence(const std::vector<double>& values, double rate, double top_hz) {
     const std::size_t size = values.size();
-    const Fourier fourier(PowerOfTwoAtLeast(2 * std::max<std::size_t>(size, 8)));
+    const Fourier& fourier = FourierOfSize(PowerOfTwoAtLeast(2 * std::max<std::size_t>(size, 8)));
     std::vector<std::complex<double>> spectrum(fourier.size());
     for (std::size_t i = 0; i < size; ++i) {
         const double window =
@@ -86,7 +89,29 @@ Prominence::Prominence(const std::vector<double>& values, double rate, double to
         prominence_db_[k] =
             static_cast<float>(std::clamp(power_db[k] - floor, 0.0, kMostProminenceDb));
     }
+    on_mains_.resize(prominence_db_.size());
+    const double near = std::max(kMainsNearHz, 1.5 * bin_hz_);
+    for (std::size_t k = 0; k < on_mains_.size(); ++k) {
+        const double frequency = static_cast<double>(k) * bin_hz_;
+        if (frequency > kMainsTop) break;
+        for (double mains : {50.0, 60.0}) {
+            if (std::abs(frequency - std::round(frequency / mains) * mains) < near) {
+                on_mains_[k] = true;
+            }
+        }
+    }
     KeepMostOfThree();
+}
+
+bool Prominence::OnMains(double frequency) const {
+    const auto bin = static_cast<std::size_t>(frequency / bin_hz_ + 0.5);
+    return bin < on_mains_.size() && on_mains_[bin];
+}
+
+double Prominence::AtUnlessMains(double frequency) const {
+    if (!(frequency > 0) || frequency > top_hz_) return 0;
+    const auto bin = static_cast<std::size_t>(frequency / bin_hz_ + 0.5);
+    return bin < most_of_three_unless_mains_db_.size() ? most_of_three_unless_mains_db_[bin] : 0.0;
 }
 
 void Prominence::KeepMostOfThree() {
@@ -96,6 +121,10 @@ void Prominence::KeepMostOfThree() {
         if (k > 0) most = std::max(most, prominence_db_[k - 1]);
         if (k + 1 < prominence_db_.size()) most = std::max(most, prominence_db_[k + 1]);
         most_of_three_db_[k] = most;
+    }
+    most_of_three_unless_mains_db_ = most_of_three_db_;
+    for (std::size_t k = 0; k < on_mains_.size(); ++k) {
+        if (on_mains_[k]) most_of_three_unless_mains_db_[k] = -1;
     }
 }
 

@@ -32,6 +32,12 @@ class Prominence {
     // `half_width_hz`): what stands beside them, for a second engine.
     Prominence WithoutComb(double pulse_hz, double half_width_hz) const;
 
+    // Whether `frequency` lies on a 50 or 60 Hz harmonic below 1 kHz (within two Hz, or a bin and
+    // a half where bins are wider): where hum puts its lines.
+    bool OnMains(double frequency) const;
+    // At(frequency), or -1 where it lies on the mains (OnMains): one lookup for both.
+    double AtUnlessMains(double frequency) const;
+
     double top_hz() const { return top_hz_; }
     double bin_hz() const { return bin_hz_; }
 
@@ -40,6 +46,8 @@ class Prominence {
 
     std::vector<float> prominence_db_;
     std::vector<float> most_of_three_db_;  // at each bin, the most of it and its two neighbours
+    std::vector<bool> on_mains_;
+    std::vector<float> most_of_three_unless_mains_db_;  // -1 on the mains
     double bin_hz_;
     double top_hz_;
 };
