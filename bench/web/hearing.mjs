@@ -36,7 +36,7 @@ for (const slowdown of [1, 4]) {
             let outcome;
             for (let i = 0; i < count; ++i) {
                 const start = performance.now();
-                outcome = hearing.hearEngineSpeed(block, 48000, 900, 12000);
+                outcome = hearing.hearEngineSpeed(block, 48000, 900, 12000, 1);
                 times.push(performance.now() - start);
             }
             times.sort((a, b) => a - b);
