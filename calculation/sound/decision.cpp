@@ -55,7 +55,7 @@ constexpr double kSameEngine = 0.06;
 // Rates nearer than this share agree; an unrelated rate lies further than kRelated from every
 // small ratio of the candidate (a comb's score falls off over a few per cent).
 constexpr double kSameRate = 0.015;
-constexpr double kRelated = 0.02;
+constexpr double kRelated = 0.03;
 
 struct Scored {
     double hz;
