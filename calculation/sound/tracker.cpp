@@ -80,13 +80,17 @@ Hearing EngineSpeedTracker::Hear(std::span<const float> recent, double sample_ra
                            Agree(steadied_rpm_, hearing.rpm, end_seconds - last_confirmed_seconds_);
     const int needed = following ? 1 : 2;
     int agreeing_before = 0;
+    double lowest_agreeing = hearing.rpm;
     if (hearing.sure) {
         std::size_t looked = 0;
         for (auto past = past_.rbegin(); past != past_.rend() && looked < kConfirmingBlocks;
              ++past, ++looked) {
             const double apart = end_seconds - past->end_seconds;
             if (apart > kConfirmingSeconds) break;
-            if (past->heard && Agree(past->rpm, hearing.rpm, apart)) ++agreeing_before;
+            if (past->heard && Agree(past->rpm, hearing.rpm, apart)) {
+                ++agreeing_before;
+                lowest_agreeing = std::min(lowest_agreeing, past->rpm);
+            }
         }
     }
     bool confirmed = agreeing_before >= needed;
@@ -127,13 +131,11 @@ Hearing EngineSpeedTracker::Hear(std::span<const float> recent, double sample_ra
     double spread = 0;
     for (double rpm : agreeing) spread += (rpm - steadied) * (rpm - steadied);
     spread = agreeing.size() > 1 ? std::sqrt(spread / static_cast<double>(agreeing.size() - 1)) : 0;
-    // The highest speed: only where two readings in a row agree, and then the lower of the two.
-    if (confirmed && past_.size() >= 2) {
-        const Past& before = past_[past_.size() - 2];
-        if (before.sure && Agree(before.rpm, hearing.rpm, 0)) {
-            highest_confirmed_rpm_ =
-                std::max(highest_confirmed_rpm_, std::min(before.rpm, hearing.rpm));
-        }
+    // The highest speed: only a confirmed reading's, and no higher than the blocks that
+    // confirmed it heard, so that no single block sets it.
+    if (confirmed) {
+        highest_confirmed_rpm_ =
+            std::max(highest_confirmed_rpm_, std::min(steadied, lowest_agreeing));
     }
     steadied_rpm_ = steadied;
     last_confirmed_seconds_ = end_seconds;

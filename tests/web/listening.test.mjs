@@ -95,6 +95,8 @@ test('the fake microphone\'s engine is read within 1 %, with its road speed, and
         assert.equal(await page.$eval('#listen', (button) => button.textContent), 'Přestat poslouchat');
         assert.ok(Math.abs(heard - 4500) <= 45, `heard ${heard} rpm`);
         assert.match(await page.$eval('#heard-road-speed', (line) => line.textContent), /^To je v zařazené rychlosti \d+(,\d)? km\/h\.$/);
+        // The highest is taken once two readings in a row agree on it: the page's own line says when.
+        await page.waitForFunction(() => document.getElementById('heard-highest').textContent !== '');
         assert.match(await page.$eval('#heard-highest', (line) => line.textContent), /^Nejvyšší od začátku poslechu: \d+ ot\/min$/);
         assert.ok(await page.$eval('#hearing-plot', (plot) => plot.querySelector('path') !== null && plot.querySelector('line') !== null));
         const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -115,7 +117,9 @@ test('the fake microphone\'s engine is read within 1 %, with its road speed, and
         await typeInto(page, 'Rychlost [km{h]:', '45');
         await pressCalculate(page);
         await page.click('input[value="around"]');
+        // A new range starts a new tracker: it shows a speed once blocks in a row agree on it.
         await nextReading();
+        await page.waitForFunction(() => document.getElementById('heard-rpm').value !== '');
         assert.ok(Math.abs(Number(await page.$eval('#heard-rpm', (output) => output.value)) - 4500) <= 45);
 
         await page.click('#heard-as-limit');
@@ -198,6 +202,8 @@ test('a generated engine as the microphone: a whole number and its uncertainty, 
         assert.match(await heard(page), /^\d+$/);
         assert.ok(Math.abs(single - 6000) <= 60, `heard ${single} rpm`);
         assert.match(await page.$eval('#heard-uncertainty', (line) => line.textContent), /^± \d+$/);
+        // The highest is taken once two readings in a row agree on it: the page's own line says when.
+        await page.waitForFunction(() => document.getElementById('heard-highest').textContent !== '');
         assert.match(await page.$eval('#heard-highest', (line) => line.textContent), /^Nejvyšší od začátku poslechu: \d+ ot\/min$/);
         assert.equal(await controlByLabel(page, 'Hlasitost:'), 'heard-level');
         assert.match(await page.$eval('#heard-level-state', (state) => state.textContent), /^(v pořádku|příliš potichu|přebuzeno)$/);
