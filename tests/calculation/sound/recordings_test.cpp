@@ -235,10 +235,8 @@ double SureShare(const Case& c) {
                              : 0;
 }
 
-// The loops' wrong sure readings, each printed; at most kKnownWrong of them, the number the
-// reading gives today (a V10's loop read once at a quarter of its firing rate), so that none
-// is added while that one is being mended.
-constexpr int kKnownWrong = 1;
+// The loops' wrong sure readings, each printed, and how many there may be: none.
+constexpr int kKnownWrong = 0;
 
 TEST(RecordingsTest, NoSureReadingAtARateTheLoopDoesNotRepeatAt) {
     int wrong = 0;
