@@ -139,7 +139,9 @@ test('the fake microphone\'s engine is read within 1 %, with its road speed, and
 // over and over, in any engine: getUserMedia gives a stream of it. With `contextRate`, every
 // AudioContext of the page runs at that rate (the page's own as a microphone at it would make it).
 async function wavMicrophone(page, rpm, { rate = 48000, contextRate = null } = {}) {
-    const wav = wavFile(engineSamples({ rpm, rate, seconds: 2 }), rate).toString('base64');
+    // With some noise, as a garage has (about 18 dB below the engine): in a sound with none at all,
+    // what stands between the harmonics is only how the muffler shapes them.
+    const wav = wavFile(engineSamples({ rpm, rate, seconds: 2, noise: 0.1 }), rate).toString('base64');
     await page.evaluate((base64, contextRate) => {
         const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
         if (contextRate) {
@@ -176,10 +178,21 @@ const contextsRun = { skip: engine === 'firefox' && 'Firefox runs no AudioContex
 const heard = (page) => page.$eval('#heard-rpm', (output) => output.value);
 // Waits for a sure reading within 1 % of `rpm` after the count of readings now.
 async function readingNear(page, rpm) {
-    await page.waitForFunction((rpm) => {
-        const value = document.getElementById('heard-rpm').value;
-        return value !== '' && Math.abs(Number(value) - rpm) <= 0.01 * rpm;
-    }, {}, rpm);
+    try {
+        await page.waitForFunction((rpm) => {
+            const value = document.getElementById('heard-rpm').value;
+            return value !== '' && Math.abs(Number(value) - rpm) <= 0.01 * rpm;
+        }, {}, rpm);
+    } catch (error) {
+        // What the section showed instead, to tell a slow page from a wrong one.
+        const shown = await page.evaluate(() => ({
+            heard: document.getElementById('heard-rpm').value,
+            status: document.getElementById('hearing-status').textContent,
+            readings: document.getElementById('hearing').dataset.readings,
+            level: document.getElementById('heard-level-state')?.textContent,
+        }));
+        throw new Error(`no reading near ${rpm} rpm: ${JSON.stringify(shown)}`, { cause: error });
+    }
     return Number(await heard(page));
 }
 const chooseEngine = (page, engineName) => page.evaluate((value) => {
