@@ -27,11 +27,6 @@ struct Mean {
     double Value() const { return count > 0 ? sum / count : 0; }
 };
 
-double Share(double lines, double on, double between) {
-    const double comb = on - between;
-    return comb > 0 ? std::clamp((lines - between) / comb, 0.0, 1.0) : 1.0;
-}
-
 // The spread of one place's prominence over noise alone, in dB (at most of three bins of
 // exponentially distributed power above a low percentile).
 constexpr double kNoiseSpreadDb = 3;
@@ -46,58 +41,6 @@ double ScoreOf(double on, double halves, double thirds, int harmonics) {
 }
 
 }  // namespace
-
-double CombFit::Score() const {
-    return ScoreOf(on, halves, thirds, harmonics);
-}
-
-double CombFit::HalvesShare() const {
-    return Share(halves, on, between);
-}
-
-double CombFit::ThirdsShare() const {
-    return Share(thirds, on, between);
-}
-
-double CombFit::OddShare() const {
-    return Share(odd, even, between);
-}
-
-double CombFit::OffThirdShare() const {
-    return Share(off_third, on_third, between);
-}
-
-CombFit FitComb(const Prominence& spectrum, double pulse_hz, int most_harmonics, bool skip_mains,
-                bool sharp) {
-    CombFit fit;
-    Mean on, halves, thirds, between, odd, even, off_third, on_third;
-    for (int k = 1; k <= most_harmonics && k * pulse_hz <= spectrum.top_hz(); ++k) {
-        const double tooth = k * pulse_hz;
-        const double line = Read(spectrum, tooth, skip_mains, sharp);
-        on.Take(line);
-        (k % 2 == 1 ? odd : even).Take(line);
-        (k % 3 != 0 ? off_third : on_third).Take(line);
-        halves.Take(Read(spectrum, tooth - pulse_hz / 2, skip_mains, sharp));
-        thirds.Take(Read(spectrum, tooth - pulse_hz / 3, skip_mains, sharp));
-        thirds.Take(Read(spectrum, tooth - 2 * pulse_hz / 3, skip_mains, sharp));
-        between.Take(Read(spectrum, tooth - pulse_hz / 4, skip_mains, sharp));
-        between.Take(Read(spectrum, tooth - 3 * pulse_hz / 4, skip_mains, sharp));
-    }
-    fit.harmonics = on.count;
-    fit.odd_harmonics = odd.count;
-    fit.even_harmonics = even.count;
-    fit.off_third_harmonics = off_third.count;
-    fit.on_third_harmonics = on_third.count;
-    fit.on = on.Value();
-    fit.halves = halves.Value();
-    fit.thirds = thirds.Value();
-    fit.between = between.Value();
-    fit.odd = odd.Value();
-    fit.even = even.Value();
-    fit.off_third = off_third.Value();
-    fit.on_third = on_third.Value();
-    return fit;
-}
 
 double RefinedRate(const Prominence& spectrum, double pulse_hz, int most_harmonics,
                    bool skip_mains) {
@@ -120,14 +63,15 @@ double RefinedRate(const Prominence& spectrum, double pulse_hz, int most_harmoni
     return std::abs(refined - pulse_hz) <= 0.02 * pulse_hz ? refined : pulse_hz;
 }
 
-double CombScore(const Prominence& spectrum, double pulse_hz, int most_harmonics, bool skip_mains) {
+double CombScore(const Prominence& spectrum, double pulse_hz, int most_harmonics, bool skip_mains,
+                 bool sharp) {
     Mean on, halves, thirds;
     for (int k = 1; k <= most_harmonics && k * pulse_hz <= spectrum.top_hz(); ++k) {
         const double tooth = k * pulse_hz;
-        on.Take(Read(spectrum, tooth, skip_mains, false));
-        halves.Take(Read(spectrum, tooth - pulse_hz / 2, skip_mains, false));
-        thirds.Take(Read(spectrum, tooth - pulse_hz / 3, skip_mains, false));
-        thirds.Take(Read(spectrum, tooth - 2 * pulse_hz / 3, skip_mains, false));
+        on.Take(Read(spectrum, tooth, skip_mains, sharp));
+        halves.Take(Read(spectrum, tooth - pulse_hz / 2, skip_mains, sharp));
+        thirds.Take(Read(spectrum, tooth - pulse_hz / 3, skip_mains, sharp));
+        thirds.Take(Read(spectrum, tooth - 2 * pulse_hz / 3, skip_mains, sharp));
     }
     return ScoreOf(on.Value(), halves.Value(), thirds.Value(), on.count);
 }

@@ -71,8 +71,8 @@ Scored GridScoreAt(const Prominence& sound, const Prominence& envelope, double h
 }
 
 Scored ScoreAt(const Prominence& sound, const Prominence& envelope, double hz, bool sharp = false) {
-    return {hz, FitComb(sound, hz, kSoundHarmonics, true, sharp).Score(),
-            FitComb(envelope, hz, kEnvelopeHarmonics, false, sharp).Score()};
+    return {hz, CombScore(sound, hz, kSoundHarmonics, true, sharp),
+            CombScore(envelope, hz, kEnvelopeHarmonics, false, sharp)};
 }
 
 bool Near(double a, double b, double share) {
@@ -188,7 +188,6 @@ BlockDecision Decide(const Prominence& sound, const Prominence& envelope, PulseR
     const Scored held = Refined(sound, envelope, expected_hz);
     if (held.Total() >= kHeldScore && Near(held.hz, expected_hz, kSameRate)) {
         decision.pulse_hz = held.hz;
-        decision.score = held.Total();
     }
     return decision;
 }
@@ -244,7 +243,6 @@ BlockDecision DecideAlone(const Prominence& sound, const Prominence& envelope, P
         }
     }
     decision.pulse_hz = best.hz;
-    decision.score = best.Total();
     if (!Inside(best.hz, range) && ambiguity.factor == 0) {
         decision.doubt = Doubt::kOutsideRange;
         return decision;

@@ -19,7 +19,6 @@ struct BlockDecision {
     Doubt doubt = Doubt::kNoPulses;
     double pulse_hz = 0;  // the best candidate (0 when there is none)
     double other_hz = 0;  // with kTwoCandidates and kTwoEngines
-    double score = 0;     // how well the candidate's comb holds the lines, in dB
 };
 
 // `sound` is the spectrum of the block itself, `envelope` that of its band envelope. With

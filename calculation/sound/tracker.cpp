@@ -110,7 +110,7 @@ Hearing EngineSpeedTracker::Hear(std::span<const float> recent, double sample_ra
     const bool follows = following && end_seconds - last_confirmed_seconds_ <= kConfirmingSeconds;
     const bool held =
         !confirmed && follows && hearing.doubt == Doubt::kNoPulses && held_ < kMostHeld;
-    past_.push_back({end_seconds, candidate, hearing.rpm, confirmed});
+    past_.push_back({end_seconds, candidate, hearing.rpm});
     if (past_.size() > kKept) past_.pop_front();
 
     if (!confirmed && !held) {

@@ -24,8 +24,8 @@ class EngineSpeedTracker {
     // rate HearEngineSpeed refuses.
     Hearing Hear(std::span<const float> recent, double sample_rate, double end_seconds);
 
-    // The highest speed of a sure reading that the readings before and after it confirm, in rpm (0
-    // before there is one).
+    // The highest speed of a sure reading, no higher than the readings before it that confirm it,
+    // in rpm (0 before there is one).
     double HighestConfirmedRpm() const { return highest_confirmed_rpm_; }
 
   private:
@@ -33,7 +33,6 @@ class EngineSpeedTracker {
         double end_seconds;
         bool heard;  // the block heard a candidate
         double rpm;
-        bool sure;
     };
 
     EngineSpeedRange range_;
