@@ -54,17 +54,19 @@ Envelope BandEnvelope(const Block& block, double low_hz, double high_hz) {
     const std::size_t taper = std::max<std::size_t>(1, size / 4);
     std::vector<double> gains(size);
     const Fourier& fourier = FourierOfSize(PowerOfTwoAtLeast(size));
-    std::vector<std::complex<double>> spectrum(fourier.size());
+    std::vector<double> tapered(size);
     for (std::size_t i = 0; i < size; ++i) {
         const std::size_t from_edge = std::min(i, size - 1 - i);
         gains[i] = from_edge >= taper
                        ? 1.0
                        : 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(from_edge) /
                                               static_cast<double>(taper));
-        spectrum[i] = signal[i] * gains[i];
+        tapered[i] = signal[i] * gains[i];
     }
-    fourier.Transform(spectrum, false);
-    const std::size_t bins = spectrum.size();
+    // The positive frequencies alone (an analytic signal): its magnitude is the envelope.
+    std::vector<std::complex<double>> spectrum = fourier.TransformReal(tapered);
+    const std::size_t bins = fourier.size();
+    spectrum.resize(bins);
     const double high = std::min(high_hz, 0.4 * block.rate);
     for (std::size_t k = 0; k < bins; ++k) {
         const double frequency = static_cast<double>(k) * block.rate / static_cast<double>(bins);

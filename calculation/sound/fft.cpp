@@ -80,6 +80,56 @@ void Fourier::Transform(std::vector<std::complex<double>>& values, bool inverse)
     }
 }
 
+// Real values x of size n are taken as n/2 complex values z = x[2m] + i·x[2m + 1]. With Z their
+// transform, the transforms of the even and of the odd values are E[k] = (Z[k] + conj Z[-k]) / 2
+// and O[k] = (Z[k] - conj Z[-k]) / 2i, and X[k] = E[k] + w^k·O[k], w the size's root of unity.
+std::vector<std::complex<double>> Fourier::TransformReal(const std::vector<double>& values) const {
+    if (size_ < 2 || values.size() > size_) {
+        throw std::invalid_argument("the values do not fit a real transform of this size");
+    }
+    const std::size_t half = size_ / 2;
+    std::vector<std::complex<double>> packed(half);
+    for (std::size_t m = 0; m < half; ++m) {
+        const double even = 2 * m < values.size() ? values[2 * m] : 0.0;
+        const double odd = 2 * m + 1 < values.size() ? values[2 * m + 1] : 0.0;
+        packed[m] = {even, odd};
+    }
+    FourierOfSize(half).Transform(packed, false);
+    std::vector<std::complex<double>> bins(half + 1);
+    for (std::size_t k = 0; k <= half; ++k) {
+        const std::complex<double> z = packed[k % half];
+        const std::complex<double> mirrored = std::conj(packed[(half - k) % half]);
+        const std::complex<double> even = 0.5 * (z + mirrored);
+        const std::complex<double> odd = std::complex<double>(0, -0.5) * (z - mirrored);
+        const std::complex<double> twiddle = k < half ? twiddles_[k] : std::complex<double>(-1, 0);
+        bins[k] = even + twiddle * odd;
+    }
+    return bins;
+}
+
+// The steps of TransformReal backwards: E[k] = (X[k] + conj X[n/2 - k]) / 2, O[k] = (X[k] -
+// conj X[n/2 - k]) / 2 · w^-k, Z = E + i·O, and z's parts are the even and the odd values.
+std::vector<double> Fourier::InverseReal(const std::vector<std::complex<double>>& bins) const {
+    const std::size_t half = size_ / 2;
+    if (size_ < 2 || bins.size() != half + 1) {
+        throw std::invalid_argument("the bins do not fit a real transform of this size");
+    }
+    std::vector<std::complex<double>> packed(half);
+    for (std::size_t k = 0; k < half; ++k) {
+        const std::complex<double> mirrored = std::conj(bins[half - k]);
+        const std::complex<double> even = 0.5 * (bins[k] + mirrored);
+        const std::complex<double> odd = 0.5 * (bins[k] - mirrored) * std::conj(twiddles_[k]);
+        packed[k] = even + std::complex<double>(0, 1) * odd;
+    }
+    FourierOfSize(half).Transform(packed, true);
+    std::vector<double> values(size_);
+    for (std::size_t m = 0; m < half; ++m) {
+        values[2 * m] = packed[m].real();
+        values[2 * m + 1] = packed[m].imag();
+    }
+    return values;
+}
+
 const Fourier& FourierOfSize(std::size_t size) {
     thread_local std::map<std::size_t, Fourier> made;
     auto found = made.find(size);

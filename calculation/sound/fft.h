@@ -23,6 +23,14 @@ class Fourier {
     // transform, scaled by 1/size so that a forward and an inverse transform give the values back.
     void Transform(std::vector<std::complex<double>>& values, bool inverse) const;
 
+    // The transform of real `values` (at most size() of them, the rest taken as zeros): bins 0 to
+    // size()/2, the others being their conjugates. Through a transform of half the size, so at
+    // about half the cost. Needs a size of at least 2.
+    std::vector<std::complex<double>> TransformReal(const std::vector<double>& values) const;
+    // The inverse: the real values (size() of them) of a spectrum whose bins 0 to size()/2 are
+    // `bins` and whose others are their conjugates.
+    std::vector<double> InverseReal(const std::vector<std::complex<double>>& bins) const;
+
   private:
     std::size_t size_;
     std::vector<std::complex<double>> twiddles_;

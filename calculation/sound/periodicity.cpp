@@ -21,30 +21,25 @@ PeriodicityCurve PeriodicityOf(const Envelope& envelope, double slowest_hz, std:
     for (double value : envelope.values) mean += value;
     mean /= static_cast<double>(size);
     const Fourier& fourier = FourierOfSize(PowerOfTwoAtLeast(2 * size));
-    const std::size_t bins = fourier.size();
-    std::vector<std::complex<double>> spectrum(bins);
-    for (std::size_t i = 0; i < size; ++i) spectrum[i] = envelope.values[i] - mean;
-    fourier.Transform(spectrum, false);
-    for (std::size_t k = 0; k < bins; ++k) {
-        const std::size_t from_zero = std::min(k, bins - k);
-        if (static_cast<double>(from_zero) * envelope.rate / static_cast<double>(bins) <
+    std::vector<double> centred(size);
+    for (std::size_t i = 0; i < size; ++i) centred[i] = envelope.values[i] - mean;
+    std::vector<std::complex<double>> spectrum = fourier.TransformReal(centred);
+    for (std::size_t k = 0; k < spectrum.size(); ++k) {
+        if (static_cast<double>(k) * envelope.rate / static_cast<double>(fourier.size()) <
             slowest_hz) {
             spectrum[k] = {};
         }
     }
-    fourier.Transform(spectrum, true);
-    std::vector<double> changes(size);
-    for (std::size_t i = 0; i < size; ++i) changes[i] = spectrum[i].real();
-    std::fill(spectrum.begin(), spectrum.end(), std::complex<double>{});
-    for (std::size_t i = 0; i < size; ++i) spectrum[i] = changes[i];
-    fourier.Transform(spectrum, false);
+    std::vector<double> changes = fourier.InverseReal(spectrum);
+    changes.resize(size);
+    spectrum = fourier.TransformReal(changes);
     for (auto& bin : spectrum) bin = std::norm(bin);
-    fourier.Transform(spectrum, true);
+    const std::vector<double> autocorrelation = fourier.InverseReal(spectrum);
     double energy = 0;
     for (double value : changes) energy += 2 * value * value;
     curve.values.resize(last_lag + 1);
     for (std::size_t lag = 0; lag <= last_lag; ++lag) {
-        curve.values[lag] = energy > 0 ? 2 * spectrum[lag].real() / energy : 0;
+        curve.values[lag] = energy > 0 ? 2 * autocorrelation[lag] / energy : 0;
         energy -= changes[lag] * changes[lag] + changes[size - 1 - lag] * changes[size - 1 - lag];
     }
     return curve;

@@ -35,15 +35,16 @@ constexpr double kMostProminenceDb = 45;
 Prominence::Prominence(const std::vector<double>& values, double rate, double top_hz) {
     const std::size_t size = values.size();
     const Fourier& fourier = FourierOfSize(PowerOfTwoAtLeast(2 * std::max<std::size_t>(size, 8)));
-    std::vector<std::complex<double>> spectrum(fourier.size());
+    std::vector<double> windowed(size);
     for (std::size_t i = 0; i < size; ++i) {
         const double window =
             0.5 - 0.5 * std::cos(2 * std::numbers::pi * (static_cast<double>(i) + 0.5) /
                                  static_cast<double>(size));
-        spectrum[i] = values[i] * window;
+        windowed[i] = values[i] * window;
     }
-    fourier.Transform(spectrum, false);
+    const std::vector<std::complex<double>> spectrum = fourier.TransformReal(windowed);
     bin_hz_ = rate / static_cast<double>(fourier.size());
+    bins_per_hz_ = 1 / bin_hz_;
     top_hz_ = std::min(top_hz, 0.45 * rate);
     const auto bins = static_cast<std::size_t>(top_hz_ / bin_hz_) + 2;
     std::vector<float> power_db(bins);
@@ -104,13 +105,13 @@ Prominence::Prominence(const std::vector<double>& values, double rate, double to
 }
 
 bool Prominence::OnMains(double frequency) const {
-    const auto bin = static_cast<std::size_t>(frequency / bin_hz_ + 0.5);
+    const auto bin = static_cast<std::size_t>(frequency * bins_per_hz_ + 0.5);
     return bin < on_mains_.size() && on_mains_[bin];
 }
 
 double Prominence::AtUnlessMains(double frequency) const {
     if (!(frequency > 0) || frequency > top_hz_) return 0;
-    const auto bin = static_cast<std::size_t>(frequency / bin_hz_ + 0.5);
+    const auto bin = static_cast<std::size_t>(frequency * bins_per_hz_ + 0.5);
     return bin < most_of_three_unless_mains_db_.size() ? most_of_three_unless_mains_db_[bin] : 0.0;
 }
 
@@ -130,7 +131,7 @@ void Prominence::KeepMostOfThree() {
 
 double Prominence::At(double frequency) const {
     if (!(frequency > 0) || frequency > top_hz_) return 0;
-    const auto bin = static_cast<std::size_t>(frequency / bin_hz_ + 0.5);
+    const auto bin = static_cast<std::size_t>(frequency * bins_per_hz_ + 0.5);
     return bin < most_of_three_db_.size() ? most_of_three_db_[bin] : 0.0;
 }
 
@@ -140,7 +141,7 @@ namespace otacky::sound {
 
 double Prominence::Between(double frequency) const {
     if (!(frequency > 0) || frequency > top_hz_) return 0;
-    const double at = frequency / bin_hz_;
+    const double at = frequency * bins_per_hz_;
     const auto below = static_cast<std::size_t>(at);
     if (below + 1 >= prominence_db_.size()) return 0;
     const double share = at - static_cast<double>(below);

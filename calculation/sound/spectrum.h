@@ -49,6 +49,7 @@ class Prominence {
     std::vector<bool> on_mains_;
     std::vector<float> most_of_three_unless_mains_db_;  // -1 on the mains
     double bin_hz_;
+    double bins_per_hz_;  // read at every tooth of every comb: a product is quicker than a quotient
     double top_hz_;
 };
 

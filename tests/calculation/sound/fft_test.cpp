@@ -106,6 +106,32 @@ TEST(FourierTest, AnInverseTransformGivesTheValuesBack) {
     }
 }
 
+// The real transform against the definition, for values filling the size and for fewer (the
+// rest zeros, as a padded block is); and its inverse giving the values back, zeros and all.
+TEST(FourierTest, TransformsRealValuesAsTheDefinitionAndBack) {
+    for (const SizeCase& row : kSizes) {
+        if (row.size < 2) continue;
+        for (const std::size_t filled : {row.size, row.size / 2 + 1}) {
+            SCOPED_TRACE(::testing::Message() << row.name << ", " << filled << " values");
+            std::vector<double> values(filled);
+            std::vector<Complex> as_complex(row.size);
+            const std::vector<Complex> random = RandomValues(filled, 11);
+            for (std::size_t i = 0; i < filled; ++i) as_complex[i] = values[i] = random[i].real();
+            const Fourier fourier(row.size);
+            const std::vector<Complex> bins = fourier.TransformReal(values);
+            ASSERT_EQ(bins.size(), row.size / 2 + 1);
+            std::vector<Complex> expected = NaiveTransform(as_complex, false);
+            expected.resize(bins.size());
+            EXPECT_LE(LargestDifference(bins, expected), Tolerance(row.size));
+            const std::vector<double> back = fourier.InverseReal(bins);
+            ASSERT_EQ(back.size(), row.size);
+            for (std::size_t i = 0; i < row.size; ++i) {
+                EXPECT_NEAR(back[i], i < filled ? values[i] : 0.0, Tolerance(row.size)) << i;
+            }
+        }
+    }
+}
+
 TEST(FourierTest, RefusesValuesOfAnotherSize) {
     const struct {
         const char* name;
@@ -120,6 +146,9 @@ TEST(FourierTest, RefusesValuesOfAnotherSize) {
         std::vector<Complex> values(row.values);
         EXPECT_THROW(Fourier(row.transform).Transform(values, false), std::invalid_argument);
     }
+    EXPECT_THROW(Fourier(8).TransformReal(std::vector<double>(9)), std::invalid_argument);
+    EXPECT_THROW(Fourier(1).TransformReal(std::vector<double>(1)), std::invalid_argument);
+    EXPECT_THROW(Fourier(8).InverseReal(std::vector<Complex>(4)), std::invalid_argument);
 }
 
 TEST(FourierTest, RefusesASizeThatIsNotAPowerOfTwo) {
