@@ -7,14 +7,6 @@
 namespace otacky::sound {
 namespace {
 
-// A place's prominence, or -1 where it is not read (on the mains, with skip_mains).
-double Read(const Prominence& spectrum, double frequency, bool skip_mains, bool sharp) {
-    if (sharp) {
-        return skip_mains && spectrum.OnMains(frequency) ? -1 : spectrum.Between(frequency);
-    }
-    return skip_mains ? spectrum.AtUnlessMains(frequency) : spectrum.At(frequency);
-}
-
 // A running mean of the places read.
 struct Mean {
     double sum = 0;
@@ -63,17 +55,40 @@ double RefinedRate(const Prominence& spectrum, double pulse_hz, int most_harmoni
     return std::abs(refined - pulse_hz) <= 0.02 * pulse_hz ? refined : pulse_hz;
 }
 
-double CombScore(const Prominence& spectrum, double pulse_hz, int most_harmonics, bool skip_mains,
-                 bool sharp) {
+namespace {
+
+// The comb's score with each place read by `read` (-1 for a place not read), one loop for each
+// way of reading so that the grid's many combs read without a branch a place.
+template <typename ReadPlace>
+double CombScoreReading(const Prominence& spectrum, double pulse_hz, int most_harmonics,
+                        ReadPlace read) {
     Mean on, halves, thirds;
     for (int k = 1; k <= most_harmonics && k * pulse_hz <= spectrum.top_hz(); ++k) {
         const double tooth = k * pulse_hz;
-        on.Take(Read(spectrum, tooth, skip_mains, sharp));
-        halves.Take(Read(spectrum, tooth - pulse_hz / 2, skip_mains, sharp));
-        thirds.Take(Read(spectrum, tooth - pulse_hz / 3, skip_mains, sharp));
-        thirds.Take(Read(spectrum, tooth - 2 * pulse_hz / 3, skip_mains, sharp));
+        on.Take(read(tooth));
+        halves.Take(read(tooth - pulse_hz / 2));
+        thirds.Take(read(tooth - pulse_hz / 3));
+        thirds.Take(read(tooth - 2 * pulse_hz / 3));
     }
     return ScoreOf(on.Value(), halves.Value(), thirds.Value(), on.count);
+}
+
+}  // namespace
+
+double CombScore(const Prominence& spectrum, double pulse_hz, int most_harmonics, bool skip_mains,
+                 bool sharp) {
+    if (sharp) {
+        return CombScoreReading(spectrum, pulse_hz, most_harmonics, [&](double frequency) {
+            return skip_mains && spectrum.OnMains(frequency) ? -1 : spectrum.Between(frequency);
+        });
+    }
+    if (skip_mains) {
+        return CombScoreReading(spectrum, pulse_hz, most_harmonics, [&](double frequency) {
+            return spectrum.AtUnlessMains(frequency);
+        });
+    }
+    return CombScoreReading(spectrum, pulse_hz, most_harmonics,
+                            [&](double frequency) { return spectrum.At(frequency); });
 }
 
 }  // namespace otacky::sound

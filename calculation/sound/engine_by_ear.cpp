@@ -46,11 +46,10 @@ void CheckArguments(double sample_rate, EngineSpeedRange range, double pulses_pe
 // The periodicity the page draws, from a third of the fastest pulse period to two of the slowest,
 // and how regular the pulses are at the rate found.
 void AddPeriodicity(Hearing& hearing, const Envelope& envelope, PulseRange range, double pulse_hz) {
-    const double shortest = envelope.rate / range.highest_hz;
-    const double longest = envelope.rate / range.lowest_hz;
-    const auto first_lag = std::max<std::size_t>(2, static_cast<std::size_t>(shortest / 3));
     const PeriodicityCurve curve =
-        PeriodicityOf(envelope, 0.5 * range.lowest_hz, static_cast<std::size_t>(2 * longest) + 2);
+        PeriodicityOf(envelope, 0.5 * range.lowest_hz, 2 / range.lowest_hz);
+    const double shortest = curve.rate / range.highest_hz;
+    const auto first_lag = std::max<std::size_t>(2, static_cast<std::size_t>(shortest / 3));
     if (curve.values.size() <= first_lag) return;
     hearing.periodicity.assign(curve.values.begin() + static_cast<std::ptrdiff_t>(first_lag),
                                curve.values.end());

@@ -13,6 +13,12 @@ namespace {
 // Butterflies shorter than this are done group by group.
 constexpr std::size_t kGroupedBelow = 256;
 
+// A product as the definition has it: std::complex's own checks for infinities and NaNs, which
+// no transform here meets, cost more than the product itself in WebAssembly.
+std::complex<double> Times(std::complex<double> a, std::complex<double> b) {
+    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
+
 }  // namespace
 
 std::size_t PowerOfTwoAtLeast(std::size_t size) {
@@ -100,9 +106,9 @@ std::vector<std::complex<double>> Fourier::TransformReal(const std::vector<doubl
         const std::complex<double> z = packed[k % half];
         const std::complex<double> mirrored = std::conj(packed[(half - k) % half]);
         const std::complex<double> even = 0.5 * (z + mirrored);
-        const std::complex<double> odd = std::complex<double>(0, -0.5) * (z - mirrored);
+        const std::complex<double> odd = Times({0, -0.5}, z - mirrored);
         const std::complex<double> twiddle = k < half ? twiddles_[k] : std::complex<double>(-1, 0);
-        bins[k] = even + twiddle * odd;
+        bins[k] = even + Times(twiddle, odd);
     }
     return bins;
 }
@@ -118,8 +124,8 @@ std::vector<double> Fourier::InverseReal(const std::vector<std::complex<double>>
     for (std::size_t k = 0; k < half; ++k) {
         const std::complex<double> mirrored = std::conj(bins[half - k]);
         const std::complex<double> even = 0.5 * (bins[k] + mirrored);
-        const std::complex<double> odd = 0.5 * (bins[k] - mirrored) * std::conj(twiddles_[k]);
-        packed[k] = even + std::complex<double>(0, 1) * odd;
+        const std::complex<double> odd = Times(0.5 * (bins[k] - mirrored), std::conj(twiddles_[k]));
+        packed[k] = even + std::complex<double>(-odd.imag(), odd.real());  // + i·odd
     }
     FourierOfSize(half).Transform(packed, true);
     std::vector<double> values(size_);

@@ -11,21 +11,37 @@
 
 namespace otacky::sound {
 
-PeriodicityCurve PeriodicityOf(const Envelope& envelope, double slowest_hz, std::size_t last_lag) {
+namespace {
+
+constexpr double kCurveRate = 2000;
+
+}  // namespace
+
+PeriodicityCurve PeriodicityOf(const Envelope& envelope, double slowest_hz,
+                               double longest_seconds) {
     PeriodicityCurve curve;
-    curve.rate = envelope.rate;
-    const std::size_t size = envelope.values.size();
+    const auto averaging =
+        std::max<std::size_t>(1, static_cast<std::size_t>(envelope.rate / kCurveRate));
+    curve.rate = envelope.rate / static_cast<double>(averaging);
+    const std::size_t size = envelope.values.size() / averaging;
     if (size < 8) return curve;
-    last_lag = std::min(last_lag, size - 1);
-    double mean = 0;
-    for (double value : envelope.values) mean += value;
-    mean /= static_cast<double>(size);
-    const Fourier& fourier = FourierOfSize(PowerOfTwoAtLeast(2 * size));
+    const std::size_t last_lag =
+        std::min(static_cast<std::size_t>(std::ceil(longest_seconds * curve.rate)) + 2, size - 1);
     std::vector<double> centred(size);
-    for (std::size_t i = 0; i < size; ++i) centred[i] = envelope.values[i] - mean;
+    for (std::size_t i = 0; i < size; ++i) {
+        for (std::size_t j = 0; j < averaging; ++j) {
+            centred[i] += envelope.values[i * averaging + j];
+        }
+        centred[i] /= static_cast<double>(averaging);
+    }
+    double mean = 0;
+    for (double value : centred) mean += value;
+    mean /= static_cast<double>(size);
+    for (double& value : centred) value -= mean;
+    const Fourier& fourier = FourierOfSize(PowerOfTwoAtLeast(2 * size));
     std::vector<std::complex<double>> spectrum = fourier.TransformReal(centred);
     for (std::size_t k = 0; k < spectrum.size(); ++k) {
-        if (static_cast<double>(k) * envelope.rate / static_cast<double>(fourier.size()) <
+        if (static_cast<double>(k) * curve.rate / static_cast<double>(fourier.size()) <
             slowest_hz) {
             spectrum[k] = {};
         }

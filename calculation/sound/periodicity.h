@@ -11,13 +11,14 @@
 namespace otacky::sound {
 
 struct PeriodicityCurve {
-    std::vector<double> values;  // at lags 0, 1, … in samples of the envelope's rate
+    std::vector<double> values;  // at lags 0, 1, … in samples of `rate`
     double rate = 0;
 };
 
-// The curve up to `last_lag`, of the envelope without changes slower than `slowest_hz` (the
-// loudness drifting as the throttle or the microphone moves).
-PeriodicityCurve PeriodicityOf(const Envelope& envelope, double slowest_hz, std::size_t last_lag);
+// The curve up to a lag of `longest_seconds`, of the envelope without changes slower than
+// `slowest_hz` (the loudness drifting as the throttle or the microphone moves), at about 2 kHz:
+// lags of half a millisecond are finer than any plot needs, and the curve costs half as much.
+PeriodicityCurve PeriodicityOf(const Envelope& envelope, double slowest_hz, double longest_seconds);
 
 // The curve's value at `lag` (in samples, not whole), the best within 3 % of it, 0 beyond.
 double PeriodicityNear(const PeriodicityCurve& curve, double lag);

@@ -109,12 +109,6 @@ bool Prominence::OnMains(double frequency) const {
     return bin < on_mains_.size() && on_mains_[bin];
 }
 
-double Prominence::AtUnlessMains(double frequency) const {
-    if (!(frequency > 0) || frequency > top_hz_) return 0;
-    const auto bin = static_cast<std::size_t>(frequency * bins_per_hz_ + 0.5);
-    return bin < most_of_three_unless_mains_db_.size() ? most_of_three_unless_mains_db_[bin] : 0.0;
-}
-
 void Prominence::KeepMostOfThree() {
     most_of_three_db_.resize(prominence_db_.size());
     for (std::size_t k = 0; k < prominence_db_.size(); ++k) {
@@ -127,12 +121,6 @@ void Prominence::KeepMostOfThree() {
     for (std::size_t k = 0; k < on_mains_.size(); ++k) {
         if (on_mains_[k]) most_of_three_unless_mains_db_[k] = -1;
     }
-}
-
-double Prominence::At(double frequency) const {
-    if (!(frequency > 0) || frequency > top_hz_) return 0;
-    const auto bin = static_cast<std::size_t>(frequency * bins_per_hz_ + 0.5);
-    return bin < most_of_three_db_.size() ? most_of_three_db_[bin] : 0.0;
 }
 
 }  // namespace otacky::sound

@@ -4,6 +4,7 @@
 // capped, so that one loud whistle counts as one line and no more.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace otacky::sound {
@@ -15,7 +16,7 @@ class Prominence {
 
     // How far the spectrum stands out at `frequency`, in dB (0 where it does not, and beyond the
     // top): the most of the bins around it, so that a line between two bins counts in full.
-    double At(double frequency) const;
+    double At(double frequency) const { return ReadBin(most_of_three_db_, frequency); }
     // The same between the two nearest bins, joined by a straight line: sharper, for refining a
     // rate already found.
     double Between(double frequency) const;
@@ -36,13 +37,21 @@ class Prominence {
     // a half where bins are wider): where hum puts its lines.
     bool OnMains(double frequency) const;
     // At(frequency), or -1 where it lies on the mains (OnMains): one lookup for both.
-    double AtUnlessMains(double frequency) const;
+    double AtUnlessMains(double frequency) const {
+        return ReadBin(most_of_three_unless_mains_db_, frequency);
+    }
 
     double top_hz() const { return top_hz_; }
     double bin_hz() const { return bin_hz_; }
 
   private:
     void KeepMostOfThree();
+    // Here, to be inlined: every tooth of every comb on the grid reads one.
+    double ReadBin(const std::vector<float>& bins, double frequency) const {
+        if (!(frequency > 0) || frequency > top_hz_) return 0;
+        const auto bin = static_cast<std::size_t>(frequency * bins_per_hz_ + 0.5);
+        return bin < bins.size() ? bins[bin] : 0.0;
+    }
 
     std::vector<float> prominence_db_;
     std::vector<float> most_of_three_db_;  // at each bin, the most of it and its two neighbours
