@@ -112,17 +112,54 @@ describe(`the site in ${engine}`, () => {
         }
     });
 
+    it('keeps every language\'s page and every part once the first visit is done, works offline with them, and says so once', async () => {
+        const { server, url } = await startServer(siteDir);
+        let serving = true;
+        try {
+            const page = await openPage(await browserIn('cs'), `${url}sk/`);
+            await page.waitForSelector('html[data-offline="ready"]');
+            const { page: words } = await import('../../web/page/words/sk.js');
+            assert.equal(await page.$eval('#offline-status', (status) => status.textContent), words.offlineReady);
+
+            await stopServer(server);
+            serving = false;
+            // Pages never opened before, pressed without a network.
+            for (const folder of ['', 'pl/', 'de/', 'en/']) {
+                await page.goto(`${url}${folder}`);
+                await page.waitForSelector('html[data-ready]');
+                await pressCalculate(page);
+                assert.match(await resultText(page), /^6551[,.]5$/, folder);
+            }
+            // The parts every page loads when the rider reaches for them, never reached for here.
+            const parts = ['', 'sk/', 'en/'].flatMap((folder) =>
+                ['saved-setups.js', 'listening.js'].map((part) => `${url}${folder}${part}`))
+                .concat(`${url}hearing.js`, `${url}hearing.wasm`);
+            assert.deepEqual(await page.evaluate((addresses) => Promise.all(addresses.map((address) =>
+                fetch(address).then((response) => response.ok, () => false))), parts), parts.map(() => true));
+            // Said once: the next visit keeps it all again, quietly.
+            await page.goto(`${url}sk/`);
+            await page.waitForSelector('html[data-offline="ready"]');
+            assert.equal(await page.$eval('#offline-status', (status) => status.textContent), '');
+        } finally {
+            if (serving) await stopServer(server);
+        }
+    });
+
     it('fetches the saved setups\' code only when the rider reaches for them, and saves what he clicked before it came', async () => {
         const served = [];
         let release;
         const arrived = new Promise((resolve) => { release = resolve; });
+        // Held, so that the worker's keeping everything for offline (which asks for them once the
+        // first visit is done) cannot have them served before the rider reaches for them.
+        const unused = ['/saved-setups.js', '/icons/otacky-256.png'];
         const { server, url } = await startServer(siteDir, 0, (path) => served.push(path),
-            (path) => path === '/saved-setups.js' && arrived);
+            (path) => unused.includes(path) && arrived);
         try {
             const page = await openPage(await browserIn('cs'), url);
             await until(page, () => navigator.serviceWorker.controller !== null, 'the service worker');
             // The first visit, the service worker's files included, leaves out what it does not use.
-            assert.deepEqual(served.filter((path) => ['/saved-setups.js', '/icons/otacky-256.png'].includes(path)), []);
+            assert.deepEqual(served.filter((path) => unused.includes(path)), []);
+            assert.deepEqual((await requestsOf(page)).filter((address) => unused.some((path) => address.endsWith(path))), []);
             await page.$eval('#setup-name', (field) => { field.value = 'Pionýr 21'; });
             await page.click('#save-setup');
             // The section is busy while the code is on its way; nothing is saved before it has come.
@@ -132,7 +169,8 @@ describe(`the site in ${engine}`, () => {
             await until(page, () => document.querySelector('#setup-list .setup-name')?.textContent === 'Pionýr 21',
                 'the setup saved');
             assert.equal(await page.$eval('#setups-status', (status) => status.textContent), 'Sestava „Pionýr 21“ uložena.');
-            assert.deepEqual(served.filter((path) => path === '/saved-setups.js'), ['/saved-setups.js']);
+            // The page asked for the code once (the worker may have asked for it too, to keep it).
+            assert.equal((await requestsOf(page)).filter((address) => address.endsWith('/saved-setups.js')).length, 1);
         } finally {
             release();
             await stopServer(server);

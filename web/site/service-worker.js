@@ -3,7 +3,8 @@
 // later is kept when it is first fetched, and so are the parts a page loads only when the rider
 // reaches for them, which are fetched anew at install once an older build has cached them, so that
 // what the rider used stays offline across builds. Older builds' caches are dropped when this one
-// takes over, and the site's own files are answered from the cache first. The build writes the
+// takes over, and the site's own files are answered from the cache first. Once a page has been
+// visited, everything else is kept too when it asks (see the message). The build writes the
 // cache's version and the files in place of the placeholders (make-site.mjs).
 const VERSION = '@VERSION@';
 // The files every page shares.
@@ -55,6 +56,25 @@ self.addEventListener('install', (event) => {
             await cache.addAll(used);
             await self.skipWaiting();
         })(),
+    );
+});
+
+// Asked by a page once its first visit is done: everything the site may need later that the cache
+// does not hold yet, every language's page and every part, so that all of it works offline. The
+// page hears when it is all kept; if anything fails to come, nothing is said, and the page asks
+// again at its next visit.
+self.addEventListener('message', (event) => {
+    if (event.data !== 'keep-for-offline') return;
+    event.waitUntil(
+        (async () => {
+            const cache = await caches.open(CACHE);
+            const missing = [];
+            for (const file of [...Object.values(PAGES).flat(), ...ON_FIRST_USE]) {
+                if (!(await cache.match(file, { ignoreSearch: true }))) missing.push(file);
+            }
+            await cache.addAll(missing);
+            event.source?.postMessage('kept-for-offline');
+        })().catch(() => {}),
     );
 });
 

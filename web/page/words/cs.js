@@ -92,6 +92,8 @@ export const page = {
     removedHint:
         'Smazané a přepsané sestavy se tu uchovávají 30 dní; tlačítkem „Obnovit“ se vrátí do seznamu.',
     version: 'Otáčky motoru Jawa, verze',
+    // Said once, when every page and part is kept on the device.
+    offlineReady: 'Vše je uložené v zařízení: stránka teď funguje i bez signálu.',
 };
 
 // The installed app's names.

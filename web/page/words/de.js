@@ -106,6 +106,9 @@ export const page = {
     removedHint:
         'Gelöschte und überschriebene Setups werden hier 30 Tage aufbewahrt; „Wiederherstellen“ holt sie in die Liste zurück.',
     version: 'Motordrehzahl Jawa, Version',
+    // Said once, when every page and part is kept on the device.
+    offlineReady:
+        'Alles ist auf dem Gerät gespeichert: Die Seite funktioniert jetzt auch ohne Netz.',
 };
 
 export const app = {

@@ -105,6 +105,8 @@ export const page = {
     removedHint:
         'Deleted and overwritten setups are kept here for 30 days; “Restore” brings one back to the list.',
     version: 'Jawa engine speed, version',
+    // Said once, when every page and part is kept on the device.
+    offlineReady: 'Everything is stored on this device: the page now works without a signal too.',
 };
 
 export const app = {

@@ -108,6 +108,8 @@ export const page = {
     removedHint:
         'Usunięte i nadpisane zestawy są tu przechowywane przez 30 dni; przycisk „Przywróć” oddaje je na listę.',
     version: 'Obroty silnika Jawa, wersja',
+    // Said once, when every page and part is kept on the device.
+    offlineReady: 'Wszystko jest zapisane w urządzeniu: strona działa teraz także bez zasięgu.',
 };
 
 export const app = {

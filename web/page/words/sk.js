@@ -105,6 +105,8 @@ export const page = {
     removedHint:
         'Zmazané a prepísané zostavy sa tu uchovávajú 30 dní; tlačidlom „Obnoviť“ sa vrátia do zoznamu.',
     version: 'Otáčky motora Jawa, verzia',
+    // Said once, when every page and part is kept on the device.
+    offlineReady: 'Všetko je uložené v zariadení: stránka teraz funguje aj bez signálu.',
 };
 
 export const app = {
