@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "support/helper_failure_text.h"
@@ -36,6 +37,54 @@ TEST(TrueSpeedTest, TheDialTimesNowOverSetForAndTheErrorOfTheDial) {
         const TrueSpeedResult result = TrueSpeed(c.texts[0], c.texts[1], c.texts[2], format);
         EXPECT_EQ(result.speed, c.speed) << c.texts[0] << " " << c.texts[1] << " " << c.texts[2];
         EXPECT_EQ(result.error_percent, c.error) << c.texts[0] << " " << c.texts[1];
+    }
+}
+
+// The rule a dial must keep: never less than the true speed, nor more than a tenth of it plus
+// 4 km/h. With set for 2 m and now 1.7 m the dial shows 2 / 1.7 = 1.176… of the speed, so the
+// 4 km/h cover it up to 4 × 1.7 / (2 − 1.87) = 52.307… km/h, where the dial shows 61.538….
+TEST(TrueSpeedTest, SaysWhetherTheDialKeepsTheRuleAndUpToWhatSpeed) {
+    const NumberFormat format{','};
+    struct Case {
+        const char* texts[3];  // the dial, set for, now
+        DialRule rule;
+        const char* within_up_to;
+        const char* dial_up_to;
+    };
+    const Case cases[] = {
+        // A bigger tyre: the dial shows less at every speed, which the rule never allows.
+        {{"60", "1,7", "1,8"}, DialRule::kShowsLess, "", ""},
+        {{"60", "1,7", "1,7"}, DialRule::kWithin, "", ""},
+        // A smaller tyre by less than a tenth: more than the bike goes, within the rule.
+        {{"60", "1,8", "1,7"}, DialRule::kWithin, "", ""},
+        {{"60", "2", "1,7"}, DialRule::kWithin, "52,3", "61,5"},
+        {{"70", "2", "1,7"}, DialRule::kShowsTooMuch, "52,3", "61,5"},
+        {{"0", "2", "1,7"}, DialRule::kWithin, "52,3", "61,5"},
+        // Exactly a tenth over: the allowance alone is left, at any speed.
+        {{"200", "1,1", "1"}, DialRule::kWithin, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.texts[0] << " " << c.texts[1] << " " << c.texts[2]);
+        const TrueSpeedResult result = TrueSpeed(c.texts[0], c.texts[1], c.texts[2], format);
+        EXPECT_EQ(result.rule, c.rule);
+        EXPECT_EQ(result.within_up_to, c.within_up_to);
+        EXPECT_EQ(result.dial_up_to, c.dial_up_to);
+    }
+}
+
+// Below the dial reading where it stops keeping the rule, every reading keeps it; above, none.
+TEST(TrueSpeedTest, TheRuleHoldsBelowTheSpeedItNamesAndNotAbove) {
+    const NumberFormat format{'.'};
+    for (const char* set_for : {"1.9", "2", "2.3"}) {
+        const TrueSpeedResult limit = TrueSpeed("0", set_for, "1.7", format);
+        ASSERT_FALSE(limit.dial_up_to.empty()) << set_for;
+        const double dial_up_to = std::stod(limit.dial_up_to);
+        for (double dial = 0.5; dial < 200; dial += 0.5) {
+            if (std::abs(dial - dial_up_to) < 0.1) continue;  // the tenth it was rounded to
+            const TrueSpeedResult result = TrueSpeed(std::to_string(dial), set_for, "1.7", format);
+            EXPECT_EQ(result.rule, dial < dial_up_to ? DialRule::kWithin : DialRule::kShowsTooMuch)
+                << set_for << " at " << dial;
+        }
     }
 }
 
