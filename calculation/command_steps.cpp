@@ -57,6 +57,10 @@ std::int64_t Tenths(const Extended& value) {
     return Scaled(value, 10);
 }
 
+std::int64_t Hundredths(const Extended& value) {
+    return Scaled(value, 100);
+}
+
 std::int64_t Thousandths(const Extended& value) {
     return Scaled(value, 1000);
 }
@@ -68,6 +72,10 @@ double ShownTenths(std::int64_t tenths) {
 
 std::string TenthsText(std::int64_t tenths, NumberFormat format) {
     return NumberToText(ShownTenths(tenths), format);
+}
+
+double ShownHundredths(std::int64_t hundredths) {
+    return *RoundToDouble(Extended(hundredths) / 100);
 }
 
 double ShownThousandths(std::int64_t thousandths) {

@@ -37,7 +37,9 @@ Extended Divide(const Extended& dividend, const Extended& divisor);
 // rounded to the nearest integer, halves to even (EInvalidOp outside the signed 64-bit range).
 std::int64_t Tenths(const Extended& value);
 
-// The same in thousandths (× 1000 is exact too: 53 + 10 bits fit Extended's 64).
+// The same in hundredths and in thousandths (× 100 and × 1000 are exact too: 53 + 10 bits fit
+// Extended's 64).
+std::int64_t Hundredths(const Extended& value);
 std::int64_t Thousandths(const Extended& value);
 
 // The result a count of tenths is shown as: tenths ÷ 10 in Extended, stored as a Double.
@@ -46,7 +48,9 @@ double ShownTenths(std::int64_t tenths);
 // A count of tenths written as the calculator writes a result.
 std::string TenthsText(std::int64_t tenths, NumberFormat format);
 
-// The result a count of thousandths is shown as: thousandths ÷ 1000 in Extended, as a Double.
+// The result a count of hundredths or thousandths is shown as: ÷ 100 or ÷ 1000 in Extended, as a
+// Double.
+double ShownHundredths(std::int64_t hundredths);
 double ShownThousandths(std::int64_t thousandths);
 
 }  // namespace detail
