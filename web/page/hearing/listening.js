@@ -389,15 +389,14 @@ export function attachListening(section, page) {
         const otacky = page.loaded();
         if (!otacky) return '';
         const text = (id) => page.field(id).value;
-        const speed = otacky.roadSpeed(
-            text('Edit2'),
-            rpm,
-            text('Edit3'),
-            text('Edit4'),
-            text('Edit5'),
-            text('Edit6'),
-            page.separator(),
-        );
+        const setup = {
+            gear: text('Edit2'),
+            circumference: text('Edit3'),
+            pinion: text('Edit4'),
+            sprocket: text('Edit5'),
+            primary: text('Edit6'),
+        };
+        const speed = otacky.roadSpeed(setup, rpm, page.separator());
         return speed.kind === 'OK'
             ? fill(words.roadSpeed, { speed: speed.text })
             : words.noRoadSpeed;
