@@ -114,7 +114,8 @@ class WindowTest : public ::testing::Test {
     void SetUp() override {
         SetSeparatorReader([](LCID) { return std::u16string(u","); });
         Application->LoadRegionalSettings(0);
-        form_ = std::make_unique<TForm1>(Application->Instance(), Application->Handle(), 96);
+        form_ = std::make_unique<TForm1>(Application->Instance(), Application->Handle(),
+                                         Application->Format(), 96);
         Application->Show(*form_, SW_SHOWNORMAL);
         SetForegroundWindow(form_->Handle());
         Pump();
@@ -407,7 +408,8 @@ class DensityTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(DensityTest, ControlsScaleWithTheTextHeightAndScrollBarsAppearWhenNeeded) {
     const int dots_per_inch = GetParam();
-    TForm1 form(Application->Instance(), Application->Handle(), dots_per_inch);
+    TForm1 form(Application->Instance(), Application->Handle(), Application->Format(),
+                dots_per_inch);
     ShowWindow(form.Handle(), SW_SHOWNORMAL);
     Application->ProcessMessages();
     ExpectLaidOutFor(form, dots_per_inch);
@@ -431,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(Dpi, DensityTest, ::testing::Values(96, 120, 144));
 // suggested rectangle), the window lays itself out again for it and takes that rectangle; and
 // back.
 TEST(DpiChangeTest, LaysTheFormOutAgainForTheNewDensityInTheSuggestedRectangle) {
-    TForm1 form(Application->Instance(), Application->Handle(), 96);
+    TForm1 form(Application->Instance(), Application->Handle(), Application->Format(), 96);
     ShowWindow(form.Handle(), SW_SHOWNORMAL);
     Application->ProcessMessages();
     SetFocus(form.Control(Button1));
@@ -449,7 +451,8 @@ TEST(DpiChangeTest, LaysTheFormOutAgainForTheNewDensityInTheSuggestedRectangle) 
             << window.left << "," << window.top << " " << window.right << "," << window.bottom;
         EXPECT_EQ(form.DotsPerInch(), dots_per_inch);
         // The fonts are those of a window made for this density, the labels' own ones too.
-        TForm1 made_for_it(Application->Instance(), Application->Handle(), dots_per_inch);
+        TForm1 made_for_it(Application->Instance(), Application->Handle(), Application->Format(),
+                           dots_per_inch);
         for (const form::Control control : {Edit1, Label1, Label15, Button1}) {
             EXPECT_EQ(TextHeightOf(form.Control(control)),
                       TextHeightOf(made_for_it.Control(control)))
@@ -470,8 +473,8 @@ class ScrollTest : public ::testing::TestWithParam<int> {
     void SetUp() override {
         SetSeparatorReader([](LCID) { return std::u16string(u","); });
         Application->LoadRegionalSettings(0);
-        form_ =
-            std::make_unique<TForm1>(Application->Instance(), Application->Handle(), GetParam());
+        form_ = std::make_unique<TForm1>(Application->Instance(), Application->Handle(),
+                                         Application->Format(), GetParam());
         Application->Show(*form_, SW_SHOWNORMAL);
         SetForegroundWindow(form_->Handle());
         Application->ProcessMessages();
@@ -622,7 +625,7 @@ TEST_P(GlyphTest, EveryLetterOfEveryCaptionHasAGlyphInItsControlsFont) {
     }
     ReleaseDC(nullptr, screen);
 
-    TForm1 form(Application->Instance(), Application->Handle(), GetParam());
+    TForm1 form(Application->Instance(), Application->Handle(), Application->Format(), GetParam());
     for (int index = 0; index < form::kControlCount; ++index) {
         const HWND control = form.Control(static_cast<form::Control>(index));
         const std::u16string text = TextOf(control);
@@ -851,7 +854,7 @@ TEST(ProgramTest, StartsWithTheSeparatorOfItsLocale) {
             << "error box: " << ToUtf8(TextOf(GetDlgItem(box, 0xFFFF)));
     }
     EXPECT_EQ(result, FromUtf8(*CalculateEngineSpeed("3", "65", circumference, "13", "55", primary,
-                                                     LoadDecimalSeparator(separator))));
+                                                     NumberFormatOf(separator))));
     EXPECT_TRUE(program.Close().has_value());
 }
 

@@ -60,7 +60,7 @@ const char* OutcomeName(otacky::PointOutcome outcome) {
 // call of its own. Out of line, so that each function calls it rather than building its argument
 // (smaller wasm).
 __attribute__((noinline)) otacky::NumberFormat Format(const std::string& separator) {
-    return otacky::LoadDecimalSeparator(std::string_view(separator));
+    return otacky::NumberFormatOf(std::string_view(separator));
 }
 
 // A text of a JavaScript object by its key (a setup's, a chain's).
