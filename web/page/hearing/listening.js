@@ -8,6 +8,7 @@
 // Nothing is recorded, stored or sent: the samples live only in the ring of the latest seconds.
 // Leaving or hiding the page stops listening, as "Přestat poslouchat" does; while listening, the
 // screen stays on where the browser can keep it so.
+import { fields } from '#form';
 import { hearing as words, onDemand } from '#words';
 
 import { siteFile } from '../site-file.js';
@@ -390,11 +391,11 @@ export function attachListening(section, page) {
         if (!otacky) return '';
         const text = (id) => page.field(id).value;
         const setup = {
-            gear: text('Edit2'),
-            circumference: text('Edit3'),
-            pinion: text('Edit4'),
-            sprocket: text('Edit5'),
-            primary: text('Edit6'),
+            gear: text(fields.gear),
+            circumference: text(fields.circumference),
+            pinion: text(fields.pinion),
+            sprocket: text(fields.sprocket),
+            primary: text(fields.primary),
         };
         const speed = otacky.roadSpeed(setup, rpm, page.separator());
         return speed.kind === 'OK'
