@@ -22,6 +22,7 @@
 #include "calculation/number/number_text.h"
 #include "form/form_behaviour.h"
 #include "form/window_rules.h"
+#include "support/case_table.h"
 #include "win32/application.h"
 #include "win32/text.h"
 #include "win32/unit1.h"
@@ -159,14 +160,36 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<TForm1> form_;
 };
 
-const std::map<std::string, std::u16string> kStartTexts = {{"Edit1", u"65"},  {"Edit2", u"3"},
-                                                           {"Edit3", u"1,7"}, {"Edit4", u"13"},
-                                                           {"Edit5", u"55"},  {"Edit6", u"2,43"}};
+// A table of the cases the desktop's and the page's tests share (tests/form/cases/).
+std::vector<testing::CaseRow> FormCases(const char* table) {
+    return testing::ReadCaseTable(std::string(OTACKY_FORM_CASES) + "/" + table);
+}
+
+// A control by its name in the form.
+form::Control Named(const std::string& name) {
+    for (int i = 0; i < form::kControlCount; ++i) {
+        if (form::kControls[i].name == name) return static_cast<form::Control>(i);
+    }
+    ADD_FAILURE() << "the form has no " << name;
+    return form::Control::None;
+}
+
+// The fields' texts at start, by their names: the shared table's rows of fields.
+std::map<std::string, std::u16string> StartTexts() {
+    std::map<std::string, std::u16string> texts;
+    for (const testing::CaseRow& c : FormCases("start_texts.tsv")) {
+        if (form::Describe(Named(c[0])).kind == form::ControlKind::kEdit)
+            texts[c[0]] = FromUtf8(c[1]);
+    }
+    return texts;
+}
 
 TEST_F(WindowTest, StartsWithTheFormsTextsAndTheFocusInTheSpeedWithItsTextSelected) {
     EXPECT_EQ(TextOf(form_->Handle()), u"Výpočet otáček motoru pro Jawa 20,21,23");
-    EXPECT_EQ(FieldTexts(), kStartTexts);
-    EXPECT_EQ(TextOf(Control(Label7)), u"");
+    for (const testing::CaseRow& c : FormCases("start_texts.tsv")) {
+        EXPECT_EQ(TextOf(Control(Named(c[0]))), FromUtf8(c[1])) << c[0];
+    }
+    EXPECT_EQ(FieldTexts(), StartTexts()) << "a field the table does not list";
     EXPECT_EQ(GetFocus(), Control(Edit1));
     DWORD start = 1, end = 0;
     SendMessageW(Control(Edit1), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
@@ -252,24 +275,31 @@ TEST_F(WindowTest, ArrowKeysOnTheButtonMoveAlongTheTabOrderWithTheSpinButtons) {
     EXPECT_EQ(GetFocus(), Control(Edit5));
 }
 
+// Every shared step whose range is one of the form's spin buttons', on that spin button: its last
+// position reached with its own arrows first, then the field's text typed and an arrow clicked.
 TEST_F(WindowTest, SpinButtonsStepWithinTheirRangeFromTheFieldOrTheirLastPosition) {
-    ClickArrow(Control(UpDown1), +1);
-    EXPECT_EQ(TextOf(Control(Edit2)), u"3");
-    ClickArrow(Control(UpDown1), -1);
-    ClickArrow(Control(UpDown1), -1);
-    EXPECT_EQ(TextOf(Control(Edit2)), u"1");
-    ClickArrow(Control(UpDown1), -1);
-    EXPECT_EQ(TextOf(Control(Edit2)), u"1");
-    SetText(Control(Edit1), u"120");
-    ClickArrow(Control(UpDown4), -1);
-    EXPECT_EQ(TextOf(Control(Edit1)), u"99");
-    SetText(Control(Edit4), u"13,5");
-    ClickArrow(Control(UpDown2), +1);
-    EXPECT_EQ(TextOf(Control(Edit4)), u"14");
-    SetText(Control(Edit5), u"abc");
-    ClickArrow(Control(UpDown3), -1);
-    EXPECT_EQ(TextOf(Control(Edit5)), u"54");
+    for (const testing::CaseRow& c : FormCases("spin_step.tsv")) {
+        SCOPED_TRACE(c[0]);
+        const int last = std::stoi(c[2]), lowest = std::stoi(c[3]), highest = std::stoi(c[4]);
+        const auto spin = std::find_if(std::begin(form::kControls), std::end(form::kControls),
+                                       [&](const form::ControlDescription& control) {
+                                           return control.kind == form::ControlKind::kUpDown &&
+                                                  control.lowest == lowest &&
+                                                  control.highest == highest;
+                                       });
+        if (spin == std::end(form::kControls)) continue;  // a range no spin button has
+        const HWND up_down = Control(Named(spin->name));
+        const HWND field = Control(spin->field);
+        const int towards = last > lowest ? -1 : 1;
+        SetText(field, FromUtf8(std::to_string(last + towards)));
+        ClickArrow(up_down, -towards);
+        ASSERT_EQ(TextOf(field), FromUtf8(c[2])) << "the last position";
+        SetText(field, FromUtf8(c[1]));
+        ClickArrow(up_down, std::stoi(c[5]));
+        EXPECT_EQ(TextOf(field), FromUtf8(c[6]));
+    }
     // The Up and Down keys in a field step its spin button.
+    SetText(Control(Edit5), u"54");
     SetFocus(Control(Edit5));
     Key(Control(Edit5), VK_UP);
     EXPECT_EQ(TextOf(Control(Edit5)), u"55");
@@ -315,7 +345,7 @@ TEST_F(WindowTest, SettingsChangedOrTaskbarRecreatedReadTheSeparatorAgainLeaving
     SetSeparatorReader([](LCID) { return std::u16string(u"."); });
     SendMessageW(Application->Handle(), WM_SETTINGCHANGE, 0, 0);
     EXPECT_EQ(Application->Format().decimal_separator, '.');
-    EXPECT_EQ(FieldTexts(), kStartTexts);
+    EXPECT_EQ(FieldTexts(), StartTexts());
     SetText(Control(Edit3), u"1.7");
     SetText(Control(Edit6), u"2.43");
     Click(Control(Button1));
