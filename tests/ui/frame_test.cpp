@@ -21,6 +21,14 @@ std::vector<testing::CaseRow> FormCases(const char* table) {
     return testing::ReadCaseTable(std::string(OTACKY_FORM_CASES) + "/" + table);
 }
 
+// A table's text as a QString, every character kept (QString::fromUtf8 and fromUtf16 drop a
+// leading byte order mark).
+QString Text(const std::string& utf8) {
+    const std::u16string text = testing::Utf16(utf8);
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
+}
+
 TEST(ApplicationTitleTest, FileNameCutAtFirstDotWithTheRestInLowerCase) {
     struct Case {
         const char* path;
@@ -43,7 +51,7 @@ TEST(ApplicationTitleTest, FileNameCutAtFirstDotWithTheRestInLowerCase) {
 // The shared table's rows through the frame's own FailureText (QString in, QString out).
 TEST(FailureTextTest, FullStopOnlyAfterCharactersSortingAfterIt) {
     for (const testing::CaseRow& c : FormCases("failure_text.tsv")) {
-        EXPECT_EQ(FailureText(QString::fromStdString(c[0])), QString::fromStdString(c[1])) << c[0];
+        EXPECT_EQ(FailureText(Text(c[0])), Text(c[1])) << c[0];
     }
 }
 
@@ -51,7 +59,7 @@ TEST(FailureTextTest, FullStopOnlyAfterCharactersSortingAfterIt) {
 // own whole-number reading (blanks trimmed, then toInt in decimal) does.
 TEST(SpinButtonReadingTest, ReadsAFieldAsQtReadsAWholeNumber) {
     for (const testing::CaseRow& c : FormCases("whole_number.tsv")) {
-        const QString field = QString::fromStdString(c[0]);
+        const QString field = Text(c[0]);
         bool ok = false;
         const int qt_number = field.trimmed().toInt(&ok, 10);
         const std::optional<int> number = form::WholeNumber(field.toStdU16String());
