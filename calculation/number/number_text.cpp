@@ -156,6 +156,14 @@ std::string NumberToText(double value, NumberFormat format) {
     return text;
 }
 
+NumberFormat NumberFormatOf(const std::locale& locale) {
+    if (!std::has_facet<std::numpunct<char>>(locale)) return NumberFormatOf(std::string_view());
+    // A decimal point of more than one byte in UTF-8 shows up here as its lead byte (>= 0x80),
+    // an empty one as NUL; neither is a usable separator.
+    const char point = std::use_facet<std::numpunct<char>>(locale).decimal_point();
+    return NumberFormatOf(std::string_view(&point, 1));
+}
+
 NumberFormat NumberFormatOf(std::string_view point) {
     const bool usable =
         point.size() == 1 && point[0] != '\0' && static_cast<unsigned char>(point[0]) < 0x80;
