@@ -193,6 +193,10 @@ TEST_F(WindowTest, SpinButtonStartsFromTheFieldWhenItHoldsAWholeNumber) {
         ClickArrow(up_down, std::stoi(c[5]));
         EXPECT_EQ(field->text(), Text(c[6]));
     }
+    // The Down key in the field follows the same rule as the arrow.
+    Type(form().Edit1, "120");
+    QTest::keyClick(form().Edit1, Qt::Key_Down);
+    EXPECT_EQ(form().Edit1->text(), "99") << "clamped to 100, then one down";
 }
 
 TEST_F(WindowTest, GearOutsideOneToThreeChangesNothingAndSaysNothing) {
