@@ -15,6 +15,8 @@
 namespace otacky {
 namespace {
 
+using detail::FirstFailure;
+using detail::StoredDrivetrain;
 using detail::StoredInput;
 
 constexpr int kGears = 3;
@@ -23,28 +25,6 @@ constexpr int kGears = 3;
 std::string SignedText(std::int64_t tenths, NumberFormat format) {
     std::string text = detail::TenthsText(tenths, format);
     return tenths > 0 ? "+" + text : text;
-}
-
-// A drivetrain's texts as stored.
-struct StoredDrivetrain {
-    StoredInput circumference, pinion, sprocket, primary;
-};
-
-StoredDrivetrain ReadDrivetrain(const Drivetrain& drivetrain, NumberFormat format) {
-    return {detail::ReadStored(drivetrain.circumference, format),
-            detail::ReadStored(drivetrain.pinion, format),
-            detail::ReadStored(drivetrain.sprocket, format),
-            detail::ReadStored(drivetrain.primary, format)};
-}
-
-// The first input that failed, in the order a command converts them (after its gear); null when
-// none did.
-const StoredInput* FirstFailure(const StoredInput& first, const StoredDrivetrain& drivetrain) {
-    for (const StoredInput* input : {&first, &drivetrain.circumference, &drivetrain.pinion,
-                                     &drivetrain.sprocket, &drivetrain.primary}) {
-        if (input->failure) return input;
-    }
-    return nullptr;
 }
 
 // The engine speed in the gear of `ratio`, unrounded and in tenths as shown, or the failure that
@@ -109,9 +89,9 @@ std::array<GearTableRow, 3> GearTable(std::string_view speed, const Drivetrain& 
                                       const std::optional<Drivetrain>& before,
                                       std::optional<std::string_view> limit, NumberFormat format) {
     const StoredInput stored_speed = detail::ReadStored(speed, format);
-    const StoredDrivetrain stored_now = ReadDrivetrain(now, format);
+    const StoredDrivetrain stored_now = detail::ReadStored(now, format);
     std::optional<StoredDrivetrain> stored_before;
-    if (before) stored_before = ReadDrivetrain(*before, format);
+    if (before) stored_before = detail::ReadStored(*before, format);
     std::optional<StoredInput> stored_limit;
     if (limit) stored_limit = detail::ReadStored(*limit, format);
 

@@ -10,21 +10,6 @@
 namespace otacky {
 namespace {
 
-// "links: chain too short [30]": what(), for logs and the test cases' files.
-const char* ProblemName(HelperFailure::Problem problem) {
-    switch (problem) {
-        case HelperFailure::Problem::kUnusableInput:
-            return "unusable";
-        case HelperFailure::Problem::kNotATyreSize:
-            return "not a tyre size";
-        case HelperFailure::Problem::kChainTooShort:
-            return "chain too short";
-        case HelperFailure::Problem::kResultOutOfRange:
-            return "out of range";
-    }
-    return "";
-}
-
 bool Accepted(double value, HelperField::Accepts accepts) {
     switch (accepts) {
         case HelperField::Accepts::kAboveZero:
@@ -39,8 +24,24 @@ bool Accepted(double value, HelperField::Accepts accepts) {
 
 }  // namespace
 
+ProblemNames NamesOf(HelperFailure::Problem problem) {
+    switch (problem) {
+        case HelperFailure::Problem::kUnusableInput:
+            return {"UNUSABLE_INPUT", "unusable"};
+        case HelperFailure::Problem::kNotATyreSize:
+            return {"NOT_A_TYRE_SIZE", "not a tyre size"};
+        case HelperFailure::Problem::kChainTooShort:
+            return {"CHAIN_TOO_SHORT", "chain too short"};
+        case HelperFailure::Problem::kResultOutOfRange:
+            return {"RESULT_OUT_OF_RANGE", "out of range"};
+    }
+    return {"", ""};
+}
+
+// "links: chain too short [30]": what(), for logs and the test cases' files.
 HelperFailure::HelperFailure(Problem problem, std::string_view where, std::string_view typed)
-    : EConvertError(EConvertError::Because(std::string(where) + ": " + ProblemName(problem) + " [" +
+    : EConvertError(EConvertError::Because(std::string(where) + ": " +
+                                           NamesOf(problem).description + " [" +
                                            std::string(typed) + "]")),
       problem_(problem),
       where_(where),

@@ -41,6 +41,15 @@ class HelperFailure : public EConvertError {
     std::string typed_;
 };
 
+// A problem's two names, both from one table: `key`, by which the front ends key their words
+// ("CHAIN_TOO_SHORT"), and `description`, as what() has it for logs ("chain too short").
+struct ProblemNames {
+    const char* key;
+    const char* description;
+};
+
+ProblemNames NamesOf(HelperFailure::Problem problem);
+
 struct HelperField {
     enum class Accepts { kAboveZero, kWholeAboveZero, kZeroOrMore };
     // The input's name in a HelperFailure.

@@ -2,7 +2,6 @@
 // that a point can never differ from them.
 #include "calculation/series.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -18,6 +17,7 @@ namespace otacky {
 namespace {
 
 using detail::Given;
+using detail::StoredDrivetrain;
 using detail::StoredInput;
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
@@ -30,17 +30,17 @@ std::int64_t EngineSpeedSteps(const Extended& ratio, double v, double c, double 
     return detail::EngineSpeedTenths(ratio, v, c, z1, z2, p);
 }
 
-// One point from its inputs in the order the command converts them: the first that failed
-// decides, otherwise the arithmetic does.
-SeriesPoint Point(Steps steps, const Extended& ratio,
-                  const std::array<const StoredInput*, 5>& inputs) {
-    for (const StoredInput* input : inputs) {
-        if (input->failure) return {*input->failure, kNoValue};
+// One point from its inputs: the first that failed decides, otherwise the arithmetic does.
+SeriesPoint Point(Steps steps, const Extended& ratio, const StoredInput& first,
+                  const StoredDrivetrain& drivetrain) {
+    if (const StoredInput* failed = detail::FirstFailure(first, drivetrain)) {
+        return {*failed->failure, kNoValue};
     }
     try {
         return {PointOutcome::kResult,
-                detail::ShownTenths(steps(ratio, inputs[0]->value, inputs[1]->value,
-                                          inputs[2]->value, inputs[3]->value, inputs[4]->value))};
+                detail::ShownTenths(steps(ratio, first.value, drivetrain.circumference.value,
+                                          drivetrain.pinion.value, drivetrain.sprocket.value,
+                                          drivetrain.primary.value))};
     } catch (const Exception& failure) {
         return {OutcomeOf(failure), kNoValue};
     }
@@ -67,20 +67,14 @@ GearRead ReadGear(std::string_view gear, std::size_t count, NumberFormat format)
 // A command over many numbers given for its second input (the speed it starts from).
 std::vector<SeriesPoint> AlongFirstInput(Steps steps, std::string_view gear,
                                          std::span<const double> numbers,
-                                         std::string_view circumference, std::string_view pinion,
-                                         std::string_view sprocket, std::string_view primary,
-                                         NumberFormat format) {
+                                         const Drivetrain& drivetrain, NumberFormat format) {
     GearRead read = ReadGear(gear, numbers.size(), format);
     if (!read.ratio) return std::move(read.shared);
-    const StoredInput c = detail::ReadStored(circumference, format);
-    const StoredInput z1 = detail::ReadStored(pinion, format);
-    const StoredInput z2 = detail::ReadStored(sprocket, format);
-    const StoredInput p = detail::ReadStored(primary, format);
+    const StoredDrivetrain stored = detail::ReadStored(drivetrain, format);
     std::vector<SeriesPoint> points;
     points.reserve(numbers.size());
     for (const double number : numbers) {
-        const StoredInput first = Given(number);
-        points.push_back(Point(steps, *read.ratio, {&first, &c, &z1, &z2, &p}));
+        points.push_back(Point(steps, *read.ratio, Given(number), stored));
     }
     return points;
 }
@@ -88,39 +82,35 @@ std::vector<SeriesPoint> AlongFirstInput(Steps steps, std::string_view gear,
 }  // namespace
 
 std::vector<SeriesPoint> EngineSpeedSeries(std::string_view gear, std::span<const double> speeds,
-                                           std::string_view circumference, std::string_view pinion,
-                                           std::string_view sprocket, std::string_view primary,
-                                           NumberFormat format) {
-    return AlongFirstInput(EngineSpeedSteps, gear, speeds, circumference, pinion, sprocket, primary,
-                           format);
+                                           const Drivetrain& drivetrain, NumberFormat format) {
+    return AlongFirstInput(EngineSpeedSteps, gear, speeds, drivetrain, format);
 }
 
 std::vector<SeriesPoint> RoadSpeedSeries(std::string_view gear,
                                          std::span<const double> engine_speeds,
-                                         std::string_view circumference, std::string_view pinion,
-                                         std::string_view sprocket, std::string_view primary,
-                                         NumberFormat format) {
-    return AlongFirstInput(detail::RoadSpeedTenths, gear, engine_speeds, circumference, pinion,
-                           sprocket, primary, format);
+                                         const Drivetrain& drivetrain, NumberFormat format) {
+    return AlongFirstInput(detail::RoadSpeedTenths, gear, engine_speeds, drivetrain, format);
 }
 
 std::vector<SeriesPoint> EngineSpeedMatrix(std::string_view gear, std::string_view speed,
-                                           std::string_view circumference,
+                                           const Drivetrain& drivetrain,
                                            std::span<const double> pinions,
-                                           std::span<const double> sprockets,
-                                           std::string_view primary, NumberFormat format) {
+                                           std::span<const double> sprockets, NumberFormat format) {
     GearRead read = ReadGear(gear, pinions.size() * sprockets.size(), format);
     if (!read.ratio) return std::move(read.shared);
     const StoredInput v = detail::ReadStored(speed, format);
-    const StoredInput c = detail::ReadStored(circumference, format);
-    const StoredInput p = detail::ReadStored(primary, format);
+    // The pairs take the place of the pinion's and the sprocket's texts, which are not read.
+    StoredDrivetrain stored{detail::ReadStored(drivetrain.circumference, format),
+                            {},
+                            {},
+                            detail::ReadStored(drivetrain.primary, format)};
     std::vector<SeriesPoint> points;
     points.reserve(pinions.size() * sprockets.size());
     for (const double sprocket : sprockets) {
-        const StoredInput z2 = Given(sprocket);
+        stored.sprocket = Given(sprocket);
         for (const double pinion : pinions) {
-            const StoredInput z1 = Given(pinion);
-            points.push_back(Point(EngineSpeedSteps, *read.ratio, {&v, &c, &z1, &z2, &p}));
+            stored.pinion = Given(pinion);
+            points.push_back(Point(EngineSpeedSteps, *read.ratio, v, stored));
         }
     }
     return points;

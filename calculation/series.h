@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculation/drivetrain.h"
 #include "calculation/number/number_text.h"
 #include "calculation/number/outcome.h"
 
@@ -27,23 +28,19 @@ struct SeriesPoint {
 
 // The engine speed at each road speed, as CalculateEngineSpeed gives it.
 std::vector<SeriesPoint> EngineSpeedSeries(std::string_view gear, std::span<const double> speeds,
-                                           std::string_view circumference, std::string_view pinion,
-                                           std::string_view sprocket, std::string_view primary,
-                                           NumberFormat format);
+                                           const Drivetrain& drivetrain, NumberFormat format);
 
 // The engine speed, as CalculateEngineSpeed gives it, for every pair of a sprocket and a pinion:
-// a row for each sprocket, in it a point for each pinion.
+// a row for each sprocket, in it a point for each pinion. The pairs stand for the drivetrain's
+// pinion and sprocket, whose texts are not read.
 std::vector<SeriesPoint> EngineSpeedMatrix(std::string_view gear, std::string_view speed,
-                                           std::string_view circumference,
+                                           const Drivetrain& drivetrain,
                                            std::span<const double> pinions,
-                                           std::span<const double> sprockets,
-                                           std::string_view primary, NumberFormat format);
+                                           std::span<const double> sprockets, NumberFormat format);
 
 // The road speed at each engine speed, as RoadSpeed gives it.
 std::vector<SeriesPoint> RoadSpeedSeries(std::string_view gear,
                                          std::span<const double> engine_speeds,
-                                         std::string_view circumference, std::string_view pinion,
-                                         std::string_view sprocket, std::string_view primary,
-                                         NumberFormat format);
+                                         const Drivetrain& drivetrain, NumberFormat format);
 
 }  // namespace otacky

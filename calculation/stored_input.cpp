@@ -2,6 +2,7 @@
 #include "calculation/stored_input.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "calculation/command_steps.h"
 
@@ -18,6 +19,19 @@ StoredInput ReadStored(std::string_view text, NumberFormat format) {
 StoredInput Given(double number) {
     if (!std::isfinite(number)) return {0, PointOutcome::kOverflow, EOverflow().what()};
     return {number, std::nullopt, {}};
+}
+
+StoredDrivetrain ReadStored(const Drivetrain& drivetrain, NumberFormat format) {
+    return {ReadStored(drivetrain.circumference, format), ReadStored(drivetrain.pinion, format),
+            ReadStored(drivetrain.sprocket, format), ReadStored(drivetrain.primary, format)};
+}
+
+const StoredInput* FirstFailure(const StoredInput& first, const StoredDrivetrain& drivetrain) {
+    for (const StoredInput* input : {&first, &drivetrain.circumference, &drivetrain.pinion,
+                                     &drivetrain.sprocket, &drivetrain.primary}) {
+        if (input->failure) return input;
+    }
+    return nullptr;
 }
 
 }  // namespace otacky::detail

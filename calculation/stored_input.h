@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculation/drivetrain.h"
 #include "calculation/number/number_text.h"
 #include "calculation/number/outcome.h"
 
@@ -25,5 +26,17 @@ StoredInput ReadStored(std::string_view text, NumberFormat format);
 // A number given in place of a text that converts to exactly it; a number that is not finite
 // stands for a text beyond the Double range.
 StoredInput Given(double number);
+
+// A drivetrain's texts as stored.
+struct StoredDrivetrain {
+    StoredInput circumference, pinion, sprocket, primary;
+};
+
+StoredDrivetrain ReadStored(const Drivetrain& drivetrain, NumberFormat format);
+
+// The first input that failed, in the order a command converts them after its gear: `first` (the
+// speed it starts from), then the drivetrain's; null when none did. Its failure is the one the
+// single command throws.
+const StoredInput* FirstFailure(const StoredInput& first, const StoredDrivetrain& drivetrain);
 
 }  // namespace otacky::detail

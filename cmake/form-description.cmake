@@ -1,11 +1,17 @@
-# Writes the form description of the main window, resources/unit1.ui (the Qt Designer file the Qt
-# window is built from), as a C++ header of plain tables for the Win32 window, so that both
-# windows are built from the one description:
-#   cmake -DUI=resources/unit1.ui -DOUTPUT=form_description.h -P cmake/form-description.cmake
-# It reads the form as Designer writes it: one <widget> after another, each with its properties.
-# Each control gets a name in the enumeration `Control`, by which the windows' code and the form's
-# rules name it: a control the form does not have fails the build.
+# The one reader of the main window's form description, resources/unit1.ui (the Qt Designer file
+# the Qt window is built from). It writes what every other edition builds from it, so that all
+# are built from the one description: with OUTPUT, a C++ header of plain tables for the Win32
+# window and the rules both desktop windows share; with PAGE_OUTPUT, an ES module of the texts the
+# web page takes from the form (the captions, the fields' start texts, the spin buttons' ranges)
+# and the ids of the fields the command reads:
+#   cmake -DUI=resources/unit1.ui [-DOUTPUT=form_description.h] [-DPAGE_OUTPUT=form.js]
+#         -P cmake/form-description.cmake
+# A CMake script because every build has CMake and not every one has Node.js (the desktop's do
+# not). It reads the form as Designer writes it: one <widget> after another, each with its
+# properties. Each control gets a name in the enumeration `Control`, by which the windows' code
+# and the form's rules name it: a control the form does not have fails the build.
 
+cmake_policy(SET CMP0057 NEW)  # if(IN_LIST), when run as a script
 file(READ "${UI}" ui)
 
 # A property's value in a widget's part of the form: the first group of `pattern` after the
@@ -18,8 +24,9 @@ function(property_of part name pattern fallback out)
     endif()
 endfunction()
 
-# A text of the form as a C++ UTF-16 literal: XML's escapes undone, C++'s applied.
-function(text_literal text out)
+# A text of the form as a quoted literal, C++'s (a UTF-16 literal) or JavaScript's alike: XML's
+# escapes undone, the literal's applied.
+function(text_literal text prefix out)
     string(REPLACE "\\" "\\\\" text "${text}")
     string(REPLACE "\"" "\\\"" text "${text}")
     string(REPLACE "&quot;" "\\\"" text "${text}")
@@ -27,10 +34,12 @@ function(text_literal text out)
     string(REPLACE "&lt;" "<" text "${text}")
     string(REPLACE "&gt;" ">" text "${text}")
     string(REPLACE "&amp;" "&" text "${text}")
-    set(${out} "u\"${text}\"" PARENT_SCOPE)
+    set(${out} "${prefix}\"${text}\"" PARENT_SCOPE)
 endfunction()
 
 set(rect "<rect><x>(-?[0-9]+)</x><y>(-?[0-9]+)</y><width>([0-9]+)</width><height>([0-9]+)</height></rect>")
+# A string property's value, with or without attributes (notr="true").
+set(string_value "<string[^>]*>([^<]*)</string>")
 
 string(REGEX MATCHALL "<tabstop>[A-Za-z0-9_]+</tabstop>" tabstops "${ui}")
 string(REGEX REPLACE "</?tabstop>" "" tabstops "${tabstops}")
@@ -38,6 +47,12 @@ string(REGEX REPLACE "</?tabstop>" "" tabstops "${tabstops}")
 set(controls "")
 set(names "")
 set(count 0)
+# The page's texts as JavaScript object entries.
+set(page_captions "")
+set(page_starts "")
+set(page_ranges "")
+# The command's inputs (the edits' commandInput) to the fields that hold them.
+set(command_inputs gear speed circumference pinion sprocket primary)
 string(FIND "${ui}" "<widget " start)
 while(start GREATER -1)
     string(SUBSTRING "${ui}" ${start} -1 rest)
@@ -66,8 +81,10 @@ while(start GREATER -1)
     property_of("${part}" fontHeight "<number>(-?[0-9]+)</number>" 0 font_height)
 
     if(name STREQUAL "TForm1")
-        property_of("${part}" windowTitle "<string>([^<]*)</string>" "" caption)
-        text_literal("${caption}" caption)
+        property_of("${part}" windowTitle "${string_value}" "" caption)
+        text_literal("${caption}" "" page_caption)
+        string(APPEND page_captions "    ${name}: ${page_caption},\n")
+        text_literal("${caption}" u caption)
         property_of("${part}" designedTextHeight "<number>([0-9]+)</number>" 0 text_height)
         set(window "inline constexpr WindowDescription kWindow{${caption}, ${geometry}, ${font_height}, ${text_height}};")
         continue()
@@ -83,13 +100,29 @@ while(start GREATER -1)
     else()
         message(FATAL_ERROR "${UI}: ${name} is a ${class}, which the Win32 window does not know")
     endif()
-    property_of("${part}" text "<string>([^<]*)</string>" "" text)
-    text_literal("${text}" text)
+    property_of("${part}" text "${string_value}" "" text)
+    text_literal("${text}" "" page_text)
+    if(kind STREQUAL "kEdit")
+        string(APPEND page_starts "    ${name}: ${page_text},\n")
+    elseif(NOT text STREQUAL "")
+        string(APPEND page_captions "    ${name}: ${page_text},\n")
+    endif()
+    text_literal("${text}" u text)
     property_of("${part}" associate "<string[^>]*>([A-Za-z0-9_]*)</string>" "" associate)
     property_of("${part}" buddy "<cstring>([A-Za-z0-9_]*)</cstring>" "" buddy)
     property_of("${part}" lowest "<number>(-?[0-9]+)</number>" 0 lowest)
     property_of("${part}" highest "<number>(-?[0-9]+)</number>" 0 highest)
     property_of("${part}" position "<number>(-?[0-9]+)</number>" 0 position)
+    if(kind STREQUAL "kUpDown")
+        string(APPEND page_ranges "    ${name}: { lowest: \"${lowest}\", highest: \"${highest}\" },\n")
+    endif()
+    property_of("${part}" commandInput "${string_value}" "" input)
+    if(NOT input STREQUAL "")
+        if(NOT input IN_LIST command_inputs OR DEFINED field_of_${input})
+            message(FATAL_ERROR "${UI}: ${name}'s commandInput ${input} is not one the command reads once")
+        endif()
+        set(field_of_${input} ${name})
+    endif()
     list(FIND tabstops "${name}" tab_order)
     set(field None)
     if(NOT associate STREQUAL "")
@@ -108,12 +141,25 @@ if(NOT DEFINED window)
     message(FATAL_ERROR "${UI}: no TForm1")
 endif()
 
+set(command_fields "")
+set(page_fields "")
+foreach(input IN LISTS command_inputs)
+    if(NOT DEFINED field_of_${input})
+        message(FATAL_ERROR "${UI}: no field has the commandInput ${input}")
+    endif()
+    list(APPEND command_fields "Control::${field_of_${input}}")
+    string(APPEND page_fields "    ${input}: \"${field_of_${input}}\",\n")
+endforeach()
+list(JOIN command_fields ", " command_fields)
+list(JOIN command_inputs ", " command_members)
+
 set(tab_order "")
 foreach(name IN LISTS tabstops)
     string(APPEND tab_order "    Control::${name},\n")
 endforeach()
 
-file(CONFIGURE OUTPUT "${OUTPUT}" CONTENT [=[
+if(DEFINED OUTPUT)
+    file(CONFIGURE OUTPUT "${OUTPUT}" CONTENT [=[
 // Made by cmake/form-description.cmake from @UI_NAME@: do not edit.
 #pragma once
 
@@ -138,5 +184,33 @@ inline constexpr ControlDescription kControls[kControlCount] = {
 inline constexpr Control kTabOrder[] = {
 @tab_order@};
 
+// The fields whose texts the command takes, one for each of its arguments (their commandInput).
+struct CommandFields {
+    Control @command_members@;
+};
+inline constexpr CommandFields kCommandFields{@command_fields@};
+
 }  // namespace otacky::form
 ]=] @ONLY)
+endif()
+
+if(DEFINED PAGE_OUTPUT)
+    file(CONFIGURE OUTPUT "${PAGE_OUTPUT}" CONTENT [=[
+// Made by cmake/form-description.cmake from @UI_NAME@: do not edit.
+// The window's texts as the form has them: each control's caption by its name (the window's title
+// under the form's own name), the edits' start texts, and the spin buttons' ranges. The Czech
+// page takes them from here, so that it says exactly what the window says.
+export const captions = {
+@page_captions@};
+
+export const starts = {
+@page_starts@};
+
+export const ranges = {
+@page_ranges@};
+
+// The fields the command reads, by what each holds (their commandInput in the form).
+export const fields = {
+@page_fields@};
+]=] @ONLY)
+endif()

@@ -1,6 +1,7 @@
-// What the form does, apart from how it looks and from any toolkit: which fields feed the
-// engine-speed command and which label shows its result, where the focus starts, where the arrow
-// keys on the button take it, and what a failure's message is. Both desktop windows follow these.
+// What the form does, apart from how it looks and from any toolkit: which label shows the
+// engine-speed command's result (the fields it reads are the form's own, kCommandFields), where
+// the focus starts, where the arrow keys on the button take it, and what a failure's message is.
+// Both desktop windows follow these.
 #pragma once
 
 #include <exception>
@@ -15,12 +16,6 @@ constexpr const ControlDescription& Describe(Control control) {
     return kControls[static_cast<int>(control)];
 }
 
-// The fields whose texts the command takes, one for each of its arguments.
-struct CommandFields {
-    Control gear, speed, circumference, pinion, sprocket, primary;
-};
-inline constexpr CommandFields kCommandFields{Control::Edit2, Control::Edit1, Control::Edit3,
-                                              Control::Edit4, Control::Edit5, Control::Edit6};
 // The button that runs the command, and the label that shows its result.
 inline constexpr Control kCommandButton = Control::Button1;
 inline constexpr Control kResultLabel = Control::Label7;

@@ -67,16 +67,17 @@ void CheckSeriesPoints(const std::array<std::string, 6>& texts, otacky::PointOut
                        const std::optional<std::string>& result, otacky::NumberFormat format) {
     const auto& [gear, speed, circumference, pinion, sprocket, primary] = texts;
     if (const std::optional<double> v = SeriesNumber(speed, format)) {
-        CheckPoint(otacky::EngineSpeedSeries(gear, std::span(&*v, 1), circumference, pinion,
-                                             sprocket, primary, format)[0],
+        CheckPoint(otacky::EngineSpeedSeries(gear, std::span(&*v, 1),
+                                             {circumference, pinion, sprocket, primary}, format)[0],
                    expected, result, format);
     }
     const std::optional<double> z1 = SeriesNumber(pinion, format);
     const std::optional<double> z2 = SeriesNumber(sprocket, format);
     if (z1 && z2) {
-        CheckPoint(otacky::EngineSpeedMatrix(gear, speed, circumference, std::span(&*z1, 1),
-                                             std::span(&*z2, 1), primary, format)[0],
-                   expected, result, format);
+        CheckPoint(
+            otacky::EngineSpeedMatrix(gear, speed, {circumference, pinion, sprocket, primary},
+                                      std::span(&*z1, 1), std::span(&*z2, 1), format)[0],
+            expected, result, format);
     }
 }
 

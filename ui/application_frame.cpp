@@ -87,7 +87,7 @@ std::locale UserLocale() {
 }
 
 NumberFormat UserNumberFormat() {
-    return LoadDecimalSeparator(UserLocale());
+    return NumberFormatOf(UserLocale());
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}

@@ -43,7 +43,8 @@ void SetSeparatorReader(SeparatorReader reader) {
 
 void TApplication::LoadRegionalSettings(LCID locale) {
     // The calculation's rule: a separator of one ASCII character, otherwise ".".
-    number_format_ = LoadDecimalSeparator(std::string_view(ToUtf8(separator_reader(locale))));
+    number_format_ = NumberFormatOf(std::string_view(ToUtf8(separator_reader(locale))));
+    if (form_) form_->UseNumberFormat(number_format_);
 }
 
 std::u16string ApplicationTitle() {
@@ -190,7 +191,7 @@ int RunApplication(HINSTANCE instance, int show_command) {
     SetFloatingPointEnvironment();
     TApplication application(instance);
     application.LoadRegionalSettings(GetThreadLocale());
-    TForm1 form(application.Instance(), application.Handle());
+    TForm1 form(application.Instance(), application.Handle(), application.Format());
     application.Show(form, show_command);
     return application.Run();
 }

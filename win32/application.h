@@ -41,7 +41,8 @@ class TApplication {
     // The number format the window reads and writes numbers in: the regional settings' of the
     // thread's locale, read at start and again when the system says that they changed.
     NumberFormat Format() const { return number_format_; }
-    // Reads the decimal separator of `locale`'s regional settings into Format().
+    // Reads the decimal separator of `locale`'s regional settings into Format(), and gives it to
+    // the main window once it is shown.
     void LoadRegionalSettings(LCID locale);
     // The hidden application window.
     HWND Handle() const { return handle_; }

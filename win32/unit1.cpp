@@ -73,7 +73,8 @@ void TForm1::RegisterWindowClass(HINSTANCE instance) {
                                    GetSysColorBrush(COLOR_BTNFACE));
 }
 
-TForm1::TForm1(HINSTANCE instance, HWND owner, int dots_per_inch) {
+TForm1::TForm1(HINSTANCE instance, HWND owner, NumberFormat format, int dots_per_inch)
+    : number_format_(format) {
     const form::WindowDescription& window = form::kWindow;
     handle_ = CreateWindowExW(0, kFormClass, reinterpret_cast<const wchar_t*>(window.caption),
                               WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN,
@@ -103,7 +104,7 @@ void TForm1::CreateControls(HINSTANCE instance, const form::FormLayout& layout,
         const std::u16string start_text =
             control.kind == ControlKind::kEdit
                 ? form::StartText(control.text,
-                                  static_cast<char16_t>(Application->Format().decimal_separator))
+                                  static_cast<char16_t>(number_format_.decimal_separator))
                 : std::u16string(control.text);
         const wchar_t* text = reinterpret_cast<const wchar_t*>(start_text.c_str());
         const wchar_t* window_class = L"STATIC";
@@ -235,7 +236,7 @@ void TForm1::FitLabel(HWND label) {
 }
 
 void TForm1::Button1Click() {
-    form::RunCalculateCommand(*this, Application->Format());
+    form::RunCalculateCommand(*this, number_format_);
 }
 
 std::string TForm1::Text(form::Control field) const {

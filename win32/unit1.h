@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculation/number/number_text.h"
 #include "form/calculate_command.h"
 #include "form/form_description.h"
 #include "form/form_layout.h"
@@ -26,9 +27,10 @@ class TForm1 : private form::CommandControls {
   public:
     static void RegisterWindowClass(HINSTANCE instance);
 
-    // The window and its controls, owned by `owner` (the application window), laid out for a
-    // screen of `dots_per_inch` (0: the density of the screen the window is on). Not shown yet.
-    TForm1(HINSTANCE instance, HWND owner, int dots_per_inch = 0);
+    // The window and its controls, owned by `owner` (the application window), reading and writing
+    // numbers in `format`, laid out for a screen of `dots_per_inch` (0: the density of the screen
+    // the window is on). Not shown yet.
+    TForm1(HINSTANCE instance, HWND owner, NumberFormat format, int dots_per_inch = 0);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -40,6 +42,9 @@ class TForm1 : private form::CommandControls {
     static int ControlId(form::Control control);
     // The density the window is laid out for.
     int DotsPerInch() const { return dots_per_inch_; }
+    // The number format the calculate command reads and writes in from now on (the regional
+    // settings changed); the fields keep their texts.
+    void UseNumberFormat(NumberFormat format) { number_format_ = format; }
 
     // The calculate command: the fields' texts to the calculation, its result into the result
     // label. Failures are left to the caller (Guarded shows them).
@@ -86,6 +91,7 @@ class TForm1 : private form::CommandControls {
     std::optional<form::Control> Find(HWND handle) const;
 
     HWND handle_ = nullptr;
+    NumberFormat number_format_;
     int dots_per_inch_ = 0;
     std::optional<FormFonts> fonts_;
     std::array<ControlWindow, form::kControlCount> controls_{};

@@ -120,6 +120,10 @@ std::string NumberToText(double value, NumberFormat format) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
+    // Two roundings on purpose, not one to 15 digits: the window has always written its numbers
+    // so, from the 18 digits its format holds, rounded again by the 16th digit alone. Where the
+    // 16th to 18th digits sit near a half the two differ from one correct rounding (the digits
+    // ...4|49999999 become ...4|500 and round up), and a result must read as it always has.
     const detail::SignificantDigits eighteen = detail::EighteenDigits(std::abs(value));
     // E counts the digits before the decimal point.
     int e = eighteen.exponent + 1;
@@ -152,16 +156,15 @@ std::string NumberToText(double value, NumberFormat format) {
     return text;
 }
 
-NumberFormat LoadDecimalSeparator(const std::locale& locale) {
-    if (!std::has_facet<std::numpunct<char>>(locale))
-        return LoadDecimalSeparator(std::string_view());
+NumberFormat NumberFormatOf(const std::locale& locale) {
+    if (!std::has_facet<std::numpunct<char>>(locale)) return NumberFormatOf(std::string_view());
     // A decimal point of more than one byte in UTF-8 shows up here as its lead byte (>= 0x80),
     // an empty one as NUL; neither is a usable separator.
     const char point = std::use_facet<std::numpunct<char>>(locale).decimal_point();
-    return LoadDecimalSeparator(std::string_view(&point, 1));
+    return NumberFormatOf(std::string_view(&point, 1));
 }
 
-NumberFormat LoadDecimalSeparator(std::string_view point) {
+NumberFormat NumberFormatOf(std::string_view point) {
     const bool usable =
         point.size() == 1 && point[0] != '\0' && static_cast<unsigned char>(point[0]) < 0x80;
     return {usable ? point[0] : '.'};

@@ -29,10 +29,10 @@ std::string NumberToText(double value, NumberFormat format);
 
 // The number format of the locale's numeric settings: its decimal point when that is a single
 // ASCII character, "." otherwise.
-NumberFormat LoadDecimalSeparator(const std::locale& locale);
+NumberFormat NumberFormatOf(const std::locale& locale);
 
 // The same rule for a decimal point given as UTF-8 text (as a web browser gives it), for callers
 // that have no C++ locale.
-NumberFormat LoadDecimalSeparator(std::string_view point);
+NumberFormat NumberFormatOf(std::string_view point);
 
 }  // namespace otacky

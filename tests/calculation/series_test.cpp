@@ -74,7 +74,7 @@ template <typename Series, typename Outcome>
 void ExpectSameAlongFirstInput(Series series, Outcome outcome, const Fields& fields,
                                const std::vector<double>& numbers, char separator) {
     const std::vector<SeriesPoint> points =
-        series(fields[0], numbers, fields[2], fields[3], fields[4], fields[5], {separator});
+        series(fields[0], numbers, {fields[2], fields[3], fields[4], fields[5]}, {separator});
     ASSERT_EQ(points.size(), numbers.size());
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         Fields single = fields;
@@ -91,8 +91,9 @@ void ExpectSameAsCommand(const Fields& fields, const std::vector<double>& speeds
 // Holds every cell of the matrix for `fields` (its tooth count texts unused) against the command.
 void ExpectMatrixSameAsCommand(const Fields& fields, const std::vector<double>& pinions,
                                const std::vector<double>& sprockets, char separator) {
-    const std::vector<SeriesPoint> cells = EngineSpeedMatrix(
-        fields[0], fields[1], fields[2], pinions, sprockets, fields[5], {separator});
+    const std::vector<SeriesPoint> cells =
+        EngineSpeedMatrix(fields[0], fields[1], {fields[2], fields[3], fields[4], fields[5]},
+                          pinions, sprockets, {separator});
     ASSERT_EQ(cells.size(), pinions.size() * sprockets.size());
     for (std::size_t row = 0; row < sprockets.size(); ++row) {
         for (std::size_t column = 0; column < pinions.size(); ++column) {

@@ -9,11 +9,25 @@
 
 #include "calculation/number/failures.h"
 #include "form/window_rules.h"
+#include "support/case_table.h"
 #include "support/message_boxes.h"
 #include "ui/application_frame.h"
 
 namespace otacky::ui {
 namespace {
+
+// A table of the cases the desktop's and the page's tests share (tests/form/cases/).
+std::vector<testing::CaseRow> FormCases(const char* table) {
+    return testing::ReadCaseTable(std::string(OTACKY_FORM_CASES) + "/" + table);
+}
+
+// A table's text as a QString, every character kept (QString::fromUtf8 and fromUtf16 drop a
+// leading byte order mark).
+QString Text(const std::string& utf8) {
+    const std::u16string text = testing::Utf16(utf8);
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
+}
 
 TEST(ApplicationTitleTest, FileNameCutAtFirstDotWithTheRestInLowerCase) {
     struct Case {
@@ -34,61 +48,24 @@ TEST(ApplicationTitleTest, FileNameCutAtFirstDotWithTheRestInLowerCase) {
             << c.path;
 }
 
+// The shared table's rows through the frame's own FailureText (QString in, QString out).
 TEST(FailureTextTest, FullStopOnlyAfterCharactersSortingAfterIt) {
-    struct Case {
-        const char* message;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {"Floating point overflow", "Floating point overflow."},
-        {"'abc' is not a valid floating point value", "'abc' is not a valid floating point value."},
-        {"Already ends.", "Already ends."},
-        {"Ends with a bracket)", "Ends with a bracket)"},
-        {"Ends with a mark!", "Ends with a mark!"},
-        {"Ends with a slash/", "Ends with a slash/."},
-        {"Ends with a letter č", "Ends with a letter č."},
-        {"", ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FailureText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown))
-            << c.message;
+    for (const testing::CaseRow& c : FormCases("failure_text.tsv")) {
+        EXPECT_EQ(FailureText(Text(c[0])), Text(c[1])) << c[0];
+    }
 }
 
 // The spin buttons read their fields with the toolkit-free rule; it must read every text as Qt's
 // own whole-number reading (blanks trimmed, then toInt in decimal) does.
 TEST(SpinButtonReadingTest, ReadsAFieldAsQtReadsAWholeNumber) {
-    const char* const texts[] = {"13",
-                                 " 120 ",
-                                 "\t+5\n",
-                                 "-0",
-                                 "007",
-                                 "\u00a055\u3000",
-                                 "2147483647",
-                                 "-2147483648",
-                                 "2147483648",
-                                 "13,5",
-                                 "13.0",
-                                 "1 2",
-                                 "+-5",
-                                 "- 5",
-                                 "+",
-                                 "",
-                                 "   ",
-                                 "abc",
-                                 "0x10",
-                                 "1e3",
-                                 "\u0661\u0662",
-                                 "\uff11\uff13",
-                                 "1\u00a0000",
-                                 "\u2003-12\u2029"};
-    for (const char* text : texts) {
-        const QString field = QString::fromUtf8(text);
+    for (const testing::CaseRow& c : FormCases("whole_number.tsv")) {
+        const QString field = Text(c[0]);
         bool ok = false;
         const int qt_number = field.trimmed().toInt(&ok, 10);
         const std::optional<int> number = form::WholeNumber(field.toStdU16String());
-        EXPECT_EQ(number.has_value(), ok) << text;
+        EXPECT_EQ(number.has_value(), ok) << c[0];
         if (ok && number) {
-            EXPECT_EQ(*number, qt_number) << text;
+            EXPECT_EQ(*number, qt_number) << c[0];
         }
     }
 }

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "calculation/number/number_text.h"
+#include "support/case_table.h"
 #include "support/message_boxes.h"
 #include "support/shown_form.h"
 #include "ui/application_frame.h"
@@ -24,6 +27,19 @@ namespace {
 
 using testing::RunClosingBoxes;
 using testing::SeenBox;
+
+// A table of the cases the desktop's and the page's tests share (tests/form/cases/).
+std::vector<testing::CaseRow> FormCases(const char* table) {
+    return testing::ReadCaseTable(std::string(OTACKY_FORM_CASES) + "/" + table);
+}
+
+// A table's text as a QString, every character kept (QString::fromUtf8 and fromUtf16 drop a
+// leading byte order mark).
+QString Text(const std::string& utf8) {
+    const std::u16string text = testing::Utf16(utf8);
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
+}
 
 class WindowTest : public testing::ShownForm {
   protected:
@@ -47,6 +63,18 @@ class WindowTest : public testing::ShownForm {
         QTest::mouseClick(up_down, Qt::LeftButton, Qt::NoModifier, arrow.center());
     }
 
+    // A control by its name in the form, and the text it shows.
+    QWidget* Named(const std::string& name) {
+        auto* control = form().findChild<QWidget*>(QString::fromStdString(name));
+        EXPECT_NE(control, nullptr) << "the form has no " << name;
+        return control;
+    }
+    static QString TextOf(QWidget* control) {
+        if (auto* field = qobject_cast<QLineEdit*>(control)) return field->text();
+        if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+        return {};
+    }
+
     bool WaitForFocus(QWidget* widget) {
         return QTest::qWaitFor([&] { return QApplication::focusWidget() == widget; }, 2000);
     }
@@ -54,13 +82,9 @@ class WindowTest : public testing::ShownForm {
 
 TEST_F(WindowTest, StartsWithTheDesignedTextsAndTheFocusInTheSpeedField) {
     EXPECT_EQ(form().windowTitle(), QString::fromUtf8("Výpočet otáček motoru pro Jawa 20,21,23"));
-    EXPECT_EQ(form().Edit1->text(), "65");
-    EXPECT_EQ(form().Edit2->text(), "3");
-    EXPECT_EQ(form().Edit3->text(), "1,7");
-    EXPECT_EQ(form().Edit4->text(), "13");
-    EXPECT_EQ(form().Edit5->text(), "55");
-    EXPECT_EQ(form().Edit6->text(), "2,43");
-    EXPECT_TRUE(form().Label7->text().isEmpty());
+    for (const testing::CaseRow& c : FormCases("start_texts.tsv")) {
+        EXPECT_EQ(TextOf(Named(c[0])), Text(c[1])) << c[0];
+    }
     EXPECT_EQ(QApplication::focusWidget(), form().Edit1);
     EXPECT_EQ(form().Edit1->selectedText(), "65");
     EXPECT_EQ(form().Button1->text(), QString::fromUtf8("Vypočítej otáčky motoru"));
@@ -148,16 +172,31 @@ TEST_F(WindowTest, HoldingAnArrowRepeatsStepsUntilReleasedOrMovedOff) {
     QTest::mouseRelease(form().UpDown3, Qt::LeftButton, Qt::NoModifier, up);
 }
 
+// Every shared step whose range is one of the form's spin buttons', on that spin button: its last
+// position reached with its own arrows first, then the field's text set and an arrow clicked.
 TEST_F(WindowTest, SpinButtonStartsFromTheFieldWhenItHoldsAWholeNumber) {
+    for (const testing::CaseRow& c : FormCases("spin_step.tsv")) {
+        SCOPED_TRACE(c[0]);
+        const int last = std::stoi(c[2]), lowest = std::stoi(c[3]), highest = std::stoi(c[4]);
+        TUpDown* up_down = nullptr;
+        for (TUpDown* spin : form().findChildren<TUpDown*>()) {
+            if (spin->lowest() == lowest && spin->highest() == highest) up_down = spin;
+        }
+        if (!up_down) continue;  // a range no spin button has
+        auto* field = form().findChild<QLineEdit*>(up_down->associate());
+        ASSERT_NE(field, nullptr);
+        const int towards = last > lowest ? -1 : 1;
+        field->setText(QString::number(last + towards));
+        ClickArrow(up_down, -towards);
+        ASSERT_EQ(field->text(), Text(c[2])) << "the last position";
+        field->setText(Text(c[1]));
+        ClickArrow(up_down, std::stoi(c[5]));
+        EXPECT_EQ(field->text(), Text(c[6]));
+    }
+    // The Down key in the field follows the same rule as the arrow.
     Type(form().Edit1, "120");
     QTest::keyClick(form().Edit1, Qt::Key_Down);
     EXPECT_EQ(form().Edit1->text(), "99") << "clamped to 100, then one down";
-    Type(form().Edit4, "13,5");
-    ClickArrow(form().UpDown2, +1);
-    EXPECT_EQ(form().Edit4->text(), "14") << "not a whole number: from the last position, 13";
-    Type(form().Edit4, "abc");
-    ClickArrow(form().UpDown2, -1);
-    EXPECT_EQ(form().Edit4->text(), "13");
 }
 
 TEST_F(WindowTest, GearOutsideOneToThreeChangesNothingAndSaysNothing) {

@@ -8,12 +8,11 @@ import { describe, it } from 'node:test';
 
 import { preferredLanguage } from '../../web/page/languages.js';
 import { LANGUAGES, catalogueFaults, loadCatalogues } from '../../web/site/catalogues.mjs';
-import { readFormTexts } from '../../web/site/form-texts.mjs';
+import * as form from '../../web/site/built-form.mjs';
 import { fillPage } from '../../web/site/page-words.mjs';
 import { siteDir } from './site.mjs';
 
 const CATALOGUES = new URL('../../web/page/words/', import.meta.url);
-const form = readFormTexts(new URL('../../resources/unit1.ui', import.meta.url));
 const czech = { ...(await import(new URL('cs.js', CATALOGUES))), form: form.captions };
 const german = { ...(await import(new URL('de.js', CATALOGUES))) };
 

@@ -8,6 +8,7 @@ import { after, before, describe, it } from 'node:test';
 
 import { engine, helperFailure, openPage, openSite, pressCalculate, typeInto } from './browser.mjs';
 import { loadModule } from './site.mjs';
+import { chainOf } from './module-setup.mjs';
 
 const LINKS = 'Počet článků řetězu:';
 const PINION = 'Počet zubů pastorku sekundárního převodu [z]:';
@@ -42,7 +43,7 @@ describe(`the chain for another pair in ${engine}`, () => {
         await typeInto(page, LINKS, '118');
         await typeInto(page, PINION, '14');
         await pressCalculate(page);
-        const chain = otacky.chainLinks('12,7', '118', '13', '55', '14', '55', ',');
+        const chain = otacky.chainLinks(chainOf('12,7', '118', '13', '55', '14', '55'), ',');
         assert.ok(chain.shift.startsWith('-'), 'a larger pinion pulls the axle forwards');
         assert.equal(await answer(page), 'Pastorek 14 a rozeta 55: s řetězem o 118 článcích z motocyklu se zadní ' +
             `osa posune o ${chain.shift.slice(1)} mm dopředu. Nový řetěz bez přechodového článku: ${chain.links} článků.`);
@@ -64,7 +65,7 @@ describe(`the chain for another pair in ${engine}`, () => {
         await typeInto(page, LINKS, '118');
         await pressCalculate(page);
         await page.focus('#sprocket-matrix td[data-pinion="12"][data-sprocket="50"]');
-        const chain = otacky.chainLinks('12,7', '118', '13', '55', '12', '50', ',');
+        const chain = otacky.chainLinks(chainOf('12,7', '118', '13', '55', '12', '50'), ',');
         // 20,5 mm: just beyond what the adjusters take, and said so.
         const cellSentence = 'Pastorek 12 a rozeta 50: s řetězem o 118 článcích z motocyklu se zadní osa posune ' +
             `o ${chain.shift} mm dozadu. Neobvyklý posun: napínáky řetězu posunou zadní kolo obvykle nejvýš o 20 mm. ` +
@@ -82,7 +83,7 @@ describe(`the chain for another pair in ${engine}`, () => {
         const own = await answer(page);
         assert.equal(await line(), own, 'after a press, the pair in the fields');
         const says = async (pinion, sprocket) => {
-            const chain = otacky.chainLinks('12,7', '118', '13', '55', pinion, sprocket, ',');
+            const chain = otacky.chainLinks(chainOf('12,7', '118', '13', '55', pinion, sprocket), ',');
             await page.waitForFunction((z1, z2) => document.getElementById('matrix-chain').textContent
                 .startsWith(`Pastorek ${z1} a rozeta ${z2}:`), {}, pinion, sprocket);
             assert.ok((await line()).includes(`${chain.links} článků`), `${pinion}/${sprocket}`);
@@ -112,7 +113,7 @@ describe(`the chain for another pair in ${engine}`, () => {
         for (const links of ['sto', '30', '120,5', '-118']) {
             await typeInto(page, LINKS, links);
             await pressCalculate(page);
-            const failure = otacky.chainLinks('12,7', links, '13', '55', '13', '55', ',');
+            const failure = otacky.chainLinks(chainOf('12,7', links, '13', '55', '13', '55'), ',');
             assert.equal(failure.kind, 'EConvertError');
             const message = await helperFailure(page, failure, ',', { pinion: '13', sprocket: '55' });
             assert.match(message, links === '30' ? /^Řetěz o 30 článcích je na pastorek 13 a rozetu 55 příliš krátký\.$/

@@ -8,6 +8,7 @@ import { after, before, describe, it } from 'node:test';
 
 import { engine, helperFailure, openPage, openSite, pressCalculate, resultText, typeInto } from './browser.mjs';
 import { loadModule } from './site.mjs';
+import { setupOf } from './module-setup.mjs';
 
 const SIZE = 'Rozměr pneumatiky:';
 const TURNS = 'Otáčky kola při odvalení:';
@@ -65,7 +66,7 @@ describe(`the circumference helpers in ${engine}`, () => {
         assert.equal(await page.$eval('#Edit3', (field) => field.value), rolling);
         assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit3');
         await pressCalculate(page);
-        assert.equal(await resultText(page), otacky.calculateEngineSpeed('3', '65', rolling, '13', '55', '2,43', ',').text);
+        assert.equal(await resultText(page), otacky.calculateEngineSpeed(setupOf('3', '65', rolling, '13', '55', '2,43'), ',').text);
         await page.close();
     });
 

@@ -2,6 +2,12 @@
 // two-stroke's exhaust pulses, one a revolution, ringing two resonances of the exhaust, with a
 // little noise; as samples and as a 16-bit WAV file (what Chromium's fake microphone plays).
 
+// A seeded draw of noise, evenly from -0.5 to 0.5: the same numbers in every run.
+export function seededNoise(seed) {
+    let state = seed;
+    return () => ((state = (state * 1103515245 + 12345) % 2147483648) / 2147483648) - 0.5;
+}
+
 // Samples of `seconds` at `rate` Hz of an engine at `rpm` (every other pulse at `everyOther`).
 export function engineSamples({ rpm, rate = 48000, seconds = 1, everyOther = 1, noise = 0.02 }) {
     const samples = new Float32Array(Math.round(rate * seconds));
@@ -10,8 +16,7 @@ export function engineSamples({ rpm, rate = 48000, seconds = 1, everyOther = 1, 
         { frequency: 450, q: 4, gain: 1 },
         { frequency: 1300, q: 6, gain: 0.6 },
     ];
-    let seed = 12345;
-    const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648) - 0.5;
+    const random = seededNoise(12345);
     for (const { frequency, q, gain } of resonances) {
         const radius = Math.exp((-Math.PI * frequency) / (q * rate));
         const angle = (2 * Math.PI * frequency) / rate;

@@ -10,6 +10,7 @@ import {
     engine, fieldTexts, launchBrowser, openFailure, openPage, pressCalculate, resultText, typeInto,
 } from './browser.mjs';
 import { loadModule, siteDir } from './site.mjs';
+import { setupOf } from './module-setup.mjs';
 
 const NOT_LOADED = 'Výpočet se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.';
 const NO_WEBASSEMBLY = 'Tento prohlížeč neumí WebAssembly, bez kterého výpočet nefunguje. ' +
@@ -58,7 +59,7 @@ const recordErrors = (page) => page.evaluate(() => {
     };
 });
 
-const expectedResult = (speed) => otacky.calculateEngineSpeed('3', speed, '1,7', '13', '55', '2,43', ',').text;
+const expectedResult = (speed) => otacky.calculateEngineSpeed(setupOf('3', speed, '1,7', '13', '55', '2,43'), ',').text;
 
 describe(`when things fail, in ${engine}`, () => {
     it('says that the module did not arrive, keeps the texts, and loads it at the next press', async () => {
@@ -122,7 +123,7 @@ describe(`when things fail, in ${engine}`, () => {
             await pressCalculate(page);
             const gears = await page.$$eval('#gear-table tbody tr', (rows) => rows.map((row) => row.cells[1].textContent));
             assert.deepEqual(gears, ['1', '2', '3'].map((gear) =>
-                otacky.calculateEngineSpeed(gear, '50', '1,7', '13', '55', '2,43', ',').text));
+                otacky.calculateEngineSpeed(setupOf(gear, '50', '1,7', '13', '55', '2,43'), ',').text));
             await page.close();
         });
     });

@@ -5,6 +5,7 @@ import { before, describe, it } from 'node:test';
 
 import { chartCeiling, leavingNote } from '../../web/page/gearing/gear-lines.js';
 import { loadModule } from './site.mjs';
+import { setupOf } from './module-setup.mjs';
 
 let otacky;
 before(async () => {
@@ -12,8 +13,7 @@ before(async () => {
 });
 
 const SETUP = { c: '1,7', z1: '13', z2: '55', p: '2,43' };
-const rpmAt = (gear, speed) => otacky.engineSpeedSeries(String(gear), Float64Array.of(speed), SETUP.c, SETUP.z1, SETUP.z2,
-    SETUP.p, ',').values[0];
+const rpmAt = (gear, speed) => otacky.engineSpeedSeries(setupOf(String(gear), '', SETUP.c, SETUP.z1, SETUP.z2, SETUP.p), Float64Array.of(speed), ',').values[0];
 
 describe('the chart without a limit', () => {
     it('is as high as the gear typed turns the engine a little past the speed typed', () => {

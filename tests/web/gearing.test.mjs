@@ -8,6 +8,7 @@ import {
     afterPress, engine, fieldTexts, openFailure, openPage, openSite, pressCalculate, resultText, typeInto,
 } from './browser.mjs';
 import { loadModule } from './site.mjs';
+import { setupOf } from './module-setup.mjs';
 
 const KEYS = { Edit1: 'v', Edit2: 'g', Edit3: 'c', Edit4: 'z1', Edit5: 'z2', Edit6: 'p' };
 const START = { v: '65', g: '3', c: '1,7', z1: '13', z2: '55', p: '2,43' };
@@ -26,8 +27,7 @@ before(async () => {
 after(() => site?.close());
 
 // The module's engine speed for `gear` with the other texts of `texts`.
-const expected = (texts, gear) => otacky.calculateEngineSpeed(String(gear), texts.v, texts.c, texts.z1,
-    texts.z2, texts.p, ',');
+const expected = (texts, gear) => otacky.calculateEngineSpeed(setupOf(String(gear), texts.v, texts.c, texts.z1, texts.z2, texts.p), ',');
 const number = (text) => otacky.readNumber(text, ',').value;
 
 async function currentTexts(page) {
@@ -111,8 +111,7 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         for (const line of lines) {
             assert.deepEqual(line.pieces[0].map(([speed]) => Math.round(speed)), [0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100]);
             for (const [speed, rpm] of line.pieces[0]) {
-                const module = number(otacky.calculateEngineSpeed(String(line.gear), String(Math.round(speed)), '1,7', '13',
-                    '55', '2,43', ',').text);
+                const module = number(otacky.calculateEngineSpeed(setupOf(String(line.gear), String(Math.round(speed)), '1,7', '13', '55', '2,43'), ',').text);
                 assert.ok(Math.abs(rpm - module) <= line.pixel, `gear ${line.gear} at ${speed} km/h: ${rpm}`);
             }
         }
@@ -133,8 +132,7 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         lines = await chartLines(page);
         for (const line of lines.filter((l) => l.setup === 'current')) {
             const working = Array.from({ length: 101 }, (_, speed) => speed)
-                .filter((speed) => otacky.calculateEngineSpeed(String(line.gear), String(speed), texts.c,
-                    texts.z1, texts.z2, texts.p, ',').kind === 'OK');
+                .filter((speed) => otacky.calculateEngineSpeed(setupOf(String(line.gear), String(speed), texts.c, texts.z1, texts.z2, texts.p), ',').kind === 'OK');
             assert.ok(working.length < 101, `gear ${line.gear} fails somewhere`);
             // Each run of whole km/h with a result is one piece, from its first speed to its last.
             const runs = working.filter((speed, i) => working[i - 1] !== speed - 1)
@@ -315,7 +313,7 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         await page.waitForFunction(() => window.copied !== undefined);
         assert.match(await page.evaluate(() => window.copied), /[#&]z2=62&/);
         assert.equal(await page.evaluate(() => window.copied === location.href), true);
-        const sixtyTwo = otacky.calculateEngineSpeed('3', '65', '1,7', '13', '62', '2,43', ',').text;
+        const sixtyTwo = otacky.calculateEngineSpeed(setupOf('3', '65', '1,7', '13', '62', '2,43'), ',').text;
         assert.equal(await resultText(page), sixtyTwo);
         assert.equal((await tableRows(page))[2].text, sixtyTwo);
         // Fields that give no result: nothing copied, and the page says why.
@@ -338,7 +336,7 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         await pressCalculate(page);
         await afterPress(page, () => page.evaluate(() => { location.hash = 'v=50&g=2&c=1%2C7&z1=13&z2=58&p=2%2C43&s=%2C'; }));
         assert.deepEqual(await currentTexts(page), { v: '50', g: '2', c: '1,7', z1: '13', z2: '58', p: '2,43' });
-        assert.equal(await resultText(page), otacky.calculateEngineSpeed('2', '50', '1,7', '13', '58', '2,43', ',').text);
+        assert.equal(await resultText(page), otacky.calculateEngineSpeed(setupOf('2', '50', '1,7', '13', '58', '2,43'), ',').text);
         // The page writes its own link (as a press does when idle) after the paste and before the
         // event: the link pasted still wins.
         await afterPress(page, () => page.evaluate(() => {
@@ -346,7 +344,7 @@ describe(`the gearing under the calculator in ${engine}`, () => {
             history.replaceState(history.state, '', '#v=50&g=2&c=1%2C7&z1=13&z2=58&p=2%2C43&s=%2C');
         }));
         assert.deepEqual(await currentTexts(page), { v: '40', g: '1', c: '1,7', z1: '13', z2: '55', p: '2,43' });
-        assert.equal(await resultText(page), otacky.calculateEngineSpeed('1', '40', '1,7', '13', '55', '2,43', ',').text);
+        assert.equal(await resultText(page), otacky.calculateEngineSpeed(setupOf('1', '40', '1,7', '13', '55', '2,43'), ',').text);
         await page.close();
     });
 });

@@ -6,6 +6,7 @@ import { test } from 'node:test';
 
 import { readCases, unescape } from './case-file.mjs';
 import { loadModule } from './site.mjs';
+import { setupOf } from './module-setup.mjs';
 
 const KINDS = { result: 'OK', none: 'NONE' };
 
@@ -18,7 +19,7 @@ test('every golden case comes out of the module exactly', async () => {
         const line = columns.join('\t');
         const fields = rest.slice(0, 6).map(unescape);
         const expected = { kind: KINDS[rest[6]] ?? rest[6], text: unescape(rest[7]) };
-        const actual = otacky.calculateEngineSpeed(...fields, separator);
+        const actual = otacky.calculateEngineSpeed(setupOf(...fields), separator);
         if (actual.kind !== expected.kind || actual.text !== expected.text) {
             mismatches.push(`line ${index + 1}: ${line}\n  actual ${actual.kind} "${actual.text}"`);
         }
@@ -44,7 +45,7 @@ test('texts cross as UTF-8 both ways, at any length, and the separator follows t
     ];
     for (const [name, gear, speed, separator, [kind, text]] of cases) {
         const fields = [gear, speed, ...initial.slice(2)];
-        assert.deepEqual(otacky.calculateEngineSpeed(...fields, separator), { kind, text }, name);
+        assert.deepEqual(otacky.calculateEngineSpeed(setupOf(...fields), separator), { kind, text }, name);
     }
     assert.deepEqual(['.', ',', ',,', '٫', ''].map((s) => otacky.decimalSeparator(s)), ['.', ',', '.', '.', '.']);
 });
@@ -83,36 +84,37 @@ test('the series give every golden case as the single commands do', async () => 
             return { numbers, texts: numbers.map((n, i) => (i === 0 && !Number.isNaN(own) ? text : otacky.numberToText(n, separator))) };
         };
         const speeds = around(speed, [0, 65, -1.5]);
+        const setup = setupOf(gear, speed, circumference, pinion, sprocket, primary);
         for (const [name, series, command] of [
-            ['engine speed', otacky.engineSpeedSeries, otacky.calculateEngineSpeed],
-            ['road speed', otacky.roadSpeedSeries, otacky.roadSpeed]]) {
-            const points = series(gear, speeds.numbers, circumference, pinion, sprocket, primary, separator);
+            ['engine speed', otacky.engineSpeedSeries, (atText) => otacky.calculateEngineSpeed({ ...setup, speed: atText }, separator)],
+            ['road speed', otacky.roadSpeedSeries, (atText) => otacky.roadSpeed(setup, atText, separator)]]) {
+            const points = series(setup, speeds.numbers, separator);
             for (const [i, atText] of speeds.texts.entries()) {
-                const single = command(gear, atText, circumference, pinion, sprocket, primary, separator);
+                const single = command(atText);
                 const mismatch = pointMismatch(otacky, points, i, single, separator);
                 if (mismatch) mismatches.push(`line ${index + 1}, ${name} at ${atText}: ${mismatch}`);
             }
         }
         const pinions = around(pinion, [13]);
         const sprockets = around(sprocket, [55, 0]);
-        const matrix = otacky.engineSpeedMatrix(gear, speed, circumference, pinions.numbers, sprockets.numbers, primary, separator);
+        const matrix = otacky.engineSpeedMatrix(setupOf(gear, speed, circumference, '', '', primary), pinions.numbers, sprockets.numbers, separator);
         for (const [row, sprocketText] of sprockets.texts.entries()) {
             for (const [column, pinionText] of pinions.texts.entries()) {
-                const single = otacky.calculateEngineSpeed(gear, speed, circumference, pinionText, sprocketText, primary, separator);
+                const single = otacky.calculateEngineSpeed(setupOf(gear, speed, circumference, pinionText, sprocketText, primary), separator);
                 const mismatch = pointMismatch(otacky, matrix, row * pinions.numbers.length + column, single, separator);
                 if (mismatch) mismatches.push(`line ${index + 1}, matrix at ${pinionText}/${sprocketText}: ${mismatch}`);
             }
         }
         // A text that does not read fails as the command fails on it.
         const read = otacky.readNumber(speed, separator);
-        const asSpeed = otacky.calculateEngineSpeed('3', speed, '1', '1', '1', '1', separator);
+        const asSpeed = otacky.calculateEngineSpeed(setupOf('3', speed, '1', '1', '1', '1'), separator);
         if (read.kind !== 'OK' && (read.kind !== asSpeed.kind || read.text !== asSpeed.text || !Number.isNaN(read.value))) {
             mismatches.push(`line ${index + 1}, reading ${speed}: ${read.kind} ${read.text}, command ${asSpeed.kind} ${asSpeed.text}`);
         }
     }
     assert.deepEqual(mismatches.slice(0, 10), []);
-    assert.equal(otacky.engineSpeedSeries('3', [], '1,7', '13', '55', '2,43', ',').values.length, 0);
-    assert.deepEqual(otacky.engineSpeedMatrix('3', '65', '1,7', [], [55], '2,43', ','),
+    assert.equal(otacky.engineSpeedSeries(setupOf('3', '', '1,7', '13', '55', '2,43'), [], ',').values.length, 0);
+    assert.deepEqual(otacky.engineSpeedMatrix(setupOf('3', '65', '1,7', '', '', '2,43'), [], [55], ','),
         { values: new Float64Array(0), outcomes: new Uint8Array(0), texts: '' });
 });
 
@@ -129,8 +131,8 @@ test('the road speed at an engine speed crosses the binding as the engine speed 
         ['an engine speed beyond the Double range', '3', '1E400', ',', ['EOverflow', 'Floating point overflow']],
     ];
     for (const [name, gear, engineSpeed, separator, [kind, text]] of cases) {
-        assert.deepEqual(otacky.roadSpeed(gear, engineSpeed, ...drivetrain, separator), { kind, text }, name);
+        assert.deepEqual(otacky.roadSpeed(setupOf(gear, '', ...drivetrain), engineSpeed, separator), { kind, text }, name);
     }
-    assert.deepEqual(otacky.roadSpeed('3', '6000', '1,7', '13', '55', '0', ','),
+    assert.deepEqual(otacky.roadSpeed(setupOf('3', '', '1,7', '13', '55', '0'), '6000', ','),
         { kind: 'EZeroDivide', text: 'Floating point division by zero' });
 });

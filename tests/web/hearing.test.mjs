@@ -36,7 +36,7 @@ import {
 import { readSetup } from '../../web/page/setups/setup-store.js';
 import { readShareLink, shareFragment } from '../../web/page/setups/share-link.js';
 import { LANGUAGES } from '../../web/site/catalogues.mjs';
-import { engineSamples } from './engine-sound.mjs';
+import { engineSamples, seededNoise } from './engine-sound.mjs';
 import { siteDir } from './site.mjs';
 
 const loadHearing = () =>
@@ -72,9 +72,8 @@ test('the module reads an engine within 1 % and says why it is not sure of noise
         assert.ok(outcome.periodicity instanceof Float32Array && outcome.periodicity.length > 10);
         assert.ok(outcome.periodicityRate > 0 && outcome.firstLag > 0);
     }
-    const noise = engineSamples({ rpm: 3000, seconds: 0.5, noise: 0.5 }).map(
-        () => Math.random() - 0.5,
-    );
+    const random = seededNoise(20270102);
+    const noise = engineSamples({ rpm: 3000, seconds: 0.5, noise: 0.5 }).map(() => random());
     assert.deepEqual(
         (({ kind, doubt }) => ({ kind, doubt }))(
             hearing.hearEngineSpeed(noise, 48000, ...limits.wholeRange, 1),

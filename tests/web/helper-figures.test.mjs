@@ -9,6 +9,7 @@ import { chainAnswer } from '../../web/page/gearing/chain.js';
 import { helperFailureText } from '../../web/page/wheel/helper-failure.js';
 import { eitherSeparator, unusualAxleShift, unusualCircumference } from '../../web/page/wheel/helper-figures.js';
 import { loadModule } from './site.mjs';
+import { chainOf } from './module-setup.mjs';
 
 let otacky;
 before(async () => {
@@ -40,8 +41,8 @@ describe('the helpers', () => {
             assert.equal(unusualCircumference(metres(figure()), write), note, name);
         }
         const shifts = [
-            { name: '13/55 to 13/54 with 118 links', shift: otacky.chainLinks('12,7', '118', '13', '55', '13', '54', ',').shift, note: null },
-            { name: '13/55 to 14/80 with 112 links', shift: otacky.chainLinks('12,7', '112', '13', '55', '14', '80', ',').shift,
+            { name: '13/55 to 13/54 with 118 links', shift: otacky.chainLinks(chainOf('12,7', '118', '13', '55', '13', '54'), ',').shift, note: null },
+            { name: '13/55 to 14/80 with 112 links', shift: otacky.chainLinks(chainOf('12,7', '112', '13', '55', '14', '80'), ',').shift,
                 note: SHIFT_NOTE },
             { name: 'just within, forwards', shift: '-20', note: null },
             { name: 'just beyond, backwards', shift: '20,1', note: SHIFT_NOTE },
@@ -51,7 +52,7 @@ describe('the helpers', () => {
     });
 
     it('put what is unusual about the axle’s move into the chain’s answer', () => {
-        const outcome = otacky.chainLinks('12,7', '112', '13', '55', '14', '80', ',');
+        const outcome = otacky.chainLinks(chainOf('12,7', '112', '13', '55', '14', '80'), ',');
         assert.equal(chainAnswer(outcome, '14', '80', '112', { unusual: SHIFT_NOTE }),
             `Pastorek 14 a rozeta 80: s řetězem o 112 článcích z motocyklu se zadní osa posune o 98 mm dopředu. ${SHIFT_NOTE} ` +
             `Nový řetěz bez přechodového článku: ${outcome.links} článků.`);
@@ -75,7 +76,7 @@ describe('the helpers', () => {
             'speedometer-shows': 'Tachometr ukazuje [km/h]', 'speedometer-set-for': 'Tachometr seřízen na obvod [m]',
         };
         const pair = { pinion: '13', sprocket: '55' };
-        const chain = (...texts) => otacky.chainLinks(...texts, ',');
+        const chain = (...texts) => otacky.chainLinks(chainOf(...texts), ',');
         const cases = [
             [otacky.tyreCircumference('90/90', '.'), '.',
                 "'90/90' není rozměr pneumatiky, jaký je na její bočnici, například 2.75-16 nebo 90/90-16."],

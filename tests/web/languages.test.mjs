@@ -14,6 +14,7 @@ import { fill } from '../../web/page/wording.js';
 import { launchBrowser, openFailure, openPage, pressCalculate, resultText, typeInto } from './browser.mjs';
 import { loadModule, siteDir } from './site.mjs';
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
+import { setupOf } from './module-setup.mjs';
 
 const LANGUAGES = ['sk', 'pl', 'de', 'en'];
 const catalogue = (code) => import(`../../web/page/words/${code}.js`);
@@ -64,7 +65,7 @@ for (const code of LANGUAGES) {
             const separator = separatorOf(code);
             await pressCalculate(page);
             assert.equal(await resultText(page),
-                otacky.calculateEngineSpeed('3', '65', `1${separator}7`, '13', '55', `2${separator}43`, separator).text);
+                otacky.calculateEngineSpeed(setupOf('3', '65', `1${separator}7`, '13', '55', `2${separator}43`), separator).text);
             assert.deepEqual(await page.$$eval('#gear-table tbody th', (cells) => cells.map((cell) => cell.textContent)),
                 words.gearing.gears);
             await typeInto(page, words.form.Label1, 'abc');
@@ -206,7 +207,7 @@ describe('one site in five languages', () => {
             await page.waitForSelector('html[data-ready]');
             assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
             await pressCalculate(page);
-            assert.equal(await resultText(page), otacky.calculateEngineSpeed('3', '65', '1.7', '13', '55', '2.43', '.').text);
+            assert.equal(await resultText(page), otacky.calculateEngineSpeed(setupOf('3', '65', '1.7', '13', '55', '2.43'), '.').text);
         } finally {
             await browser.close();
             await stopServer(copy.server).catch(() => {});

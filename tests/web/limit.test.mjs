@@ -9,6 +9,7 @@ import {
     afterPress, engine, openFailure, openPage, openSite, pressCalculate, resultText, typeInto,
 } from './browser.mjs';
 import { loadModule } from './site.mjs';
+import { setupOf } from './module-setup.mjs';
 
 const LIMIT = 'Nejvyšší otáčky motoru [ot/min]:';
 const SPROCKET = 'Počet zubů rozety [z]:';
@@ -68,10 +69,8 @@ function chart(page) {
 }
 
 // The module's road speed in each gear at `limit` for the setup of `t`, as a number.
-const atLimit = (t, limit) => [1, 2, 3].map((gear) => otacky.roadSpeedSeries(String(gear), [limit], t.c, t.z1, t.z2,
-    t.p, ',').values[0]);
-const engineSpeedAt = (t, gear, speed) => otacky.engineSpeedSeries(String(gear), [speed], t.c, t.z1, t.z2, t.p,
-    ',').values[0];
+const atLimit = (t, limit) => [1, 2, 3].map((gear) => otacky.roadSpeedSeries(setupOf(String(gear), '', t.c, t.z1, t.z2, t.p), [limit], ',').values[0]);
+const engineSpeedAt = (t, gear, speed) => otacky.engineSpeedSeries(setupOf(String(gear), '', t.c, t.z1, t.z2, t.p), [speed], ',').values[0];
 
 function matrixCells(page) {
     return page.$$eval('#sprocket-matrix td', (cells) => cells.map((cell) => ({
@@ -98,7 +97,7 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
             await pressCalculate(page);
             const t = await texts(page);
             assert.deepEqual(await speedsAtLimit(page), [1, 2, 3].map((gear) => {
-                const outcome = otacky.roadSpeed(String(gear), limit, t.c, t.z1, t.z2, t.p, ',');
+                const outcome = otacky.roadSpeed(setupOf(String(gear), '', t.c, t.z1, t.z2, t.p), limit, ',');
                 return outcome.kind === 'OK' ? outcome.text : '—';
             }), `limit ${limit}`);
             assert.equal(await page.$eval('#gear-table thead th:nth-child(3)', (th) => th.hidden ? null : th.textContent),
@@ -176,7 +175,7 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
         await typeInto(page, SPROCKET, '58');
         await typeInto(page, LIMIT, '6000');
         await pressCalculate(page);
-        assert.equal(await resultText(page), otacky.calculateEngineSpeed('3', '65', '1,7', '13', '58', '2,43', ',').text);
+        assert.equal(await resultText(page), otacky.calculateEngineSpeed(setupOf('3', '65', '1,7', '13', '58', '2,43'), ',').text);
         assert.deepEqual(await marks(), { result: 'nad limitem', rows: [' nad limitem', ' nad limitem', ' nad limitem'],
             chartNote: null });
         // Under it: no words; the lower gears still over it.
@@ -210,7 +209,7 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
         // A failing calculator field is reported before the limit.
         await typeInto(page, 'Obvod kola [m]:', 'x');
         await pressCalculate(page);
-        assert.equal(await openFailure(page), failureText(otacky.calculateEngineSpeed('3', '65', 'x', '13', '60', '2,43', ',').text));
+        assert.equal(await openFailure(page), failureText(otacky.calculateEngineSpeed(setupOf('3', '65', 'x', '13', '60', '2,43'), ',').text));
         await page.close();
     });
 
@@ -239,7 +238,7 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
             assert.equal(cells.length, 6 * 31);
             const limit = t.n === '' ? null : number(t.n);
             for (const cell of cells) {
-                const outcome = otacky.calculateEngineSpeed(t.g, t.v, t.c, cell.pinion, cell.sprocket, t.p, ',');
+                const outcome = otacky.calculateEngineSpeed(setupOf(t.g, t.v, t.c, cell.pinion, cell.sprocket, t.p), ',');
                 const text = outcome.kind === 'OK' ? outcome.text : '—';
                 const over = limit !== null && outcome.kind === 'OK' && number(outcome.text) > limit;
                 assert.deepEqual([cell.text, cell.over, cell.spoken, cell.noteSeen],
@@ -260,7 +259,7 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
         await afterPress(page, () => page.click('#sprocket-matrix td[data-pinion="14"][data-sprocket="60"]'));
         let t = await texts(page);
         assert.deepEqual([t.z1, t.z2], ['14', '60']);
-        assert.equal(await resultText(page), otacky.calculateEngineSpeed('3', '65', '1,7', '14', '60', '2,43', ',').text);
+        assert.equal(await resultText(page), otacky.calculateEngineSpeed(setupOf('3', '65', '1,7', '14', '60', '2,43'), ',').text);
         assert.deepEqual(await currentPair(page), ['14/60']);
 
         // The focus stays in the table: the arrows move it, Enter and Space choose.
@@ -270,7 +269,7 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
         await afterPress(page, () => page.keyboard.press('Enter'));
         t = await texts(page);
         assert.deepEqual([t.z1, t.z2], ['15', '61']);
-        assert.equal(await resultText(page), otacky.calculateEngineSpeed('3', '65', '1,7', '15', '61', '2,43', ',').text);
+        assert.equal(await resultText(page), otacky.calculateEngineSpeed(setupOf('3', '65', '1,7', '15', '61', '2,43'), ',').text);
         await page.keyboard.press('ArrowRight');
         await page.keyboard.press('ArrowUp');
         await afterPress(page, () => page.keyboard.press(' '));
@@ -304,8 +303,7 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
         const opened = await openPage(browser, `${url}#v=65&g=3&c=1%2C7&z1=13&z2=55&p=2%2C43&n=6500`);
         await opened.waitForFunction(() => document.getElementById('gear-table').tBodies[0].rows.length === 3);
         assert.equal((await texts(opened)).n, '6500');
-        assert.deepEqual(await speedsAtLimit(opened), [1, 2, 3].map((gear) => otacky.roadSpeed(String(gear), '6500',
-            '1,7', '13', '55', '2,43', ',').text));
+        assert.deepEqual(await speedsAtLimit(opened), [1, 2, 3].map((gear) => otacky.roadSpeed(setupOf(String(gear), '', '1,7', '13', '55', '2,43'), '6500', ',').text));
         await opened.close();
     });
 
@@ -325,8 +323,7 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
             return { text: cell.firstChild.data, out: inside.left < box.left || inside.right > box.right,
                 width: box.width, height: box.height, current: cell.hasAttribute('aria-current') };
         }));
-        const expected = otacky.engineSpeedMatrix('1', '65', '1,7', [10, 11, 12, 13, 14, 15],
-            Array.from({ length: 31 }, (_, i) => 50 + i), '2,43', ',').texts.split('\n');
+        const expected = otacky.engineSpeedMatrix(setupOf('1', '65', '1,7', '', '', '2,43'), [10, 11, 12, 13, 14, 15], Array.from({ length: 31 }, (_, i) => 50 + i), ',').texts.split('\n');
         assert.deepEqual(cells.map((cell) => cell.text), expected);
         assert.ok(expected.every((text) => /^\d{5}(,\d)?$/.test(text)), 'five digits in every cell');
         assert.deepEqual(cells.filter((cell) => cell.out).map((cell) => cell.text), [], 'texts out of their cells');

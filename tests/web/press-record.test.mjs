@@ -6,6 +6,7 @@ import { before, describe, it } from 'node:test';
 
 import { GEAR_NOTE, holdsRecord, overLimit, pressOutcome } from '../../web/page/press-record.js';
 import { loadModule } from './site.mjs';
+import { setupOf } from './module-setup.mjs';
 
 let otacky;
 before(async () => {
@@ -16,7 +17,7 @@ const START = { v: '65', g: '3', c: '1,7', z1: '13', z2: '55', p: '2,43', n: '' 
 
 // The press of `texts` as the page makes it, separator ",".
 function pressOf(texts) {
-    const outcome = otacky.calculateEngineSpeed(texts.g, texts.v, texts.c, texts.z1, texts.z2, texts.p, ',');
+    const outcome = otacky.calculateEngineSpeed(setupOf(texts.g, texts.v, texts.c, texts.z1, texts.z2, texts.p), ',');
     const limit = texts.n === '' ? null : otacky.readNumber(texts.n, ',');
     return pressOutcome(texts, outcome, limit, ',');
 }

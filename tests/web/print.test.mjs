@@ -10,6 +10,7 @@ import { after, before, describe, it } from 'node:test';
 
 import { afterPress, engine, nameSetup, openFailure, openPage, openSite, pressCalculate, typeInto } from './browser.mjs';
 import { loadModule } from './site.mjs';
+import { chainOf, setupOf } from './module-setup.mjs';
 
 let site;
 let otacky;
@@ -42,14 +43,14 @@ describe(`the printed gearing sheet in ${engine}`, {
             assert.match(info, /^Page size:\s+595\.\d+ x 841\.\d+ pts \(A4\)$/m);
             const text = execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
             const tyre = otacky.tyreCircumference('3.00-16', ',');
-            const chain = otacky.chainLinks('12,7', '118', '13', '55', '13', '54', ',');
+            const chain = otacky.chainLinks(chainOf('12,7', '118', '13', '55', '13', '54'), ',');
             assert.equal(chain.kind, 'OK');
             const shown = [
                 'Výpočet otáček motoru pro Jawa 20,21,23', 'Otáčky motoru:',
-                otacky.calculateEngineSpeed('3', '65', '1,7', '13', '54', '2,43', ',').text,
+                otacky.calculateEngineSpeed(setupOf('3', '65', '1,7', '13', '54', '2,43'), ',').text,
                 `Volný obvod ${tyre.free} m, valivý ${tyre.rolling} m`,
                 'Otáčky při této rychlosti', 'Rychlost při', 'Otáčky podle pastorku a rozety',
-                otacky.engineSpeedMatrix('3', '65', '1,7', [15], [80], '2,43', ',').texts,
+                otacky.engineSpeedMatrix(setupOf('3', '65', '1,7', '', '', '2,43'), [15], [80], ',').texts,
                 'Rychlost jízdy [km/h]',
             ];
             for (const expected of shown) assert.ok(text.includes(expected), `"${expected}" is not on the sheet`);
@@ -130,13 +131,13 @@ describe(`the printed gearing sheet in ${engine}`, {
         await typeInto(page, 'Počet zubů rozety [z]:', '62');
         await afterPress(page, () => page.click('#print-sheet'));
         await page.waitForFunction(() => window.printed === 1);
-        const sixtyTwo = otacky.calculateEngineSpeed('3', '65', '1,7', '13', '62', '2,43', ',').text;
+        const sixtyTwo = otacky.calculateEngineSpeed(setupOf('3', '65', '1,7', '13', '62', '2,43'), ',').text;
         assert.deepEqual(await printed(), [1, sixtyTwo, sixtyTwo]);
         await typeInto(page, 'Počet zubů rozety [z]:', '58');
         await afterPress(page, () => page.keyboard.down('Control').then(() => page.keyboard.press('p'))
             .then(() => page.keyboard.up('Control')));
         await page.waitForFunction(() => window.printed === 2);
-        const fiftyEight = otacky.calculateEngineSpeed('3', '65', '1,7', '13', '58', '2,43', ',').text;
+        const fiftyEight = otacky.calculateEngineSpeed(setupOf('3', '65', '1,7', '13', '58', '2,43'), ',').text;
         assert.deepEqual(await printed(), [2, fiftyEight, fiftyEight]);
         // A press that fails prints nothing; the error box says why.
         await typeInto(page, 'Obvod kola [m]:', 'abc');

@@ -14,6 +14,7 @@ import {
     engine, fieldTexts, launchBrowser, nameSetup, openPage, openSite, pressCalculate, resultText, sleep, typeInto,
 } from './browser.mjs';
 import { loadModule } from './site.mjs';
+import { setupOf } from './module-setup.mjs';
 
 const NAME = 'Název sestavy:';
 const SPROCKET = 'Počet zubů rozety [z]:';
@@ -164,7 +165,7 @@ describe(`saved setups in ${engine}`, () => {
         await act(later, 'Pérák 1956', 'open');
         await later.waitForFunction(() => document.getElementById('Label7').value !== '');
         assert.deepEqual(await allTexts(later), typed);
-        assert.equal(await resultText(later), otacky.calculateEngineSpeed('3', '65', '1,7', '13', '52', '2,43', ',').text);
+        assert.equal(await resultText(later), otacky.calculateEngineSpeed(setupOf('3', '65', '1,7', '13', '52', '2,43'), ',').text);
         await later.waitForFunction(() => document.getElementById('tyre-figures').value !== '');
         assert.equal(await later.$eval('#tyre-figures', (o) => o.value), (() => {
             const tyre = otacky.tyreCircumference('3.00-16', ',');
@@ -370,7 +371,7 @@ describe(`saved setups in ${engine}`, () => {
             differences: [...document.querySelectorAll('#gear-table tbody tr')].map((row) => row.cells[3].textContent),
             pressed: document.querySelector('#setup-list [data-action="compare"]').getAttribute('aria-pressed'),
         }));
-        const rows = otacky.gearTable('65', '1,7', '13', '52', '2,43', { c: '1,7', z1: '13', z2: '55', p: '2,43' }, null, ',');
+        const rows = otacky.gearTable(setupOf('', '65', '1,7', '13', '52', '2,43'), setupOf('', '', '1,7', '13', '55', '2,43'), null, ',');
         assert.deepEqual(await shown(), {
             legend: 'sestava „Rozeta 55“', head: 'Rozdíl proti sestavě „Rozeta 55“', dashed: 3,
             differences: rows.map((row) => `${row.difference} ot/min (${row.percent}\u00a0%)`), pressed: 'true',
@@ -382,7 +383,7 @@ describe(`saved setups in ${engine}`, () => {
         const presses2 = await page.evaluate(() => Number(document.documentElement.dataset.presses));
         await compareWith55();
         await page.waitForFunction((count) => Number(document.documentElement.dataset.presses) > count, {}, presses2);
-        const previous = otacky.gearTable('65', '1,7', '13', '53', '2,43', { c: '1,7', z1: '13', z2: '52', p: '2,43' }, null, ',');
+        const previous = otacky.gearTable(setupOf('', '65', '1,7', '13', '53', '2,43'), setupOf('', '', '1,7', '13', '52', '2,43'), null, ',');
         assert.deepEqual(await shown(), {
             legend: 'předchozí', head: 'Rozdíl proti předchozímu', dashed: 3,
             differences: previous.map((row) => `${row.difference} ot/min (${row.percent}\u00a0%)`), pressed: 'false',
@@ -419,7 +420,7 @@ describe(`saved setups in ${engine}`, () => {
         assert.deepEqual(await fieldTexts(pc),
             { Edit1: '65', Edit6: '2.43', Edit2: '3', Edit3: '1.82', Edit4: '13', Edit5: '55' });
         assert.equal(await resultText(pc),
-            otacky.calculateEngineSpeed('3', '65', '1,82', '13', '55', '2,43', ',').text.replace(',', '.'));
+            otacky.calculateEngineSpeed(setupOf('3', '65', '1,82', '13', '55', '2,43'), ',').text.replace(',', '.'));
         assert.deepEqual(await pc.$eval('#chain-pitch', (input) => input.value), '12.7');
         // The same name with other texts comes in under a free name.
         const changed = JSON.stringify({ ...document, setups: [{ ...document.setups[0], texts: { ...document.setups[0].texts, z2: '60' } }] });
@@ -569,7 +570,7 @@ describe(`the shared link in ${engine}`, () => {
         const old = await openPage(english, `${site.url}#v=65&g=3&c=1.83&z1=13&z2=55&p=3.09`);
         await old.waitForFunction(() => document.getElementById('Label7').value !== '');
         assert.equal(await resultText(old),
-            otacky.calculateEngineSpeed('3', '65', '1.83', '13', '55', '3.09', '.').text);
+            otacky.calculateEngineSpeed(setupOf('3', '65', '1.83', '13', '55', '3.09'), '.').text);
         await old.close();
     });
 });

@@ -7,6 +7,7 @@ import { test } from 'node:test';
 
 import { readCases, unescape } from './case-file.mjs';
 import { loadModule } from './site.mjs';
+import { chainOf } from './module-setup.mjs';
 
 // How a failure's description names each problem the module gives.
 const PROBLEMS = {
@@ -22,7 +23,7 @@ const COMMANDS = {
         fields: ['kind', 'text', 'free', 'rolling'] },
     rollout: { texts: 2, run: (otacky, texts, separator) => otacky.rollOutCircumference(...texts, separator),
         fields: ['kind', 'text'] },
-    chain: { texts: 6, run: (otacky, texts, separator) => otacky.chainLinks(...texts, separator),
+    chain: { texts: 6, run: (otacky, texts, separator) => otacky.chainLinks(chainOf(...texts), separator),
         fields: ['kind', 'text', 'centre', 'links', 'shift'] },
     truespeed: { texts: 3, run: (otacky, texts, separator) => otacky.trueSpeed(...texts, separator),
         fields: ['kind', 'text', 'error'] },
@@ -65,9 +66,9 @@ test('the module reads sizes, roll-outs, chains and speedometers with the browse
         text: 'turns: unusable [0]', problem: 'UNUSABLE_INPUT', where: 'turns', typed: '0' });
     assert.deepEqual({ ...otacky.rollOutCircumference('1E-300', '1E300', ',') }, { kind: 'EConvertError',
         text: 'roll-out: out of range []', problem: 'RESULT_OUT_OF_RANGE', where: 'roll-out', typed: '' });
-    assert.deepEqual({ ...otacky.chainLinks('12.7', '118', '13', '55', '14', '55', '.') },
+    assert.deepEqual({ ...otacky.chainLinks(chainOf('12.7', '118', '13', '55', '14', '55'), '.') },
         { kind: 'OK', text: '120', centre: '526.6', links: '120', shift: '-2.9' });
-    const tooShort = otacky.chainLinks('12,7', '30', '13', '55', '14', '55', ',');
+    const tooShort = otacky.chainLinks(chainOf('12,7', '30', '13', '55', '14', '55'), ',');
     assert.deepEqual({ ...tooShort },
         { kind: 'EConvertError', text: 'links: chain too short [30]', problem: 'CHAIN_TOO_SHORT', where: 'links',
             typed: '30', centre: '', links: '', shift: '' });

@@ -22,6 +22,7 @@
 #include "calculation/number/number_text.h"
 #include "form/form_behaviour.h"
 #include "form/window_rules.h"
+#include "support/case_table.h"
 #include "win32/application.h"
 #include "win32/text.h"
 #include "win32/unit1.h"
@@ -114,7 +115,8 @@ class WindowTest : public ::testing::Test {
     void SetUp() override {
         SetSeparatorReader([](LCID) { return std::u16string(u","); });
         Application->LoadRegionalSettings(0);
-        form_ = std::make_unique<TForm1>(Application->Instance(), Application->Handle(), 96);
+        form_ = std::make_unique<TForm1>(Application->Instance(), Application->Handle(),
+                                         Application->Format(), 96);
         Application->Show(*form_, SW_SHOWNORMAL);
         SetForegroundWindow(form_->Handle());
         Pump();
@@ -158,14 +160,36 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<TForm1> form_;
 };
 
-const std::map<std::string, std::u16string> kStartTexts = {{"Edit1", u"65"},  {"Edit2", u"3"},
-                                                           {"Edit3", u"1,7"}, {"Edit4", u"13"},
-                                                           {"Edit5", u"55"},  {"Edit6", u"2,43"}};
+// A table of the cases the desktop's and the page's tests share (tests/form/cases/).
+std::vector<testing::CaseRow> FormCases(const char* table) {
+    return testing::ReadCaseTable(std::string(OTACKY_FORM_CASES) + "/" + table);
+}
+
+// A control by its name in the form.
+form::Control Named(const std::string& name) {
+    for (int i = 0; i < form::kControlCount; ++i) {
+        if (form::kControls[i].name == name) return static_cast<form::Control>(i);
+    }
+    ADD_FAILURE() << "the form has no " << name;
+    return form::Control::None;
+}
+
+// The fields' texts at start, by their names: the shared table's rows of fields.
+std::map<std::string, std::u16string> StartTexts() {
+    std::map<std::string, std::u16string> texts;
+    for (const testing::CaseRow& c : FormCases("start_texts.tsv")) {
+        if (form::Describe(Named(c[0])).kind == form::ControlKind::kEdit)
+            texts[c[0]] = FromUtf8(c[1]);
+    }
+    return texts;
+}
 
 TEST_F(WindowTest, StartsWithTheFormsTextsAndTheFocusInTheSpeedWithItsTextSelected) {
     EXPECT_EQ(TextOf(form_->Handle()), u"Výpočet otáček motoru pro Jawa 20,21,23");
-    EXPECT_EQ(FieldTexts(), kStartTexts);
-    EXPECT_EQ(TextOf(Control(Label7)), u"");
+    for (const testing::CaseRow& c : FormCases("start_texts.tsv")) {
+        EXPECT_EQ(TextOf(Control(Named(c[0]))), FromUtf8(c[1])) << c[0];
+    }
+    EXPECT_EQ(FieldTexts(), StartTexts()) << "a field the table does not list";
     EXPECT_EQ(GetFocus(), Control(Edit1));
     DWORD start = 1, end = 0;
     SendMessageW(Control(Edit1), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
@@ -251,24 +275,31 @@ TEST_F(WindowTest, ArrowKeysOnTheButtonMoveAlongTheTabOrderWithTheSpinButtons) {
     EXPECT_EQ(GetFocus(), Control(Edit5));
 }
 
+// Every shared step whose range is one of the form's spin buttons', on that spin button: its last
+// position reached with its own arrows first, then the field's text typed and an arrow clicked.
 TEST_F(WindowTest, SpinButtonsStepWithinTheirRangeFromTheFieldOrTheirLastPosition) {
-    ClickArrow(Control(UpDown1), +1);
-    EXPECT_EQ(TextOf(Control(Edit2)), u"3");
-    ClickArrow(Control(UpDown1), -1);
-    ClickArrow(Control(UpDown1), -1);
-    EXPECT_EQ(TextOf(Control(Edit2)), u"1");
-    ClickArrow(Control(UpDown1), -1);
-    EXPECT_EQ(TextOf(Control(Edit2)), u"1");
-    SetText(Control(Edit1), u"120");
-    ClickArrow(Control(UpDown4), -1);
-    EXPECT_EQ(TextOf(Control(Edit1)), u"99");
-    SetText(Control(Edit4), u"13,5");
-    ClickArrow(Control(UpDown2), +1);
-    EXPECT_EQ(TextOf(Control(Edit4)), u"14");
-    SetText(Control(Edit5), u"abc");
-    ClickArrow(Control(UpDown3), -1);
-    EXPECT_EQ(TextOf(Control(Edit5)), u"54");
+    for (const testing::CaseRow& c : FormCases("spin_step.tsv")) {
+        SCOPED_TRACE(c[0]);
+        const int last = std::stoi(c[2]), lowest = std::stoi(c[3]), highest = std::stoi(c[4]);
+        const auto spin = std::find_if(std::begin(form::kControls), std::end(form::kControls),
+                                       [&](const form::ControlDescription& control) {
+                                           return control.kind == form::ControlKind::kUpDown &&
+                                                  control.lowest == lowest &&
+                                                  control.highest == highest;
+                                       });
+        if (spin == std::end(form::kControls)) continue;  // a range no spin button has
+        const HWND up_down = Control(Named(spin->name));
+        const HWND field = Control(spin->field);
+        const int towards = last > lowest ? -1 : 1;
+        SetText(field, FromUtf8(std::to_string(last + towards)));
+        ClickArrow(up_down, -towards);
+        ASSERT_EQ(TextOf(field), FromUtf8(c[2])) << "the last position";
+        SetText(field, FromUtf8(c[1]));
+        ClickArrow(up_down, std::stoi(c[5]));
+        EXPECT_EQ(TextOf(field), FromUtf8(c[6]));
+    }
     // The Up and Down keys in a field step its spin button.
+    SetText(Control(Edit5), u"54");
     SetFocus(Control(Edit5));
     Key(Control(Edit5), VK_UP);
     EXPECT_EQ(TextOf(Control(Edit5)), u"55");
@@ -314,7 +345,7 @@ TEST_F(WindowTest, SettingsChangedOrTaskbarRecreatedReadTheSeparatorAgainLeaving
     SetSeparatorReader([](LCID) { return std::u16string(u"."); });
     SendMessageW(Application->Handle(), WM_SETTINGCHANGE, 0, 0);
     EXPECT_EQ(Application->Format().decimal_separator, '.');
-    EXPECT_EQ(FieldTexts(), kStartTexts);
+    EXPECT_EQ(FieldTexts(), StartTexts());
     SetText(Control(Edit3), u"1.7");
     SetText(Control(Edit6), u"2.43");
     Click(Control(Button1));
@@ -407,7 +438,8 @@ class DensityTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(DensityTest, ControlsScaleWithTheTextHeightAndScrollBarsAppearWhenNeeded) {
     const int dots_per_inch = GetParam();
-    TForm1 form(Application->Instance(), Application->Handle(), dots_per_inch);
+    TForm1 form(Application->Instance(), Application->Handle(), Application->Format(),
+                dots_per_inch);
     ShowWindow(form.Handle(), SW_SHOWNORMAL);
     Application->ProcessMessages();
     ExpectLaidOutFor(form, dots_per_inch);
@@ -431,7 +463,7 @@ INSTANTIATE_TEST_SUITE_P(Dpi, DensityTest, ::testing::Values(96, 120, 144));
 // suggested rectangle), the window lays itself out again for it and takes that rectangle; and
 // back.
 TEST(DpiChangeTest, LaysTheFormOutAgainForTheNewDensityInTheSuggestedRectangle) {
-    TForm1 form(Application->Instance(), Application->Handle(), 96);
+    TForm1 form(Application->Instance(), Application->Handle(), Application->Format(), 96);
     ShowWindow(form.Handle(), SW_SHOWNORMAL);
     Application->ProcessMessages();
     SetFocus(form.Control(Button1));
@@ -449,7 +481,8 @@ TEST(DpiChangeTest, LaysTheFormOutAgainForTheNewDensityInTheSuggestedRectangle) 
             << window.left << "," << window.top << " " << window.right << "," << window.bottom;
         EXPECT_EQ(form.DotsPerInch(), dots_per_inch);
         // The fonts are those of a window made for this density, the labels' own ones too.
-        TForm1 made_for_it(Application->Instance(), Application->Handle(), dots_per_inch);
+        TForm1 made_for_it(Application->Instance(), Application->Handle(), Application->Format(),
+                           dots_per_inch);
         for (const form::Control control : {Edit1, Label1, Label15, Button1}) {
             EXPECT_EQ(TextHeightOf(form.Control(control)),
                       TextHeightOf(made_for_it.Control(control)))
@@ -470,8 +503,8 @@ class ScrollTest : public ::testing::TestWithParam<int> {
     void SetUp() override {
         SetSeparatorReader([](LCID) { return std::u16string(u","); });
         Application->LoadRegionalSettings(0);
-        form_ =
-            std::make_unique<TForm1>(Application->Instance(), Application->Handle(), GetParam());
+        form_ = std::make_unique<TForm1>(Application->Instance(), Application->Handle(),
+                                         Application->Format(), GetParam());
         Application->Show(*form_, SW_SHOWNORMAL);
         SetForegroundWindow(form_->Handle());
         Application->ProcessMessages();
@@ -622,7 +655,7 @@ TEST_P(GlyphTest, EveryLetterOfEveryCaptionHasAGlyphInItsControlsFont) {
     }
     ReleaseDC(nullptr, screen);
 
-    TForm1 form(Application->Instance(), Application->Handle(), GetParam());
+    TForm1 form(Application->Instance(), Application->Handle(), Application->Format(), GetParam());
     for (int index = 0; index < form::kControlCount; ++index) {
         const HWND control = form.Control(static_cast<form::Control>(index));
         const std::u16string text = TextOf(control);
@@ -851,7 +884,7 @@ TEST(ProgramTest, StartsWithTheSeparatorOfItsLocale) {
             << "error box: " << ToUtf8(TextOf(GetDlgItem(box, 0xFFFF)));
     }
     EXPECT_EQ(result, FromUtf8(*CalculateEngineSpeed("3", "65", circumference, "13", "55", primary,
-                                                     LoadDecimalSeparator(separator))));
+                                                     NumberFormatOf(separator))));
     EXPECT_TRUE(program.Close().has_value());
 }
 

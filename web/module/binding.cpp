@@ -1,5 +1,5 @@
 // The calculation as JavaScript sees it: the engine speed command (and the road speed at an engine
-// speed) over six field texts and the decimal separator, its outcome as a plain object; the
+// speed) over a setup's texts by name and the decimal separator, its outcome as a plain object; the
 // tyre's, the chain's and the speedometer's commands alike; for charts and tables, the same
 // commands over many speeds or tooth counts in one call, as typed arrays (one call rather than one
 // a point: each call costs microseconds of its own). The only file of the web edition that knows
@@ -7,7 +7,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <array>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -19,6 +18,7 @@
 #include "calculation/engine_speed.h"
 #include "calculation/gear_table.h"
 #include "calculation/gearbox.h"
+#include "calculation/helper_inputs.h"
 #include "calculation/road_speed.h"
 #include "calculation/series.h"
 #include "calculation/speedometer.h"
@@ -60,18 +60,39 @@ const char* OutcomeName(otacky::PointOutcome outcome) {
 // call of its own. Out of line, so that each function calls it rather than building its argument
 // (smaller wasm).
 __attribute__((noinline)) otacky::NumberFormat Format(const std::string& separator) {
-    return otacky::LoadDecimalSeparator(std::string_view(separator));
+    return otacky::NumberFormatOf(std::string_view(separator));
 }
 
-// A command over six field texts (CalculateEngineSpeed, RoadSpeed) as { kind, text }.
+// A text of a JavaScript object by its key (a setup's, a chain's).
+__attribute__((noinline)) std::string Text(const val& object, const char* key) {
+    return object[key].as<std::string>();
+}
+
+// A setup as the page passes it, { speed, gear, circumference, pinion, sprocket, primary }: its
+// texts, kept here while a command reads views of them. Only the texts a command reads need be
+// there.
+struct Setup {
+    std::string gear, speed, circumference, pinion, sprocket, primary;
+
+    otacky::Drivetrain drivetrain() const { return {circumference, pinion, sprocket, primary}; }
+};
+
+// The setup's gear and drivetrain; its speed too with `with_speed`.
+__attribute__((noinline)) Setup ReadSetup(const val& setup, bool with_speed) {
+    return {Text(setup, "gear"),          with_speed ? Text(setup, "speed") : std::string(),
+            Text(setup, "circumference"), Text(setup, "pinion"),
+            Text(setup, "sprocket"),      Text(setup, "primary")};
+}
+
+// A command over the gear, the speed it starts from and the drivetrain (CalculateEngineSpeed,
+// RoadSpeed) as { kind, text }.
 template <typename Command>
-val RunSixTextCommand(Command command, const std::string& gear, const std::string& first,
-                      const std::string& circumference, const std::string& pinion,
-                      const std::string& sprocket, const std::string& primary,
-                      const std::string& separator) {
+val RunPointCommand(Command command, const Setup& setup, const std::string& first,
+                    const std::string& separator) {
     try {
         const std::optional<std::string> result =
-            command(gear, first, circumference, pinion, sprocket, primary, Format(separator));
+            command(setup.gear, first, setup.circumference, setup.pinion, setup.sprocket,
+                    setup.primary, Format(separator));
         return result ? Outcome(OutcomeName(otacky::PointOutcome::kResult), *result)
                       : Outcome(OutcomeName(otacky::PointOutcome::kNoResult), "");
     } catch (const otacky::Exception& failure) {
@@ -79,21 +100,15 @@ val RunSixTextCommand(Command command, const std::string& gear, const std::strin
     }
 }
 
-val CalculateEngineSpeed(const std::string& gear, const std::string& speed,
-                         const std::string& circumference, const std::string& pinion,
-                         const std::string& sprocket, const std::string& primary,
-                         const std::string& separator) {
-    return RunSixTextCommand(otacky::CalculateEngineSpeed, gear, speed, circumference, pinion,
-                             sprocket, primary, separator);
+val CalculateEngineSpeed(const val& setup, const std::string& separator) {
+    const Setup texts = ReadSetup(setup, true);
+    return RunPointCommand(otacky::CalculateEngineSpeed, texts, texts.speed, separator);
 }
 
-// The road speed at an engine speed, as { kind, text } like calculateEngineSpeed.
-val RoadSpeed(const std::string& gear, const std::string& engine_speed,
-              const std::string& circumference, const std::string& pinion,
-              const std::string& sprocket, const std::string& primary,
-              const std::string& separator) {
-    return RunSixTextCommand(otacky::RoadSpeed, gear, engine_speed, circumference, pinion, sprocket,
-                             primary, separator);
+// The road speed at an engine speed in the setup's gear with its drivetrain (its speed unread), as
+// { kind, text } like calculateEngineSpeed.
+val RoadSpeed(const val& setup, const std::string& engine_speed, const std::string& separator) {
+    return RunPointCommand(otacky::RoadSpeed, ReadSetup(setup, false), engine_speed, separator);
 }
 
 // A copy of `values` as a new JavaScript typed array (`type`: "Float64Array", "Uint8Array").
@@ -139,34 +154,34 @@ std::vector<double> Numbers(const val& array) {
     return emscripten::convertJSArrayToNumberVector<double>(array);
 }
 
-// The engine speed in one gear at each road speed of `speeds`, as calculateEngineSpeed gives it
-// point by point, in one call.
-val EngineSpeedSeries(const std::string& gear, const val& speeds, const std::string& circumference,
-                      const std::string& pinion, const std::string& sprocket,
-                      const std::string& primary, const std::string& separator) {
-    return SeriesObject(otacky::EngineSpeedSeries(gear, Numbers(speeds), circumference, pinion,
-                                                  sprocket, primary, Format(separator)));
+// The engine speed in the setup's gear with its drivetrain at each road speed of `speeds` (the
+// setup's speed unread), as calculateEngineSpeed gives it point by point, in one call.
+val EngineSpeedSeries(const val& setup, const val& speeds, const std::string& separator) {
+    const Setup texts = ReadSetup(setup, false);
+    return SeriesObject(otacky::EngineSpeedSeries(texts.gear, Numbers(speeds), texts.drivetrain(),
+                                                  Format(separator)));
 }
 
-// The road speed in one gear at each engine speed of `engineSpeeds`, as roadSpeed gives it point
-// by point, in one call.
-val RoadSpeedSeries(const std::string& gear, const val& engine_speeds,
-                    const std::string& circumference, const std::string& pinion,
-                    const std::string& sprocket, const std::string& primary,
-                    const std::string& separator) {
-    return SeriesObject(otacky::RoadSpeedSeries(gear, Numbers(engine_speeds), circumference, pinion,
-                                                sprocket, primary, Format(separator)));
+// The road speed in the setup's gear with its drivetrain at each engine speed of `engineSpeeds`,
+// as roadSpeed gives it point by point, in one call.
+val RoadSpeedSeries(const val& setup, const val& engine_speeds, const std::string& separator) {
+    const Setup texts = ReadSetup(setup, false);
+    return SeriesObject(otacky::RoadSpeedSeries(texts.gear, Numbers(engine_speeds),
+                                                texts.drivetrain(), Format(separator)));
 }
 
-// The engine speed for every pair of a sprocket of `sprockets` and a pinion of `pinions`, as
-// calculateEngineSpeed gives it, in one call: a row for each sprocket, in it one for each pinion;
-// with the texts of the points.
-val EngineSpeedMatrix(const std::string& gear, const std::string& speed,
-                      const std::string& circumference, const val& pinions, const val& sprockets,
-                      const std::string& primary, const std::string& separator) {
+// The engine speed for every pair of a sprocket of `sprockets` and a pinion of `pinions` in place
+// of the setup's (which are not read), as calculateEngineSpeed gives it, in one call: a row for
+// each sprocket, in it one for each pinion; with the texts of the points.
+val EngineSpeedMatrix(const val& setup, const val& pinions, const val& sprockets,
+                      const std::string& separator) {
+    const std::string gear = Text(setup, "gear");
+    const std::string speed = Text(setup, "speed");
+    const std::string circumference = Text(setup, "circumference");
+    const std::string primary = Text(setup, "primary");
     const otacky::NumberFormat format = Format(separator);
-    return SeriesObject(otacky::EngineSpeedMatrix(gear, speed, circumference, Numbers(pinions),
-                                                  Numbers(sprockets), primary, format),
+    return SeriesObject(otacky::EngineSpeedMatrix(gear, speed, {circumference, "", "", primary},
+                                                  Numbers(pinions), Numbers(sprockets), format),
                         format);
 }
 
@@ -190,29 +205,37 @@ val ReadNumber(const std::string& text, const std::string& separator) {
     return outcome;
 }
 
-// The gears table of a press in one call: for gears 1 to 3 at `speed`, { kind, text, value,
-// atLimit, difference, percent }: the engine speed as calculateEngineSpeed gives it (value its
-// number, NaN without a result), the road speed at `limit` ("" without one), and the change from
-// the `previous` drivetrain ({ c, z1, z2, p } texts, or null) as texts (null where nothing is
-// compared; percent "" against a previous engine speed of zero). `limit` is a text or null.
-val GearTable(const std::string& speed, const std::string& circumference, const std::string& pinion,
-              const std::string& sprocket, const std::string& primary, const val& previous,
-              const val& limit, const std::string& separator) {
-    // The previous drivetrain's texts, kept here while the table is computed from views of them.
-    std::array<std::string, 4> before_texts;
-    std::optional<otacky::Drivetrain> before;
+// The gears table of a press in one call: for gears 1 to 3 at the setup's speed with its
+// drivetrain (its gear unread), { kind, text, value, atLimit, difference, percent }: the engine
+// speed as calculateEngineSpeed gives it (value its number, NaN without a result), the road speed
+// at `limit` ("" without one), and the change from the `previous` setup's drivetrain (or null) as
+// texts (null where nothing is compared; percent "" against a previous engine speed of zero).
+// `limit` is a text or null.
+val GearTable(const val& setup, const val& previous, const val& limit,
+              const std::string& separator) {
+    const std::string speed = Text(setup, "speed");
+    const Setup now{"",
+                    "",
+                    Text(setup, "circumference"),
+                    Text(setup, "pinion"),
+                    Text(setup, "sprocket"),
+                    Text(setup, "primary")};
+    std::optional<Setup> before;
     if (!previous.isNull() && !previous.isUndefined()) {
-        before_texts = {previous["c"].as<std::string>(), previous["z1"].as<std::string>(),
-                        previous["z2"].as<std::string>(), previous["p"].as<std::string>()};
-        before =
-            otacky::Drivetrain{before_texts[0], before_texts[1], before_texts[2], before_texts[3]};
+        before = Setup{"",
+                       "",
+                       Text(previous, "circumference"),
+                       Text(previous, "pinion"),
+                       Text(previous, "sprocket"),
+                       Text(previous, "primary")};
     }
     std::optional<std::string> limit_text;
     if (limit.isString()) limit_text = limit.as<std::string>();
-    const auto rows =
-        otacky::GearTable(speed, {circumference, pinion, sprocket, primary}, before,
-                          limit_text ? std::optional<std::string_view>(*limit_text) : std::nullopt,
-                          Format(separator));
+    const auto rows = otacky::GearTable(
+        speed, now.drivetrain(),
+        before ? std::optional<otacky::Drivetrain>(before->drivetrain()) : std::nullopt,
+        limit_text ? std::optional<std::string_view>(*limit_text) : std::nullopt,
+        Format(separator));
     val table = val::array();
     for (const otacky::GearTableRow& row : rows) {
         val shown = Outcome(OutcomeName(row.outcome), row.text);
@@ -225,21 +248,6 @@ val GearTable(const std::string& speed, const std::string& circumference, const 
     return table;
 }
 
-// What went wrong in a helper, as the page's words are keyed.
-const char* ProblemName(otacky::HelperFailure::Problem problem) {
-    switch (problem) {
-        case otacky::HelperFailure::Problem::kUnusableInput:
-            return "UNUSABLE_INPUT";
-        case otacky::HelperFailure::Problem::kNotATyreSize:
-            return "NOT_A_TYRE_SIZE";
-        case otacky::HelperFailure::Problem::kChainTooShort:
-            return "CHAIN_TOO_SHORT";
-        case otacky::HelperFailure::Problem::kResultOutOfRange:
-            return "RESULT_OUT_OF_RANGE";
-    }
-    return "";
-}
-
 // A helper's failed command, as { kind, text, ... }: its kind, what went wrong (problem) and where
 // (the input's or the result's name) with the text typed there, which the page words, and text
 // the failure's description for logs; the command's other fields "". One function for every
@@ -248,7 +256,7 @@ val FailedHelper(const otacky::Exception& failure, std::initializer_list<const c
     val outcome = Outcome(OutcomeName(otacky::OutcomeOf(failure)), failure.what());
     // Every failure of a helper is one; should another come, the page shows its description.
     if (const auto* helper = dynamic_cast<const otacky::HelperFailure*>(&failure)) {
-        outcome.set("problem", ProblemName(helper->problem()));
+        outcome.set("problem", otacky::NamesOf(helper->problem()).key);
         outcome.set("where", helper->where());
         outcome.set("typed", helper->typed());
     }
@@ -290,14 +298,16 @@ val RollOutCircumference(const std::string& turns, const std::string& distance,
         {});
 }
 
-// The chain for a new pair, as { kind, text, centre, links, shift }: text is the links the new
-// pair needs; shift "" when the chain on the bike is too short for it.
-val ChainLinks(const std::string& pitch, const std::string& links, const std::string& pinion,
-               const std::string& sprocket, const std::string& new_pinion,
-               const std::string& new_sprocket, const std::string& separator) {
+// The chain for a new pair, from { pitch, links, pinion, sprocket, newPinion, newSprocket }: the
+// chain on the bike (its pitch, its links, the pair it runs on) and the new pair; as { kind,
+// text, centre, links, shift }: text is the links the new pair needs; shift "" when the chain on
+// the bike is too short for it.
+val ChainLinks(const val& chain, const std::string& separator) {
     return RunHelperCommand(
         [&] {
-            return otacky::ChainLinks(pitch, links, pinion, sprocket, new_pinion, new_sprocket,
+            return otacky::ChainLinks(Text(chain, "pitch"), Text(chain, "links"),
+                                      Text(chain, "pinion"), Text(chain, "sprocket"),
+                                      Text(chain, "newPinion"), Text(chain, "newSprocket"),
                                       Format(separator));
         },
         [](val& outcome, const otacky::ChainForPair& chain) {

@@ -3,6 +3,8 @@
 // app.js as this page's scripts), with the gearing section, the wheel's helpers and the saved
 // setups under it. Every number rule and all the arithmetic are the module's. This file only ties
 // the parts together; bundled into app.js at build time.
+import { fields } from '#form';
+
 import { compileEarly, createCalculationLoader } from './calculator/calculation.js';
 import { numberFormatsReady } from './calculator/number-formats.js';
 import { pageSeparator } from './calculator/page-separator.js';
@@ -51,8 +53,8 @@ const gearing = createGearing(
     field('gearing'),
     { pinions: stepRange('UpDown2'), sprockets: stepRange('UpDown3') },
     (pinion, sprocket) => {
-        field('Edit4').value = String(pinion);
-        field('Edit5').value = String(sprocket);
+        field(fields.pinion).value = String(pinion);
+        field(fields.sprocket).value = String(sprocket);
         press();
     },
     (setup, otacky) => inPageSeparator(otacky, setup),

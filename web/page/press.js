@@ -5,6 +5,7 @@
 // says why beside the gear field. A result becomes the record of the last press, and the result,
 // the gears, the chart, the matrix, the chain's line and the link are all drawn from it.
 import { showFailure } from './calculator/failure-dialog.js';
+import { moduleSetup } from './calculator/module-setup.js';
 import { pageSeparator } from './calculator/page-separator.js';
 import { writeStartTexts } from './calculator/start-texts.js';
 import { chainTexts } from './gearing/chain.js';
@@ -51,15 +52,7 @@ export function createPress(field, calculation, gearing) {
         writeStartTexts(otacky);
         const separator = pageSeparator();
         const texts = typedTexts();
-        const outcome = otacky.calculateEngineSpeed(
-            texts.g,
-            texts.v,
-            texts.c,
-            texts.z1,
-            texts.z2,
-            texts.p,
-            separator,
-        );
+        const outcome = otacky.calculateEngineSpeed(moduleSetup(texts), separator);
         const pressed = pressOutcome(
             texts,
             outcome,

@@ -1,9 +1,11 @@
 // Writes the static site and the single-file pages from the page's sources and the built module.
 //   node make-site.mjs VERSION SITE_ADDRESS STATIC_DIR RESOURCES_DIR SITE_DIR SINGLE_MODULE_DIR
-//       SINGLE_DIR STYLESHEET PAGE_DIR SINGLE_PAGE_DIR PAGE_MODULE_DIR SERVICE_WORKER PAGE_FILE...
+//       SINGLE_DIR STYLESHEET PAGE_DIR SINGLE_PAGE_DIR PAGE_MODULE_DIR SERVICE_WORKER FORM_TEXTS
+//       PAGE_FILE...
 // The site has a page in each of the riders' languages, each written at build time from
 // STATIC_DIR/index.html and its catalogue (page/words/): the Czech one at the site's root, with
-// the window's captions from the form (resources/unit1.ui), and the others in folders of their own
+// the window's captions from the form (FORM_TEXTS, the module cmake/form-description.cmake writes
+// from resources/unit1.ui), and the others in folders of their own
 // (sk/, pl/, de/, en/). SITE_ADDRESS is where the site is published, for the pages' links to one
 // another that search engines read.
 // SITE_DIR already holds the built module: otacky.js, its loader (for browsers and Node.js), and
@@ -26,9 +28,9 @@
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 import { LANGUAGES, loadCatalogues } from './catalogues.mjs';
-import { readFormTexts } from './form-texts.mjs';
 import { escapeHtml, fillPage } from './page-words.mjs';
 
 const [
@@ -44,6 +46,7 @@ const [
     singlePageDir,
     pageModuleDir,
     serviceWorker,
+    formTexts,
     ...PAGE_FILES
 ] = process.argv.slice(2);
 const ICONS = [
@@ -60,7 +63,7 @@ const SHARED_FILES = PAGE_FILES.filter(
 if (!/^https?:\/\/[^/]+\/(?:.*\/)?$/.test(siteAddress)) {
     throw new Error(`the site's address ${siteAddress} is not an http(s) address ending in /`);
 }
-const form = readFormTexts(join(resourcesDir, 'unit1.ui'));
+const form = await import(pathToFileURL(formTexts).href);
 const catalogues = await loadCatalogues(new URL('../page/words/', import.meta.url), form.captions);
 const ui = { ...form.starts, ...form.ranges };
 

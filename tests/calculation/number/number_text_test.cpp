@@ -227,7 +227,7 @@ TEST_P(NumberToTextWrites, GeneralFormatWith15Digits) {
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, NumberToTextWrites, ::testing::Values(',', '.'));
 
-TEST(LoadDecimalSeparatorTest, TakesOnlyASingleAsciiDecimalPoint) {
+TEST(NumberFormatOfTest, TakesOnlyASingleAsciiDecimalPoint) {
     struct Case {
         const char* name;
         char point;
@@ -239,15 +239,15 @@ TEST(LoadDecimalSeparatorTest, TakesOnlyASingleAsciiDecimalPoint) {
         {"empty", '\0', '.'},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LoadDecimalSeparator(testing::LocaleWithDecimalPoint(c.point)).decimal_separator,
+        EXPECT_EQ(NumberFormatOf(testing::LocaleWithDecimalPoint(c.point)).decimal_separator,
                   c.expected)
             << c.name;
-        EXPECT_EQ(LoadDecimalSeparator(std::string_view(&c.point, 1)).decimal_separator, c.expected)
+        EXPECT_EQ(NumberFormatOf(std::string_view(&c.point, 1)).decimal_separator, c.expected)
             << c.name;
     }
-    EXPECT_EQ(LoadDecimalSeparator(std::locale::classic()).decimal_separator, '.');
-    EXPECT_EQ(LoadDecimalSeparator(std::string_view("\xd9\xab")).decimal_separator, '.');
-    EXPECT_EQ(LoadDecimalSeparator(std::string_view(",,")).decimal_separator, '.');
+    EXPECT_EQ(NumberFormatOf(std::locale::classic()).decimal_separator, '.');
+    EXPECT_EQ(NumberFormatOf(std::string_view("\xd9\xab")).decimal_separator, '.');
+    EXPECT_EQ(NumberFormatOf(std::string_view(",,")).decimal_separator, '.');
     EXPECT_EQ(NumberFormat{}.decimal_separator, '.');
 }
 

@@ -5,21 +5,21 @@
 import { pageSeparator } from './page-separator.js';
 
 export function warmUp(otacky, whenIdle, then) {
-    const texts = ['65', '1,7', '13', '55', '2,43'];
+    const setup = {
+        speed: '65',
+        gear: '3',
+        circumference: '1,7',
+        pinion: '13',
+        sprocket: '55',
+        primary: '2,43',
+    };
     const calls = [
-        () => otacky.calculateEngineSpeed('3', ...texts, ','),
-        () => otacky.calculateEngineSpeed('3', 'x', ...texts.slice(1), ','),
-        () => otacky.engineSpeedSeries('1', [0, 65, 100], ...texts.slice(1), ','),
-        () => otacky.roadSpeedSeries('1', [6000], ...texts.slice(1), ','),
-        () =>
-            otacky.gearTable(
-                '65',
-                ...texts.slice(1),
-                { c: '1,7', z1: '13', z2: '54', p: '2,43' },
-                '6000',
-                ',',
-            ),
-        () => otacky.engineSpeedMatrix('3', '65', '1,7', [13], [55], '2,43', ','),
+        () => otacky.calculateEngineSpeed(setup, ','),
+        () => otacky.calculateEngineSpeed({ ...setup, speed: 'x' }, ','),
+        () => otacky.engineSpeedSeries({ ...setup, gear: '1' }, [0, 65, 100], ','),
+        () => otacky.roadSpeedSeries({ ...setup, gear: '1' }, [6000], ','),
+        () => otacky.gearTable(setup, { ...setup, sprocket: '54' }, '6000', ','),
+        () => otacky.engineSpeedMatrix(setup, [13], [55], ','),
         () => otacky.readNumber('6000', ','),
         () => otacky.selectedGear('2', ','),
         () => otacky.numberToText(otacky.readNumber('6551,5', ',').value, ','),

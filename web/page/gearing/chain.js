@@ -55,12 +55,14 @@ export function answerFor(otacky, chain, pinion, sprocket, separator) {
         chain.sprocket,
     ].map((text) => eitherSeparator(text, used));
     const outcome = otacky.chainLinks(
-        pitch,
-        links,
-        onPinion,
-        onSprocket,
-        pinion,
-        sprocket,
+        {
+            pitch,
+            links,
+            pinion: onPinion,
+            sprocket: onSprocket,
+            newPinion: pinion,
+            newSprocket: sprocket,
+        },
         separator,
     );
     const odd = outcome.kind === 'OK' && otacky.readNumber(links, separator).value % 2 === 1;

@@ -5,6 +5,7 @@
 // next gear's engine speed.
 import { gearing as words } from '#words';
 
+import { moduleSetup } from '../calculator/module-setup.js';
 import { fill } from '../wording.js';
 
 export const GEARS = [1, 2, 3];
@@ -15,15 +16,8 @@ export function speedsAtLimit(otacky, setup, limit, separator) {
     if (!(limit > 0)) return null;
     const speeds = GEARS.map(
         (gear) =>
-            otacky.roadSpeedSeries(
-                String(gear),
-                [limit],
-                setup.c,
-                setup.z1,
-                setup.z2,
-                setup.p,
-                separator,
-            ).values[0],
+            otacky.roadSpeedSeries(moduleSetup({ ...setup, g: String(gear) }), [limit], separator)
+                .values[0],
     );
     return speeds.every((speed) => speed > 0 && Number.isFinite(speed)) ? speeds : null;
 }
@@ -79,12 +73,8 @@ export function gearLines(otacky, setup, setupName, grid, ends, separator) {
             through,
             (points) =>
                 otacky.engineSpeedSeries(
-                    String(gear),
+                    moduleSetup({ ...setup, g: String(gear) }),
                     points,
-                    setup.c,
-                    setup.z1,
-                    setup.z2,
-                    setup.p,
                     separator,
                 ).values,
         );
@@ -111,12 +101,8 @@ const CEILING_MARGIN = 1.1;
 export function chartCeiling(otacky, setup, gear, speed, separator) {
     if (!(gear >= 1 && gear <= 3) || !(speed > 0) || !Number.isFinite(speed)) return null;
     const [rpm] = otacky.engineSpeedSeries(
-        String(gear),
+        moduleSetup({ ...setup, g: String(gear) }),
         Float64Array.of(speed * CEILING_MARGIN),
-        setup.c,
-        setup.z1,
-        setup.z2,
-        setup.p,
         separator,
     ).values;
     return rpm > 0 && Number.isFinite(rpm) ? rpm : null;

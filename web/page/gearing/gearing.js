@@ -7,6 +7,7 @@
 // out.
 import { gearing as words } from '#words';
 
+import { moduleSetup } from '../calculator/module-setup.js';
 import { overLimit } from '../press-record.js';
 import { fill } from '../wording.js';
 import { afterPaint } from './after-paint.js';
@@ -98,12 +99,8 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     function renderTable(otacky, texts, separator, limit) {
         const other = beside();
         const rows = otacky.gearTable(
-            texts.v,
-            texts.c,
-            texts.z1,
-            texts.z2,
-            texts.p,
-            other && { c: other.c, z1: other.z1, z2: other.z2, p: other.p },
+            moduleSetup(texts),
+            other && moduleSetup(other),
             texts.n === '' ? null : texts.n,
             separator,
         );
@@ -188,12 +185,9 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
             key('matrix', texts.g, texts.v, texts.c, texts.p, separator),
             () => {
                 const computed = otacky.engineSpeedMatrix(
-                    texts.g,
-                    texts.v,
-                    texts.c,
+                    moduleSetup(texts),
                     matrix.pinions,
                     matrix.sprockets,
-                    texts.p,
                     separator,
                 );
                 return { values: computed.values, texts: computed.texts.split('\n') };

@@ -8,6 +8,7 @@
 // Nothing is recorded, stored or sent: the samples live only in the ring of the latest seconds.
 // Leaving or hiding the page stops listening, as "Přestat poslouchat" does; while listening, the
 // screen stays on where the browser can keep it so.
+import { fields } from '#form';
 import { hearing as words, onDemand } from '#words';
 
 import { siteFile } from '../site-file.js';
@@ -389,15 +390,14 @@ export function attachListening(section, page) {
         const otacky = page.loaded();
         if (!otacky) return '';
         const text = (id) => page.field(id).value;
-        const speed = otacky.roadSpeed(
-            text('Edit2'),
-            rpm,
-            text('Edit3'),
-            text('Edit4'),
-            text('Edit5'),
-            text('Edit6'),
-            page.separator(),
-        );
+        const setup = {
+            gear: text(fields.gear),
+            circumference: text(fields.circumference),
+            pinion: text(fields.pinion),
+            sprocket: text(fields.sprocket),
+            primary: text(fields.primary),
+        };
+        const speed = otacky.roadSpeed(setup, rpm, page.separator());
         return speed.kind === 'OK'
             ? fill(words.roadSpeed, { speed: speed.text })
             : words.noRoadSpeed;

@@ -1,6 +1,7 @@
 // Why a helper cannot answer, in the page's words: the module says what went wrong and where (an
 // input by its name, or a result), with the text typed there; this names the field as the page
 // labels it, says what it takes and gives an example.
+import { fields } from '#form';
 import { helpers as words } from '#words';
 
 import { failureText } from '../calculator/window-rules.js';
@@ -13,13 +14,13 @@ const INPUTS = {
     links: ['chain-links', 'links', '118'],
     pinion: ['chain-pinion', 'teeth', '13'],
     sprocket: ['chain-sprocket', 'teeth', '55'],
-    'new-pinion': ['Edit4', 'teeth', '13'],
-    'new-sprocket': ['Edit5', 'teeth', '55'],
+    'new-pinion': [fields.pinion, 'teeth', '13'],
+    'new-sprocket': [fields.sprocket, 'teeth', '55'],
     turns: ['roll-out-turns', 'turns', '10'],
     distance: ['roll-out-distance', 'distance', '17,05'],
     indicated: ['speedometer-shows', 'indicated', '60'],
     'set-for': ['speedometer-set-for', 'setFor', '1,7'],
-    now: ['Edit3', 'circumference', '1,7'],
+    now: [fields.circumference, 'circumference', '1,7'],
 };
 const RESULTS = {
     'roll-out': 'rollOut',
