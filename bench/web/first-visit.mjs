@@ -35,6 +35,10 @@ const browser = await launchBrowser('chromium', language);
 // start-up (Chromium's own WebUI pages) would be measured with the page on a small machine.
 const tab = await browser.newPage();
 const devtools = await tab.createCDPSession();
+// The budget is the first visit's, up to ready: once the page is idle it has the service worker
+// keep everything else for offline, which a browser asked to save data never does. Asked so here,
+// so that none of that keeping is counted, however soon it comes.
+await devtools.send('Emulation.setDataSaverOverride', { dataSaverEnabled: true });
 
 // Milliseconds from navigation start until `mark` (a performance mark) or, without one, the load
 // event and the first paint, whichever is later; each visit with an empty cache and no service worker or stored data for the site.
