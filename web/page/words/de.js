@@ -64,7 +64,7 @@ export const page = {
     gearColumn: 'Einge\u00adlegter Gang',
     // Soft hyphens where a phone's narrow table may break a long word.
     engineSpeedColumn: 'Motor\u00addrehzahl',
-    limitSpeedColumn: 'Geschwin\u00addig\u00adkeit bei Höchst\u00addrehzahl',
+    limitSpeedColumn: 'Tempo bei Höchst\u00addrehzahl',
     differenceColumn: 'Unter\u00adschied zur vorigen',
     previous: 'vorige Berechnung',
     matrixCaption: 'Drehzahl nach Ritzel und Kettenrad',
