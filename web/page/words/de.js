@@ -169,12 +169,12 @@ export const chain = {
     pair: 'Ritzel {pinion} und Kettenrad {sprocket}',
     odd: ' (ungerade Anzahl, also mit gekröpftem Glied)',
     fresh: 'Neue Kette ohne gekröpftes Glied: {links}.',
-    tooShort: '{pair}: Die Kette vom Motorrad ({links} Glieder){odd} reicht dafür nicht. {fresh}',
-    stays: '{pair}: Mit der Kette vom Motorrad ({links} Glieder){odd} bleibt die Hinterachse, wo sie ist. {fresh}',
+    tooShort: '{pair}: Die vorhandene Kette aus {links} Gliedern{odd} reicht dafür nicht. {fresh}',
+    stays: '{pair}: Mit der vorhandenen Kette aus {links} Gliedern{odd} bleibt die Hinterachse, wo sie ist. {fresh}',
     forwards:
-        '{pair}: Mit der Kette vom Motorrad ({links} Glieder){odd} wandert die Hinterachse {distance} mm nach vorn.',
+        '{pair}: Mit der vorhandenen Kette aus {links} Gliedern{odd} wandert die Hinterachse {distance} mm nach vorn.',
     backwards:
-        '{pair}: Mit der Kette vom Motorrad ({links} Glieder){odd} wandert die Hinterachse {distance} mm nach hinten.',
+        '{pair}: Mit der vorhandenen Kette aus {links} Gliedern{odd} wandert die Hinterachse {distance} mm nach hinten.',
 };
 
 export const gearing = {
