@@ -7,9 +7,9 @@ import { readFileSync } from 'node:fs';
 import { describe, it } from 'node:test';
 
 import { preferredLanguage } from '../../web/page/languages.js';
-import { LANGUAGES, catalogueFaults, loadCatalogues } from '../../web/site/catalogues.mjs';
+import { LANGUAGES, catalogueFaults, formUnits, loadCatalogues, typographyFaults } from '../../web/site/catalogues.mjs';
 import * as form from '../../web/site/built-form.mjs';
-import { fillPage } from '../../web/site/page-words.mjs';
+import { fillPage, pageUnitFaults } from '../../web/site/page-words.mjs';
 import { siteDir } from './site.mjs';
 
 const CATALOGUES = new URL('../../web/page/words/', import.meta.url);
@@ -63,6 +63,65 @@ describe('the catalogues', () => {
         assert.deepEqual(catalogueFaults('pl', polish, links), ['pl: chain.links has no "many" form (for 0)']);
         assert.deepEqual(catalogueFaults('cs', { chain: { links: { one: '{count} článek', other: '{count} článků' } } },
             links), ['cs: chain.links has no "few" form (for 2)']);
+    });
+});
+
+// The catalogues as shipped, the Czech one without the form's captions, and each form's units.
+const shipped = {};
+for (const code of LANGUAGES) shipped[code] = { ...(await import(new URL(`${code}.js`, CATALOGUES))) };
+const units = Object.fromEntries(LANGUAGES.map((code) => [code, formUnits(code === 'cs' ? form.captions : shipped[code].form)]));
+
+describe('the catalogues’ typography', () => {
+
+    it('takes the units that differ between languages from each form', () => {
+        assert.deepEqual(units, {
+            cs: { teeth: 'z', rpm: 'ot/min' }, sk: { teeth: 'z', rpm: 'ot/min' }, pl: { teeth: 'z', rpm: 'obr/min' },
+            de: { teeth: 'Z', rpm: 'U/min' }, en: { teeth: 'T', rpm: 'rpm' },
+        });
+    });
+
+    it('as shipped has no straight quote, no plain space inside a number and only the form’s units', () => {
+        // The Czech form's own captions ("9/34" in straight quotes) are the form's, and not checked.
+        for (const code of LANGUAGES) assert.deepEqual(typographyFaults(code, shipped[code], units), [], code);
+    });
+
+    it('refuses a straight quote, a number a line can break, and another language’s unit', () => {
+        const cases = [
+            ['a straight apostrophe', 'en', { page: { setupNameExample: "Grandad's Pionýr 21" } },
+                ["en: page.setupNameExample has a straight quote ('): Grandad's Pionýr 21"]],
+            ['straight double quotes', 'de', { helpers: { notATyreSize: '"{typed}" ist keine Reifengröße' } },
+                ['de: helpers.notATyreSize has a straight quote ("): "{typed}" ist keine Reifengröße']],
+            ['the language’s own quotes', 'pl', { helpers: { notATyreSize: '„{typed}” to nie jest rozmiar opony' } }, []],
+            ['a plain space inside a number', 'cs', { page: { hearingWhole: '900–12 000 ot/min' } },
+                ['cs: page.hearingWhole has a plain space inside "12 000", where a line can break']],
+            ['one in a plural’s form', 'pl', { chain: { links: { one: '{count} ogniwo', other: '1 000 ogniw' } } },
+                ['pl: chain.links has a plain space inside "1 000", where a line can break']],
+            ['a no-break space inside a number, and spaces between numbers', 'sk',
+                { page: { hearingWhole: '900–12\u00a0000 ot/min', description: 'Jawa 20, 21 a 23, 3 100 km' } },
+                ['sk: page.description has a plain space inside "3 100", where a line can break']],
+            ['teeth in another form’s unit', 'de', { page: { chainPinion: 'Kette läuft auf Ritzel [z]' } },
+                ['de: page.chainPinion writes the teeth in [z], the form in [Z]']],
+            ['the matrix’s unit that is not the form’s', 'en', { page: { teethUnit: 'Z' } },
+                ['en: page.teethUnit writes the teeth in [Z], the form in [T]']],
+            ['a misspelt matrix unit', 'cs', { page: { teethUnit: 'zz' } },
+                ['cs: page.teethUnit writes the teeth in [zz], the form in [z]']],
+            ['an engine speed in another form’s unit, beside a mark named as it', 'de', { gearing: { difference: '{rpm} rpm' } },
+                ['de: gearing.difference writes the engine speed in rpm, the form in U/min']],
+            ['the form’s own units', 'en', { gearing: { difference: '{rpm} rpm' }, page: { teethUnit: 'T', pinion: 'Front [T]' } }, []],
+        ];
+        for (const [name, code, catalogue, faults] of cases) assert.deepEqual(typographyFaults(code, catalogue, units), faults, name);
+    });
+
+    it('refuses a page whose HTML writes a unit of another language, and passes the pages built', () => {
+        const matrix = (unit) => `<th class="corner">Kettenrad <span class="unit">[${unit}]</span></th><script>'[z]'</script>`;
+        assert.deepEqual(pageUnitFaults('de', matrix('z'), units), ['the de page shows [z], another language\'s unit']);
+        assert.deepEqual(pageUnitFaults('de', matrix('Z'), units), []);
+        assert.deepEqual(pageUnitFaults('en', '<p>6500 U/min</p>', units), ['the en page shows U/min, another language\'s unit']);
+        for (const code of LANGUAGES) {
+            const page = readFileSync(`${siteDir}/${shipped[code].language.folder}index.html`, 'utf8');
+            assert.deepEqual(pageUnitFaults(code, page, units), [], code);
+            assert.match(page, new RegExp(`>${shipped[code].page.sprocket} <span class="unit">\\[${units[code].teeth}\\]</span>`), code);
+        }
     });
 });
 

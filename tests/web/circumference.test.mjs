@@ -11,7 +11,7 @@ import { loadModule } from './site.mjs';
 import { setupOf } from './module-setup.mjs';
 
 const SIZE = 'Rozměr pneumatiky:';
-const TURNS = 'Otáčky kola při odvalení:';
+const TURNS = 'Počet otáček kola při odvalení:';
 const DISTANCE = 'na vzdálenost [m]:';
 
 let site;
@@ -40,7 +40,7 @@ describe(`the circumference helpers in ${engine}`, () => {
         const page = await openPage(site.browser, site.url);
         // A modern bike's tyre is no Jawa 20, 21 or 23's: said so, and asked about before it is put in.
         const sizes = [['2.75-16', ''], ['3,00 x 16 4PR TT', ''], ['90/90-16', ''],
-            ['120/70 ZR17', ' Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle 1,6–1,8 m.']];
+            ['120/70 ZR17', ' Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle obvod 1,6–1,8 m.']];
         for (const [size, unusual] of sizes) {
             const { free, rolling } = otacky.tyreCircumference(size, ',');
             const expected = `Volný obvod ${free} m, valivý ${rolling} m${unusual}`;
@@ -53,8 +53,8 @@ describe(`the circumference helpers in ${engine}`, () => {
             return page.evaluate(() => [document.getElementById('ask-message').textContent, document.activeElement.id]);
         };
         await page.click('#use-tyre');
-        assert.deepEqual(await question(), ['Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle 1,6–1,8 m. ' +
-            `Dosadit přesto ${rolling} m do pole „Obvod kola [m]:“?`, 'ask-keep']);
+        assert.deepEqual(await question(), ['Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle obvod 1,6–1,8 m. ' +
+            `Dosadit přesto ${rolling} m do pole „Obvod kola [m]“?`, 'ask-keep']);
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => !document.getElementById('ask').open);
         assert.equal(await page.$eval('#Edit3', (field) => field.value), '1,7');
@@ -108,8 +108,8 @@ describe(`the circumference helpers in ${engine}`, () => {
     it('answers every input it cannot use in Czech, naming the field, and offers nothing to put in', async () => {
         const page = await openPage(site.browser, site.url);
         const cases = [
-            ['0', '17', 'Otáčky kola při odvalení'], ['abc', '17', 'Otáčky kola při odvalení'],
-            ['-3', '5', 'Otáčky kola při odvalení'], ['3', '-5', 'na vzdálenost [m]'], ['3', '0', 'na vzdálenost [m]'],
+            ['0', '17', 'Počet otáček kola při odvalení'], ['abc', '17', 'Počet otáček kola při odvalení'],
+            ['-3', '5', 'Počet otáček kola při odvalení'], ['3', '-5', 'na vzdálenost [m]'], ['3', '0', 'na vzdálenost [m]'],
         ];
         for (const [turns, distance, named] of cases) {
             await typeInto(page, TURNS, turns);
@@ -186,7 +186,7 @@ describe(`the speedometer after a tyre change in ${engine}`, () => {
         await typeInto(page, SHOWS, '60');
         await typeInto(page, SET_FOR, '2.75');
         const unusual = `Skutečná rychlost ${otacky.trueSpeed('60', '2,75', '1,7', ',').text} km/h; tachometr ukazuje o ` +
-            `${otacky.trueSpeed('60', '2,75', '1,7', ',').error}\u00a0% více. Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle 1,6–1,8 m.`;
+            `${otacky.trueSpeed('60', '2,75', '1,7', ',').error}\u00a0% více. Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle obvod 1,6–1,8 m.`;
         assert.equal(await trueSpeed(page, unusual), unusual);
         await typeInto(page, SET_FOR, '1,7');
         await typeInto(page, 'Obvod kola [m]:', '0');

@@ -196,7 +196,9 @@ describe(`the gearing under the calculator in ${engine}`, () => {
             for (const [i, row] of rows.entries()) {
                 const now = number(expected(texts, i + 1).text);
                 const before = number(expected({ ...texts, z2: previous }, i + 1).text);
-                const [, rpm, percent] = row.difference.match(/^([+-]?[0-9,]+) ot\/min \(([+-]?[0-9,]+)\u00a0%\)$/);
+                // A fall is written with the minus sign, never a hyphen.
+                const [, rpm, percent] = row.difference.match(/^([+\u2212]?[0-9,]+) ot\/min \(([+\u2212]?[0-9,]+)\u00a0%\)$/)
+                    .map((text) => text.replace('\u2212', '-'));
                 assert.equal(number(rpm), Math.round((now - before) * 10) / 10, row.difference);
                 assert.equal(number(percent), Math.round((now - before) / before * 1000) / 10, row.difference);
             }
@@ -265,7 +267,7 @@ describe(`the gearing under the calculator in ${engine}`, () => {
         await page.click('#copy-link');
         await page.waitForFunction(() => !document.getElementById('link-by-hand').hidden);
         assert.equal(await page.$eval('#share-status', (status) => status.textContent),
-            'Odkaz se nepodařilo zkopírovat sám; zkopírujte ho z pole:');
+            'Odkaz se nepodařilo zkopírovat automaticky; zkopírujte ho z pole:');
         assert.deepEqual(await page.evaluate(() => {
             const field = document.getElementById('link-field');
             return { focused: document.activeElement === field, link: field.value === location.href,

@@ -16,7 +16,7 @@ before(async () => {
     otacky = await loadModule();
 });
 
-const CIRCUMFERENCE_NOTE = 'Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle 1,6–1,8 m.';
+const CIRCUMFERENCE_NOTE = 'Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle obvod 1,6–1,8 m.';
 const SHIFT_NOTE = 'Neobvyklý posun: napínáky řetězu posunou zadní kolo obvykle nejvýš o 20 mm.';
 const metres = (text) => otacky.readNumber(text, ',').value;
 const write = (value) => otacky.numberToText(value, ',');
@@ -72,16 +72,19 @@ describe('the helpers', () => {
             'chain-pitch': 'Rozteč řetězu [mm]', 'chain-links': 'Počet článků řetězu',
             'chain-pinion': 'Řetěz běží na pastorku [z]', 'chain-sprocket': 'a na rozetě [z]',
             Edit3: 'Obvod kola [m]', Edit4: 'Počet zubů pastorku sekundárního převodu [z]', Edit5: 'Počet zubů rozety [z]',
-            'roll-out-turns': 'Otáčky kola při odvalení', 'roll-out-distance': 'na vzdálenost [m]',
+            'roll-out-turns': 'Počet otáček kola při odvalení', 'roll-out-distance': 'na vzdálenost [m]',
             'speedometer-shows': 'Tachometr ukazuje [km/h]', 'speedometer-set-for': 'Tachometr seřízen na obvod [m]',
         };
         const pair = { pinion: '13', sprocket: '55' };
         const chain = (...texts) => otacky.chainLinks(chainOf(...texts), ',');
         const cases = [
+            // A tyre size keeps its point with either separator, as the sidewall has it.
             [otacky.tyreCircumference('90/90', '.'), '.',
-                "'90/90' není rozměr pneumatiky, jaký je na její bočnici, například 2.75-16 nebo 90/90-16."],
+                '„90/90“ není rozměr pneumatiky, jaký je na její bočnici, například 2.75-16 nebo 90/90-16.'],
+            [otacky.tyreCircumference('90/90', ','), ',',
+                '„90/90“ není rozměr pneumatiky, jaký je na její bočnici, například 2.75-16 nebo 90/90-16.'],
             [otacky.rollOutCircumference('deset', '17', ','), ',',
-                'Pole „Otáčky kola při odvalení“: „deset“ nelze použít; zadejte počet otáček kola větší než nula, například 10.'],
+                'Pole „Počet otáček kola při odvalení“: „deset“ nelze použít; zadejte počet otáček kola větší než nula, například 10.'],
             [otacky.rollOutCircumference('10', '1.7', ','), ',',
                 'Pole „na vzdálenost [m]“: „1.7“ nelze použít; zadejte vzdálenost v metrech větší než nula, například 17,05.'],
             [otacky.rollOutCircumference('10', '0', '.'), '.',

@@ -214,3 +214,66 @@ describe('one site in five languages', () => {
         }
     });
 });
+
+// Where each heading of the gears table and the matrix's corner breaks its lines: each line's last
+// character before a break, read from where the browser lays each character out.
+function headingBreaks() {
+    const headings = [...document.querySelectorAll('#gear-table thead th, #sprocket-matrix th.corner')];
+    return headings.map((heading) => {
+        const breaks = [];
+        let lineTop = null;
+        let before = '';
+        const walker = document.createTreeWalker(heading, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+            for (let at = 0; at < node.data.length; ++at) {
+                const range = document.createRange();
+                range.setStart(node, at);
+                range.setEnd(node, at + 1);
+                // A character's own box: the last one, after a line it may close with a hyphen.
+                const box = [...range.getClientRects()].filter((rect) => rect.width > 0).at(-1);
+                const character = node.data[at];
+                if (box && character !== ' ') {
+                    if (lineTop !== null && box.top > lineTop + 2) breaks.push(before);
+                    lineTop = box.top;
+                }
+                before = character;
+            }
+        }
+        const overflows = heading.scrollWidth > heading.clientWidth;
+        return { heading: heading.textContent, hidden: heading.hidden, breaks, overflows };
+    });
+}
+
+describe('every page on a phone', () => {
+    it('breaks the gears table’s and the matrix’s headings only between words or at a hyphen, within the phone’s width', async () => {
+        const browser = await launchBrowser('chromium', 'cs');
+        try {
+            for (const code of ['cs', ...LANGUAGES]) {
+                for (const width of [320, 360]) {
+                    const page = await openPage(browser, code === 'cs' ? url : `${url}${code}/`,
+                        { width, height: 740, hasTouch: true, isMobile: true });
+                    // Every column shown: a change beside the previous press, and a limit.
+                    await pressCalculate(page);
+                    await page.$eval('#Edit5', (field) => { field.value = '54'; });
+                    await pressCalculate(page);
+                    await page.$eval('#engine-limit', (field) => { field.value = '6500'; });
+                    await pressCalculate(page);
+                    const headings = await page.evaluate(headingBreaks);
+                    assert.equal(headings.length, 5, code);
+                    for (const { heading, hidden, breaks, overflows } of headings) {
+                        const where = `${code} at ${width} px: ${heading}`;
+                        assert.equal(hidden, false, where);
+                        // The matrix's corner is narrower than its name and may run under the first pinion's
+                        // column, which has no text there.
+                        if (heading !== headings.at(-1).heading) assert.equal(overflows, false, where);
+                        for (const last of breaks) assert.match(last, /^[ \u00ad/-]$/, where);
+                    }
+                    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), width, code);
+                    await page.close();
+                }
+            }
+        } finally {
+            await browser.close();
+        }
+    });
+});

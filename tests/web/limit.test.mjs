@@ -101,7 +101,7 @@ describe(`the engine's limit and the sprocket matrix in ${engine}`, () => {
                 return outcome.kind === 'OK' ? outcome.text : '—';
             }), `limit ${limit}`);
             assert.equal(await page.$eval('#gear-table thead th:nth-child(3)', (th) => th.hidden ? null : th.textContent),
-                'Rychlost při nejvyšších otáčkách [km/h]');
+                'Rych\u00adlost při nej\u00advyšších otáč\u00adkách [km/h]');
         }
         await typeInto(page, LIMIT, '');
         await pressCalculate(page);

@@ -97,7 +97,7 @@ test('the fake microphone\'s engine is read within 1 %, with its road speed, and
         assert.match(await page.$eval('#heard-road-speed', (line) => line.textContent), /^To je v zařazené rychlosti \d+(,\d)? km\/h\.$/);
         // The highest is taken once two readings in a row agree on it: the page's own line says when.
         await page.waitForFunction(() => document.getElementById('heard-highest').textContent !== '');
-        assert.match(await page.$eval('#heard-highest', (line) => line.textContent), /^Nejvyšší od začátku poslechu: \d+ ot\/min$/);
+        assert.match(await page.$eval('#heard-highest', (line) => line.textContent), /^Nejvyšší otáčky od začátku poslechu: \d+ ot\/min$/);
         assert.ok(await page.$eval('#hearing-plot', (plot) => plot.querySelector('path') !== null && plot.querySelector('line') !== null));
         const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
         await page.evaluate(axeSource);
@@ -217,7 +217,7 @@ test('a generated engine as the microphone: a whole number and its uncertainty, 
         assert.match(await page.$eval('#heard-uncertainty', (line) => line.textContent), /^± \d+$/);
         // The highest is taken once two readings in a row agree on it: the page's own line says when.
         await page.waitForFunction(() => document.getElementById('heard-highest').textContent !== '');
-        assert.match(await page.$eval('#heard-highest', (line) => line.textContent), /^Nejvyšší od začátku poslechu: \d+ ot\/min$/);
+        assert.match(await page.$eval('#heard-highest', (line) => line.textContent), /^Nejvyšší otáčky od začátku poslechu: \d+ ot\/min$/);
         assert.equal(await controlByLabel(page, 'Hlasitost:'), 'heard-level');
         assert.match(await page.$eval('#heard-level-state', (state) => state.textContent), /^(v pořádku|příliš potichu|přebuzeno)$/);
         assert.match(await page.$eval('#hearing-trace path', (path) => path.getAttribute('d')), /^M[\d.]+,[\d.]+/);

@@ -139,7 +139,7 @@ describe(`the calculator page in ${engine}`, () => {
             assert.deepEqual(seen, expected, `${label} from "${typed}"`);
         }
         const names = await page.$$eval('.stepper button', (all) => all.map((b) => b.getAttribute('aria-label')));
-        assert.deepEqual(names, ['Zvýšit rychlost', 'Snížit rychlost', 'Zvýšit zařazenou rychlost',
+        assert.deepEqual(names, ['Zvýšit rychlost jízdy', 'Snížit rychlost jízdy', 'Zvýšit zařazenou rychlost',
             'Snížit zařazenou rychlost', 'Přidat zub pastorku', 'Ubrat zub pastorku',
             'Přidat zub rozety', 'Ubrat zub rozety']);
         await page.close();
@@ -157,7 +157,7 @@ describe(`the calculator page in ${engine}`, () => {
                 if (field.value !== last) window.steps.push([performance.now(), (last = field.value)]);
             }, 2);
         });
-        const arrow = await (await page.$('[aria-label="Zvýšit rychlost"]')).boundingBox();
+        const arrow = await (await page.$('[aria-label="Zvýšit rychlost jízdy"]')).boundingBox();
         await page.mouse.move(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2);
         await page.mouse.down();
         await sleep(1400);

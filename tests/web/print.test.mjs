@@ -41,7 +41,8 @@ describe(`the printed gearing sheet in ${engine}`, {
             const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' });
             assert.match(info, /^Pages:\s+1$/m);
             assert.match(info, /^Page size:\s+595\.\d+ x 841\.\d+ pts \(A4\)$/m);
-            const text = execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
+            // A heading's soft hyphens are in the text, shown only where a line breaks.
+            const text = execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' }).replaceAll('\u00ad', '');
             const tyre = otacky.tyreCircumference('3.00-16', ',');
             const chain = otacky.chainLinks(chainOf('12,7', '118', '13', '55', '13', '54'), ',');
             assert.equal(chain.kind, 'OK');
@@ -88,7 +89,8 @@ describe(`the printed gearing sheet in ${engine}`, {
         try {
             const file = join(folder, 'sheet.pdf');
             writeFileSync(file, await page.pdf({ format: 'A4' }));
-            const text = execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
+            // A heading's soft hyphens are in the text, shown only where a line breaks.
+            const text = execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' }).replaceAll('\u00ad', '');
             const date = new Date().toLocaleDateString('cs-CZ');
             assert.ok(text.includes(`Sestava „Pionýr 21“, vytištěno ${date}`), text.slice(0, 300));
             const inOrder = execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');

@@ -44,6 +44,8 @@ async function freshPage(browser = site.browser, viewport = undefined) {
     return page;
 }
 
+// The module's signed figure as the page writes it: a fall with the minus sign.
+const minus = (figure) => figure.replace(/^-/, '\u2212');
 const status = (page) => page.$eval('#setups-status', (s) => s.textContent);
 const listed = (page) => page.$$eval('#setup-list li', (items) => items.map((item) => item.querySelector('.setup-name').textContent));
 const stored = (page) => page.evaluate(() => localStorage.getItem('otacky-sestavy'));
@@ -374,7 +376,7 @@ describe(`saved setups in ${engine}`, () => {
         const rows = otacky.gearTable(setupOf('', '65', '1,7', '13', '52', '2,43'), setupOf('', '', '1,7', '13', '55', '2,43'), null, ',');
         assert.deepEqual(await shown(), {
             legend: 'sestava „Rozeta 55“', head: 'Rozdíl proti sestavě „Rozeta 55“', dashed: 3,
-            differences: rows.map((row) => `${row.difference} ot/min (${row.percent}\u00a0%)`), pressed: 'true',
+            differences: rows.map((row) => `${minus(row.difference)} ot/min (${minus(row.percent)}\u00a0%)`), pressed: 'true',
         });
         // Still compared after the fields change; ended, the previous setup (50) is beside again.
         await typeInto(page, SPROCKET, '53');
@@ -385,8 +387,8 @@ describe(`saved setups in ${engine}`, () => {
         await page.waitForFunction((count) => Number(document.documentElement.dataset.presses) > count, {}, presses2);
         const previous = otacky.gearTable(setupOf('', '65', '1,7', '13', '53', '2,43'), setupOf('', '', '1,7', '13', '52', '2,43'), null, ',');
         assert.deepEqual(await shown(), {
-            legend: 'předchozí', head: 'Rozdíl proti předchozímu', dashed: 3,
-            differences: previous.map((row) => `${row.difference} ot/min (${row.percent}\u00a0%)`), pressed: 'false',
+            legend: 'předchozí', head: 'Rozdíl proti před\u00adchozímu', dashed: 3,
+            differences: previous.map((row) => `${minus(row.difference)} ot/min (${minus(row.percent)}\u00a0%)`), pressed: 'false',
         });
         await page.close();
     });
@@ -503,7 +505,7 @@ describe(`the shared link in ${engine}`, () => {
         await pressCalculate(page);
         await typeInto(page, 'Rozměr pneumatiky:', '2,75-16');
         await typeInto(page, 'Počet článků řetězu:', '118');
-        await typeInto(page, 'Otáčky kola při odvalení:', '10');
+        await typeInto(page, 'Počet otáček kola při odvalení:', '10');
         await typeInto(page, 'na vzdálenost [m]:', '17,5');
         await typeInto(page, 'Tachometr ukazuje [km/h]:', '60');
         await typeInto(page, 'Tachometr seřízen na obvod [m]:', '1,75');

@@ -30,8 +30,8 @@ import { copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync } fro
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { LANGUAGES, loadCatalogues } from './catalogues.mjs';
-import { escapeHtml, fillPage } from './page-words.mjs';
+import { LANGUAGES, formUnits, loadCatalogues } from './catalogues.mjs';
+import { escapeHtml, fillPage, pageUnitFaults } from './page-words.mjs';
 
 const [
     version,
@@ -65,6 +65,7 @@ if (!/^https?:\/\/[^/]+\/(?:.*\/)?$/.test(siteAddress)) {
 }
 const form = await import(pathToFileURL(formTexts).href);
 const catalogues = await loadCatalogues(new URL('../page/words/', import.meta.url), form.captions);
+const units = Object.fromEntries(LANGUAGES.map((code) => [code, formUnits(catalogues[code].form)]));
 const ui = { ...form.starts, ...form.ranges };
 
 // The loader's top-level names become the module's: the bundle finds createOtacky there. Its wasm
@@ -145,8 +146,11 @@ function writePage(code, { site, linksFrom, alternates = true }) {
         'index.html',
     );
     // The words first, then the stylesheet, whose braces are no marks.
+    const filled = fillPage(raw, { ...catalogues[code], ui, site }, `the ${code} page`);
+    const strayUnits = pageUnitFaults(code, filled, units);
+    if (strayUnits.length > 0) throw new Error(strayUnits.join('\n'));
     const page = replaceAll(
-        fillPage(raw, { ...catalogues[code], ui, site }, `the ${code} page`),
+        filled,
         { '<link rel="stylesheet" href="style.css">': `<style>${style}</style>` },
         'index.html',
     );

@@ -86,12 +86,14 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     };
 
     // "+136,2 ot/min (+2,1 %)": the change from the previous setup's engine speed, as the module
-    // computes and writes it (a no-break space keeps the percentage whole on a narrow screen).
+    // computes and writes it (a no-break space keeps the percentage whole on a narrow screen), a
+    // fall with the minus sign every language prints ("−321,5"), not a hyphen.
     function difference({ difference: rpm, percent }) {
         if (rpm === null || rpm === '') return '—';
+        const signed = (text) => text.replace(/^-/, '\u2212');
         return percent === ''
-            ? fill(words.difference, { rpm })
-            : fill(words.differencePercent, { rpm, percent });
+            ? fill(words.difference, { rpm: signed(rpm) })
+            : fill(words.differencePercent, { rpm: signed(rpm), percent: signed(percent) });
     }
 
     // The gears table, at the entered speed, from one call to the module, each engine speed over

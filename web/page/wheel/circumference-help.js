@@ -10,7 +10,7 @@ import { helpers as words } from '#words';
 
 import { ask } from '../ask-dialog.js';
 import { fill } from '../wording.js';
-import { helperFailureText } from './helper-failure.js';
+import { helperFailureText, pageLabel } from './helper-failure.js';
 import { eitherSeparator, unusualCircumference } from './helper-figures.js';
 
 // Ties a helper's inputs to its output and button (if it has one). `figures(otacky, texts,
@@ -58,7 +58,7 @@ function attachHelper(
                 message: fill(words.askUnusualMessage, {
                     unusual,
                     circumference: taken,
-                    field: document.querySelector(`label[for="${circumference.id}"]`).textContent,
+                    field: pageLabel(circumference.id),
                 }),
                 keep: words.keepCircumference,
                 take: words.takeCircumference,

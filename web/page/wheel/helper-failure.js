@@ -30,7 +30,7 @@ const RESULTS = {
 };
 
 // A field's label as the page shows it, without its closing colon.
-const pageLabel = (id) =>
+export const pageLabel = (id) =>
     document.querySelector(`label[for="${id}"]`).textContent.trim().replace(/\s*:$/, '');
 
 // The message for a failed `outcome` of a helper's command; `decimal` is the module's separator,
@@ -49,7 +49,8 @@ export function helperFailureText(outcome, decimal, pair = null, labelOf = pageL
             example: example(number),
         });
     } else if (outcome.problem === 'NOT_A_TYRE_SIZE') {
-        text = fill(words.notATyreSize, { typed: outcome.typed, example: example('2,75-16') });
+        // A tyre size keeps its point in any language, as the sidewall has it.
+        text = fill(words.notATyreSize, { typed: outcome.typed, example: '2.75-16' });
     } else if (outcome.problem === 'CHAIN_TOO_SHORT' && pair) {
         text = fill(words.chainTooShort, { links: outcome.typed, ...pair });
     } else if (outcome.problem === 'RESULT_OUT_OF_RANGE' && RESULTS[outcome.where]) {

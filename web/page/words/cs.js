@@ -21,15 +21,15 @@ export const page = {
     description:
         'Kalkulačka otáček motoru pro třírychlostní motocykly Jawa 20, 21 a 23: z rychlosti jízdy, zařazené rychlosti, obvodu kola, pastorku, rozety a primárního převodu spočítá otáčky motoru na desetiny ot/min.',
     otherLanguages: 'Stránka v dalších jazycích',
-    speedUp: 'Zvýšit rychlost',
-    speedDown: 'Snížit rychlost',
+    speedUp: 'Zvýšit rychlost jízdy',
+    speedDown: 'Snížit rychlost jízdy',
     gearUp: 'Zvýšit zařazenou rychlost',
     gearDown: 'Snížit zařazenou rychlost',
     pinionUp: 'Přidat zub pastorku',
     pinionDown: 'Ubrat zub pastorku',
     sprocketUp: 'Přidat zub rozety',
     sprocketDown: 'Ubrat zub rozety',
-    turns: 'Otáčky kola při odvalení',
+    turns: 'Počet otáček kola při odvalení',
     distance: 'na vzdálenost [m]',
     indicated: 'Tachometr ukazuje [km/h]',
     setFor: 'Tachometr seřízen na obvod [m]',
@@ -42,7 +42,7 @@ export const page = {
     useRollOut: 'Dosadit obvod',
     setForExample: '1,7 nebo 2.75-16',
     speedometerHint:
-        'Obvod, nebo rozměr pneumatiky, pro který tachometr ukazoval správně; nyní platí obvod kola výše.',
+        'Obvod nebo rozměr pneumatiky, pro který tachometr ukazoval správně; nyní platí obvod kola výše.',
     chainTitle: 'Řetěz na motocyklu',
     chainHint:
         'Po zadání počtu článků řetězu řekne výpočet, jaký řetěz potřebuje pastorek a rozeta z polí výše.',
@@ -51,12 +51,15 @@ export const page = {
     gearTableCaption: 'Otáčky při této rychlosti',
     gearColumn: 'Zařazená rychlost',
     engineSpeedColumn: 'Otáčky motoru',
-    limitSpeedColumn: 'Rychlost při nejvyšších otáčkách',
-    differenceColumn: 'Rozdíl proti předchozímu',
+    // Soft hyphens where a phone's narrow table may break a long word.
+    limitSpeedColumn: 'Rych\u00adlost při nej\u00advyšších otáč\u00adkách',
+    differenceColumn: 'Rozdíl proti před\u00adchozímu',
     previous: 'předchozí',
     matrixCaption: 'Otáčky podle pastorku a rozety',
     sprocket: 'Rozeta',
     pinion: 'Pastorek',
+    // The unit of the matrix's sprockets: the form's for teeth.
+    teethUnit: 'z',
     matrixHint:
         'Otáčky motoru při zadané rychlosti jízdy a zařazené rychlosti. Volbou buňky se její pastorek a rozeta dosadí do výpočtu.',
     matrixLimitNote: ' Podbarvené buňky jsou nad nejvyššími otáčkami.',
@@ -66,9 +69,9 @@ export const page = {
     linkField: 'Odkaz na tuto sestavu',
     hearingTitle: 'Otáčky podle zvuku',
     hearingHow:
-        'Telefon držte u výfuku a plyn držte stále. Zvuk se jen poslouchá: nic se nenahrává, neukládá ani neodesílá.',
+        'Telefon držte u výfuku a udržujte stálý plyn. Zvuk se jen poslouchá: nic se nenahrává, neukládá ani neodesílá.',
     hearingRange: 'Rozsah otáček',
-    hearingWhole: '900–12 000 ot/min',
+    hearingWhole: '900–12\u00a0000 ot/min',
     hearingAround: 'Kolem vypočtených otáček',
     hearingIdle: 'Volnoběh (900–3000 ot/min)',
     hearingEngine: 'Motor',
@@ -119,7 +122,7 @@ export const helpers = {
     dialLess: 'tachometr ukazuje o {percent}\u00a0% méně',
     dialMore: 'tachometr ukazuje o {percent}\u00a0% více',
     unusualCircumference:
-        'Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle {lowest}–{highest} m.',
+        'Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle obvod {lowest}–{highest} m.',
     unusualShift: 'Neobvyklý posun: napínáky řetězu posunou zadní kolo obvykle nejvýš o {most} mm.',
     askUnusual: 'Dosadit neobvyklý obvod?',
     askUnusualMessage: '{unusual} Dosadit přesto {circumference} m do pole „{field}“?',
@@ -139,7 +142,7 @@ export const helpers = {
         circumference: 'obvod kola v metrech větší než nula',
     },
     notATyreSize:
-        "'{typed}' není rozměr pneumatiky, jaký je na její bočnici, například {example} nebo 90/90-16",
+        '„{typed}“ není rozměr pneumatiky, jaký je na její bočnici, například {example} nebo 90/90-16',
     chainTooShort:
         'Řetěz o {links} článcích je na pastorek {pinion} a rozetu {sprocket} příliš krátký',
     outOfRange: '{result} vychází mimo rozsah, který lze zapsat; zkontrolujte zadané hodnoty',
@@ -198,7 +201,7 @@ export const links = {
     copied: 'Odkaz zkopírován.',
     copiedFromFile:
         'Odkaz zkopírován. Stránka je otevřená ze souboru, takže odkaz otevře jen tento počítač.',
-    copyByHand: 'Odkaz se nepodařilo zkopírovat sám; zkopírujte ho z pole:',
+    copyByHand: 'Odkaz se nepodařilo zkopírovat automaticky; zkopírujte ho z pole:',
 };
 
 // What the page says when a part it fetches when the rider reaches for it does not arrive.
@@ -249,7 +252,7 @@ export const setups = {
     savedOver: 'Sestava „{name}“ přepsána; předchozí obsah vrátí tlačítko „Vrátit přepsání“.',
     saved: 'Sestava „{name}“ uložena.',
     opened: 'Otevřena sestava „{name}“.',
-    comparing: 'Porovnává se se sestavou „{name}“.',
+    comparing: 'Porovnání se sestavou „{name}“.',
     notComparing: 'Porovnávání skončilo.',
     nameTaken: 'Sestava „{name}“ už je uložená; zvolte jiný název.',
     renamed: 'Sestava „{old}“ přejmenována na „{name}“.',
@@ -275,7 +278,7 @@ export const hearing = {
     starting: 'Spouští se mikrofon…',
     listening: 'Poslouchá se…',
     stopped: 'Poslech skončil.',
-    highest: 'Nejvyšší od začátku poslechu: {rpm} ot/min',
+    highest: 'Nejvyšší otáčky od začátku poslechu: {rpm} ot/min',
     roadSpeed: 'To je v zařazené rychlosti {speed} km/h.',
     noRoadSpeed: 'Rychlost jízdy z těchto otáček nejde spočítat: zkontrolujte pole výpočtu.',
     notCalculated:
@@ -284,13 +287,13 @@ export const hearing = {
     noPulses: 'nejisté: ve zvuku nejsou pravidelné pulsy výfuku (jen šum nebo tón)',
     outsideRange: 'nejisté: otáčky jsou mimo zvolený rozsah',
     twoCandidates: 'nejisté: může to být {lower} nebo {higher} ot/min; zužte rozsah',
-    unreadable: 'nejisté: zvuk se nedá přečíst',
+    unreadable: 'nejisté: zvuk nelze vyhodnotit',
     tooQuiet: 'nejisté: zvuk je příliš tichý; dejte telefon blíž k výfuku',
     clipped: 'nejisté: zvuk je přebuzený; dejte telefon dál od výfuku',
     twoEngines: 'nejisté: jsou slyšet dva motory, {first} a {second} ot/min',
     sparkCut: 'nejisté: motor vynechává (omezovač nebo zapalování)',
     settling: 'ověřuji…',
-    unsteady: 'nejisté: otáčky se mění příliš rychle; držte plyn stále',
+    unsteady: 'nejisté: otáčky se mění příliš rychle; udržujte stálý plyn',
     uncertainty: '± {rpm}',
     level: 'Hlasitost:',
     levelGood: 'v pořádku',

@@ -19,9 +19,9 @@ export const form = {
     Label6: 'Motordrehzahl:',
     Label8: 'Für Fahrer und Schrauber der Jawa 20, 21 und 23',
     Label9: 'Primärübersetzung:',
-    Label10: 'Primärübersetzung "9/34" = 3,78',
-    Label11: 'Primärübersetzung "11/34" = 3,09',
-    Label12: 'Primärübersetzung "14/34" = 2,43',
+    Label10: 'Primärübersetzung „9/34“ = 3,78',
+    Label11: 'Primärübersetzung „11/34“ = 3,09',
+    Label12: 'Primärübersetzung „14/34“ = 2,43',
     Label13: 'Bei anderen Primärtrieben muss die Primärübersetzung selbst berechnet werden',
     Label14:
         'Jeder misst den Umfang des Rades, an dem er die Geschwindigkeit misst, selbst und gibt den Wert ins Programm ein',
@@ -31,7 +31,7 @@ export const form = {
 
 export const page = {
     description:
-        'Drehzahlrechner für die Dreigang-Motorräder Jawa 20, 21 und 23: aus Fahrgeschwindigkeit, eingelegtem Gang, Radumfang, Ritzel, Kettenrad und Primärübersetzung berechnet er die Motordrehzahl auf Zehntel U/min.',
+        'Drehzahlrechner für die Dreigang-Motorräder Jawa 20, 21 und 23: Aus Fahrgeschwindigkeit, eingelegtem Gang, Radumfang, Ritzel, Kettenrad und Primärübersetzung berechnet er die Motordrehzahl auf ein Zehntel U/min genau.',
     otherLanguages: 'Die Seite in anderen Sprachen',
     speedUp: 'Geschwindigkeit erhöhen',
     speedDown: 'Geschwindigkeit verringern',
@@ -57,7 +57,7 @@ export const page = {
         'Der Umfang oder die Reifengröße, für die der Tacho richtig anzeigte; jetzt gilt der Radumfang oben.',
     chainTitle: 'Kette am Motorrad',
     chainHint:
-        'Mit der Anzahl der Kettenglieder sagt die Rechnung, welche Kette Ritzel und Kettenrad aus den Feldern oben brauchen.',
+        'Mit der Anzahl der Kettenglieder sagt der Rechner, welche Kette Ritzel und Kettenrad aus den Feldern oben brauchen.',
     limit: 'Höchstdrehzahl',
     limitHint: 'Leer: ohne Grenze',
     gearTableCaption: 'Drehzahl bei dieser Geschwindigkeit',
@@ -65,13 +65,14 @@ export const page = {
     // Soft hyphens where a phone's narrow table may break a long word.
     engineSpeedColumn: 'Motor\u00addrehzahl',
     limitSpeedColumn: 'Tempo bei Höchst\u00addrehzahl',
-    differenceColumn: 'Unter\u00adschied zum vorigen',
-    previous: 'vorige',
+    differenceColumn: 'Unter\u00adschied zur vorigen',
+    previous: 'vorige Berechnung',
     matrixCaption: 'Drehzahl nach Ritzel und Kettenrad',
     sprocket: 'Kettenrad',
     pinion: 'Ritzel',
+    teethUnit: 'Z',
     matrixHint:
-        'Motordrehzahl bei der eingegebenen Fahrgeschwindigkeit und dem eingelegten Gang. Eine gewählte Zelle übernimmt ihr Ritzel und Kettenrad in die Rechnung.',
+        'Motordrehzahl bei der eingegebenen Fahrgeschwindigkeit und dem eingelegten Gang. Eine gewählte Zelle übernimmt ihr Ritzel und Kettenrad in die Berechnung.',
     matrixLimitNote: ' Hinterlegte Zellen liegen über der Höchstdrehzahl.',
     copyLink: 'Link kopieren',
     share: 'Teilen',
@@ -79,9 +80,9 @@ export const page = {
     linkField: 'Link zu diesem Setup',
     hearingTitle: 'Drehzahl nach Gehör',
     hearingHow:
-        'Das Telefon an den Auspuff halten und das Gas gleich halten. Der Ton wird nur angehört: nichts wird aufgenommen, gespeichert oder gesendet.',
+        'Das Handy an den Auspuff halten und das Gas konstant halten. Das Geräusch wird nur live ausgewertet: Nichts wird aufgenommen, gespeichert oder gesendet.',
     hearingRange: 'Drehzahlbereich',
-    hearingWhole: '900–12 000 U/min',
+    hearingWhole: '900–12.000 U/min',
     hearingAround: 'Um die berechnete Drehzahl',
     hearingIdle: 'Leerlauf (900–3000 U/min)',
     hearingEngine: 'Motor',
@@ -92,13 +93,13 @@ export const page = {
     heardRpm: 'Drehzahl nach Gehör [U/min]:',
     heardAsLimit: 'Als Höchstdrehzahl übernehmen',
     hearingPlot:
-        'Wie sich der Ton mit der Periode wiederholt: die volle Linie markiert die Dauer einer Motorumdrehung, die gestrichelten ihre Vielfachen.',
+        'Wie sich das Geräusch mit der Periode wiederholt: Die durchgezogene Linie markiert die Dauer einer Motorumdrehung, die gestrichelten ihre Vielfachen.',
     setupsTitle: 'Gespeicherte Setups',
     setupName: 'Name des Setups:',
     setupNameExample: 'Opas Pionýr 21',
     saveSetup: 'Setup speichern',
     setupsHint:
-        'Speichert alles Eingegebene: die Felder der Rechnung, die Höchstdrehzahl, den Reifen, den Tacho und die Kette.',
+        'Speichert alles Eingegebene: die Felder der Berechnung, die Höchstdrehzahl, den Reifen, den Tacho und die Kette.',
     noSetups: 'Noch kein Setup gespeichert.',
     exportSetups: 'In Datei speichern',
     importSetups: 'Aus Datei laden',
@@ -120,9 +121,9 @@ export const app = {
 export const calculator = {
     gearNote: 'Der eingelegte Gang muss 1, 2 oder 3 sein.',
     notLoaded:
-        'Die Rechnung konnte nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut',
+        'Der Rechner konnte nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut',
     noWebAssembly:
-        'Dieser Browser kann kein WebAssembly, ohne das die Rechnung nicht funktioniert. Öffnen Sie die Seite in einem neueren Browser',
+        'Dieser Browser kann kein WebAssembly, ohne das der Rechner nicht funktioniert. Öffnen Sie die Seite in einem neueren Browser',
 };
 
 export const helpers = {
@@ -133,9 +134,9 @@ export const helpers = {
     dialLess: 'der Tacho zeigt {percent}\u00a0% zu wenig',
     dialMore: 'der Tacho zeigt {percent}\u00a0% zu viel',
     unusualCircumference:
-        'Ungewöhnlicher Umfang: die Räder der Jawa 20, 21 und 23 haben meist {lowest}–{highest} m.',
+        'Ungewöhnlicher Umfang: Die Räder der Jawa 20, 21 und 23 haben meist {lowest}–{highest} m Umfang.',
     unusualShift:
-        'Ungewöhnliche Verschiebung: die Kettenspanner verschieben das Hinterrad meist höchstens um {most} mm.',
+        'Ungewöhnliche Verschiebung: Die Kettenspanner verschieben das Hinterrad meist höchstens um {most} mm.',
     askUnusual: 'Ungewöhnlichen Umfang übernehmen?',
     askUnusualMessage: '{unusual} Trotzdem {circumference} m in das Feld „{field}“ übernehmen?',
     keepCircumference: 'Nicht übernehmen',
@@ -153,11 +154,11 @@ export const helpers = {
         circumference: 'den Radumfang in Metern größer als null',
     },
     notATyreSize:
-        "'{typed}' ist keine Reifengröße, wie sie auf der Reifenflanke steht, zum Beispiel {example} oder 90/90-16",
+        '„{typed}“ ist keine Reifengröße, wie sie auf der Reifenflanke steht, zum Beispiel {example} oder 90/90-16',
     chainTooShort:
         'Eine Kette mit {links} Gliedern ist für Ritzel {pinion} und Kettenrad {sprocket} zu kurz',
     outOfRange:
-        '{result} liegt außerhalb des Bereichs, der sich schreiben lässt; prüfen Sie die eingegebenen Werte',
+        '{result} liegt außerhalb des Bereichs, der sich darstellen lässt; prüfen Sie die eingegebenen Werte',
     results: {
         rollOut: 'Der Umfang aus der Abrollmessung',
         chain: 'Die Kettenlänge oder die Achsverschiebung',
@@ -171,13 +172,12 @@ export const chain = {
     pair: 'Ritzel {pinion} und Kettenrad {sprocket}',
     odd: ' (ungerade Anzahl, also mit gekröpftem Glied)',
     fresh: 'Neue Kette ohne gekröpftes Glied: {links}.',
-    tooShort:
-        '{pair}: die Kette mit {links} Gliedern vom Motorrad{odd} reicht dafür nicht. {fresh}',
-    stays: '{pair}: mit der Kette mit {links} Gliedern vom Motorrad{odd} bleibt die Hinterachse, wo sie ist. {fresh}',
+    tooShort: '{pair}: Die vorhandene Kette aus {links} Gliedern{odd} reicht dafür nicht. {fresh}',
+    stays: '{pair}: Mit der vorhandenen Kette aus {links} Gliedern{odd} bleibt die Hinterachse, wo sie ist. {fresh}',
     forwards:
-        '{pair}: mit der Kette mit {links} Gliedern vom Motorrad{odd} wandert die Hinterachse {distance} mm nach vorn.',
+        '{pair}: Mit der vorhandenen Kette aus {links} Gliedern{odd} wandert die Hinterachse {distance} mm nach vorn.',
     backwards:
-        '{pair}: mit der Kette mit {links} Gliedern vom Motorrad{odd} wandert die Hinterachse {distance} mm nach hinten.',
+        '{pair}: Mit der vorhandenen Kette aus {links} Gliedern{odd} wandert die Hinterachse {distance} mm nach hinten.',
 };
 
 export const gearing = {
@@ -197,7 +197,7 @@ export const gearing = {
     leavingGear: '{gear}.',
     leavingJoin: ', ',
     comparedSetup: 'Setup „{name}“',
-    comparedPress: 'vorige Rechnung',
+    comparedPress: 'vorige Berechnung',
     comparedWith:
         'Unterschied zu: {whose} (Ritzel {pinion}, Kettenrad {sprocket}, Primärübersetzung {primary}, Radumfang {circumference} m).',
     differenceFromSetup: 'Unterschied zum Setup „{name}“',
@@ -205,7 +205,7 @@ export const gearing = {
 
 export const sheet = {
     noResult:
-        'Die Felder auf diesem Blatt ergeben kein Ergebnis: {reason} Die Motordrehzahl und alles darunter stammt aus der letzten Rechnung, die ein Ergebnis ergab.',
+        'Die Felder auf diesem Blatt ergeben kein Ergebnis: {reason} Die Motordrehzahl und alles darunter stammen aus der letzten Berechnung, die ein Ergebnis ergab.',
     printed: 'Gedruckt am {date}',
     setup: 'Setup „{name}“, gedruckt am {date}',
     changedSetup: 'Nach Setup „{name}“, geändert; gedruckt am {date}',
@@ -215,13 +215,13 @@ export const links = {
     copied: 'Link kopiert.',
     copiedFromFile:
         'Link kopiert. Die Seite ist aus einer Datei geöffnet, der Link öffnet sich also nur auf diesem Computer.',
-    copyByHand: 'Der Link ließ sich nicht selbst kopieren; kopieren Sie ihn aus dem Feld:',
+    copyByHand: 'Der Link ließ sich nicht automatisch kopieren; kopieren Sie ihn aus dem Feld:',
 };
 
 export const onDemand = {
     setups: 'Die gespeicherten Setups konnten nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
     hearing:
-        'Das Zuhören konnte nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
+        'Die Hörfunktion konnte nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
 };
 
 export const setups = {
@@ -231,7 +231,8 @@ export const setups = {
     longName: 'Der Name des Setups ist länger als {most} Zeichen; kürzen Sie ihn.',
     fileName: 'otacky-setups.json',
     added: { one: '{count} Setup hinzugekommen', other: '{count} Setups hinzugekommen' },
-    summary: 'Ritzel {pinion}, Kettenrad {sprocket}, Primär {primary}, Umfang {circumference} m',
+    summary:
+        'Ritzel {pinion}, Kettenrad {sprocket}, Primärübersetzung {primary}, Umfang {circumference} m',
     undoDelete: 'Löschen rückgängig',
     undoReplace: 'Überschreiben rückgängig',
     undoLabel: '{undo}: Setup „{name}“',
@@ -257,12 +258,12 @@ export const setups = {
         'Das Setup „{name}“ ist schon gespeichert ({summary}). Mit dem überschreiben, was jetzt in den Feldern steht?',
     keepSaved: 'Gespeichertes behalten',
     replace: 'Überschreiben',
-    keptAsWas: 'Setup „{name}“ ist geblieben, wie es war.',
+    keptAsWas: 'Setup „{name}“ bleibt unverändert.',
     savedOver:
         'Setup „{name}“ überschrieben; den vorigen Inhalt holt „Überschreiben rückgängig“ zurück.',
     saved: 'Setup „{name}“ gespeichert.',
     opened: 'Setup „{name}“ geöffnet.',
-    comparing: 'Verglichen wird mit Setup „{name}“.',
+    comparing: 'Vergleich mit Setup „{name}“.',
     notComparing: 'Vergleich beendet.',
     nameTaken: 'Ein Setup „{name}“ ist schon gespeichert; wählen Sie einen anderen Namen.',
     renamed: 'Setup „{old}“ in „{name}“ umbenannt.',
@@ -272,13 +273,13 @@ export const setups = {
     restoredAs: 'Setup „{name}“ unter dem Namen „{as}“ wiederhergestellt.',
     nothingToExport: 'Es ist noch kein Setup gespeichert.',
     exported: 'Setups in die Datei {file} geschrieben.',
-    tooLarge: 'sie ist zu groß für eine Setup-Datei',
-    unreadable: 'sie ließ sich nicht lesen',
-    notOurs: 'das ist keine Setup-Datei dieser Seite',
-    damaged: 'sie ist beschädigt',
-    newer: 'sie stammt aus einer neueren Version der Seite; öffnen Sie die Seite erneut, wenn sie aktualisiert ist',
+    tooLarge: 'zu groß für eine Setup-Datei',
+    unreadable: 'nicht lesbar',
+    notOurs: 'keine Setup-Datei dieser Seite',
+    damaged: 'beschädigt',
+    newer: 'aus einer neueren Version der Seite; öffnen Sie die Seite erneut, wenn sie aktualisiert ist',
     notImported:
-        'Die Datei „{file}“ lässt sich nicht laden: {reason}. Die Setups sind geblieben, wie sie waren.',
+        'Die Datei „{file}“ lässt sich nicht laden: {reason}. Die Setups bleiben unverändert.',
     allThere: 'Alle Setups aus der Datei „{file}“ sind schon in der Liste.',
     imported: 'Aus der Datei „{file}“: {added}.',
 };
@@ -287,26 +288,27 @@ export const hearing = {
     start: 'Motor anhören',
     stop: 'Zuhören beenden',
     starting: 'Das Mikrofon startet…',
-    listening: 'Hört zu…',
+    listening: 'Zuhören läuft…',
     stopped: 'Zuhören beendet.',
-    highest: 'Höchste seit Beginn des Zuhörens: {rpm} U/min',
+    highest: 'Höchstwert seit Beginn des Zuhörens: {rpm} U/min',
     roadSpeed: 'Das sind im eingelegten Gang {speed} km/h.',
     noRoadSpeed:
-        'Aus dieser Drehzahl lässt sich keine Fahrgeschwindigkeit berechnen: prüfen Sie die Felder der Rechnung.',
+        'Aus dieser Drehzahl lässt sich keine Fahrgeschwindigkeit berechnen: Prüfen Sie die Felder der Berechnung.',
     notCalculated:
-        'Die Drehzahl ist noch nicht berechnet: gehört wird im ganzen Bereich {lowest}–{highest} U/min.',
-    tooShort: 'unsicher: noch zu wenig Ton',
-    noPulses: 'unsicher: im Ton sind keine regelmäßigen Auspuffstöße (nur Rauschen oder ein Ton)',
-    outsideRange: 'unsicher: die Drehzahl liegt außerhalb des gewählten Bereichs',
+        'Die Drehzahl ist noch nicht berechnet: Gehört wird im ganzen Bereich {lowest}–{highest} U/min.',
+    tooShort: 'unsicher: bisher zu wenig Signal',
+    noPulses:
+        'unsicher: Im Geräusch sind keine regelmäßigen Auspuffstöße zu erkennen (nur Rauschen oder ein reiner Ton)',
+    outsideRange: 'unsicher: Die Drehzahl liegt außerhalb des gewählten Bereichs',
     twoCandidates:
-        'unsicher: es können {lower} oder {higher} U/min sein; engen Sie den Bereich ein',
-    unreadable: 'unsicher: der Ton lässt sich nicht lesen',
-    tooQuiet: 'unsicher: der Ton ist zu leise; das Handy näher an den Auspuff halten',
-    clipped: 'unsicher: der Ton ist übersteuert; das Handy weiter weg vom Auspuff halten',
+        'unsicher: Es können {lower} oder {higher} U/min sein; engen Sie den Bereich ein',
+    unreadable: 'unsicher: Das Geräusch lässt sich nicht auswerten',
+    tooQuiet: 'unsicher: Das Geräusch ist zu leise; das Handy näher an den Auspuff halten',
+    clipped: 'unsicher: Das Signal ist übersteuert; das Handy weiter weg vom Auspuff halten',
     twoEngines: 'unsicher: zwei Motoren zu hören, {first} und {second} U/min',
-    sparkCut: 'unsicher: der Motor setzt aus (Begrenzer oder Zündung)',
+    sparkCut: 'unsicher: Der Motor setzt aus (Begrenzer oder Zündung)',
     settling: 'wird geprüft…',
-    unsteady: 'unsicher: die Drehzahl ändert sich zu schnell; Gas ruhig halten',
+    unsteady: 'unsicher: Die Drehzahl ändert sich zu schnell; Gas ruhig halten',
     uncertainty: '± {rpm}',
     level: 'Lautstärke:',
     levelGood: 'in Ordnung',
@@ -316,13 +318,13 @@ export const hearing = {
     traceEmpty: 'Drehzahl der letzten {seconds} s: noch keine sichere',
     putAsLimit: 'Als Höchstdrehzahl übernommen: {rpm} U/min, die höchste seit Beginn des Zuhörens.',
     notSecure:
-        'Das Mikrofon geht nur auf einer gesicherten Seite (https): öffnen Sie den Rechner über https.',
+        'Das Mikrofon funktioniert nur auf einer sicheren Seite (https): Öffnen Sie den Rechner über https.',
     unsupported:
-        'Dieser Browser kann das Mikrofon nicht anhören. Nehmen Sie einen neueren Browser.',
+        'Dieser Browser unterstützt keinen Mikrofonzugriff. Verwenden Sie einen neueren Browser.',
     refused:
-        'Der Browser hat das Mikrofon nicht erlaubt. Erlauben Sie das Mikrofon für diese Seite und versuchen Sie es erneut.',
+        'Der Browser hat den Zugriff auf das Mikrofon nicht erlaubt. Erlauben Sie ihn für diese Seite und versuchen Sie es erneut.',
     noMicrophone:
         'Es wurde kein Mikrofon gefunden. Schließen Sie ein Mikrofon an und versuchen Sie es erneut.',
-    busy: 'Das Mikrofon ist nicht verfügbar: vielleicht benutzt es ein anderes Programm. Schließen Sie es und versuchen Sie es erneut.',
+    busy: 'Das Mikrofon ist nicht verfügbar: Vielleicht benutzt es ein anderes Programm. Schließen Sie es und versuchen Sie es erneut.',
     failed: 'Das Mikrofon ließ sich nicht starten. Versuchen Sie es erneut.',
 };

@@ -20,9 +20,9 @@ export const form = {
     Label6: 'Engine speed:',
     Label8: 'For riders and mechanics of the Jawa 20, 21 and 23',
     Label9: 'Primary ratio:',
-    Label10: 'Primary ratio "9/34" = 3,78',
-    Label11: 'Primary ratio "11/34" = 3,09',
-    Label12: 'Primary ratio "14/34" = 2,43',
+    Label10: 'Primary ratio “9/34” = 3,78',
+    Label11: 'Primary ratio “11/34” = 3,09',
+    Label12: 'Primary ratio “14/34” = 2,43',
     Label13: 'With any other primary drive, work out its primary ratio yourself',
     Label14: 'Measure the circumference of the wheel your speed is measured on, and enter it here',
     Label15: 'rpm',
@@ -61,14 +61,15 @@ export const page = {
     limit: 'Engine rev limit',
     limitHint: 'Left empty: no limit',
     gearTableCaption: 'Engine speed at this road speed',
-    gearColumn: 'Gear engaged',
+    gearColumn: 'Gear',
     engineSpeedColumn: 'Engine speed',
     limitSpeedColumn: 'Road speed at the rev limit',
-    differenceColumn: 'Difference from the previous',
+    differenceColumn: 'Change from previous',
     previous: 'previous',
     matrixCaption: 'Engine speed by front and rear sprocket',
     sprocket: 'Rear sprocket',
     pinion: 'Front sprocket',
+    teethUnit: 'T',
     matrixHint:
         'Engine speed at the road speed and gear entered. Choosing a cell puts its front and rear sprocket into the calculation.',
     matrixLimitNote: ' Shaded cells are over the rev limit.',
@@ -78,7 +79,7 @@ export const page = {
     linkField: 'Link to this setup',
     hearingTitle: 'Engine speed by ear',
     hearingHow:
-        'Hold the phone by the exhaust and keep the throttle steady. The sound is only listened to: nothing is recorded, stored or sent.',
+        'Hold the phone by the exhaust and keep the throttle steady. The sound is only analysed as it comes in: nothing is recorded, stored or sent.',
     hearingRange: 'Engine speed range',
     hearingWhole: '900–12,000 rpm',
     hearingAround: 'Around the calculated engine speed',
@@ -94,7 +95,7 @@ export const page = {
         'How the sound repeats by period: the solid line marks the time of one turn of the engine, the dashed ones its multiples.',
     setupsTitle: 'Saved setups',
     setupName: 'Setup name:',
-    setupNameExample: "Grandad's Pionýr 21",
+    setupNameExample: 'Grandad’s Pionýr 21',
     saveSetup: 'Save setup',
     setupsHint:
         'Saves everything entered: the calculation fields, the rev limit, the tyre, the speedometer and the chain.',
@@ -127,12 +128,11 @@ export const helpers = {
     rollOut: 'Circumference {circumference} m',
     trueSpeed: 'True speed {speed} km/h; {error}.',
     dialExact: 'the speedometer reads true',
-    dialLess: 'the speedometer reads {percent}\u00a0% low',
-    dialMore: 'the speedometer reads {percent}\u00a0% high',
+    dialLess: 'the speedometer reads {percent}% low',
+    dialMore: 'the speedometer reads {percent}% high',
     unusualCircumference:
-        'Unusual circumference: the wheels of the Jawa 20, 21 and 23 are usually {lowest}–{highest} m.',
-    unusualShift:
-        'Unusual move: the chain adjusters usually move the rear wheel {most} mm at most.',
+        'Unusual circumference: the wheels of the Jawa 20, 21 and 23 usually have a circumference of {lowest}–{highest} m.',
+    unusualShift: 'Unusual axle shift: the chain adjusters usually allow no more than {most} mm.',
     askUnusual: 'Use an unusual circumference?',
     askUnusualMessage: '{unusual} Put {circumference} m into “{field}” all the same?',
     keepCircumference: 'Leave it',
@@ -149,13 +149,13 @@ export const helpers = {
         circumference: 'the wheel circumference in metres, more than zero',
     },
     notATyreSize:
-        "'{typed}' is not a tyre size as the sidewall has it, for example {example} or 90/90-16",
+        '“{typed}” is not a tyre size as written on the sidewall, for example {example} or 90/90-16',
     chainTooShort:
         'A chain of {links} links is too short for a front sprocket of {pinion} and a rear sprocket of {sprocket}',
-    outOfRange: '{result} comes out beyond what can be written; check the figures entered',
+    outOfRange: '{result} is out of range; check the figures entered',
     results: {
         rollOut: 'The roll-out circumference',
-        chain: 'The chain length or the axle move',
+        chain: 'The chain length or the axle shift',
         trueSpeed: 'The true speed',
         dialError: 'The speedometer error',
     },
@@ -180,11 +180,11 @@ export const gearing = {
     chartTitle: 'Engine speed by road speed in 1st to 3rd gear',
     speedAxis: 'Road speed [km/h]',
     rpmAxis: 'Engine speed [rpm]',
-    leavingOne: 'The line of gear {gear} runs on above the top of the chart.',
-    leavingMany: 'The lines of gears {gears} and {last} run on above the top of the chart.',
+    leavingOne: 'The line for gear {gear} goes off the top of the chart.',
+    leavingMany: 'The lines for gears {gears} and {last} go off the top of the chart.',
     // The change from the setup beside: its rpm, with its per cent where there is one.
     difference: '{rpm} rpm',
-    differencePercent: '{rpm} rpm ({percent}\u00a0%)',
+    differencePercent: '{rpm} rpm ({percent}%)',
     // A gear's line named at its end.
     lineLabel: '{gear}',
     leavingGear: '{gear}',
@@ -208,17 +208,18 @@ export const links = {
     copied: 'Link copied.',
     copiedFromFile:
         'Link copied. The page is opened from a file, so the link opens on this computer only.',
-    copyByHand: 'The link could not be copied by itself; copy it from the field:',
+    copyByHand: 'The link could not be copied automatically; copy it from the field:',
 };
 
 export const onDemand = {
     setups: 'The saved setups could not be loaded. Check the internet connection and try again.',
-    hearing: 'Listening could not be loaded. Check the internet connection and try again.',
+    hearing:
+        'The listening feature could not be loaded. Check the internet connection and try again.',
 };
 
 export const setups = {
     refused:
-        'The browser did not let the setups be stored (a private window, or the storage is full or turned off). They stay in the list until the page is closed; keep them for good with “Save to a file”.',
+        'The browser would not store the setups (a private window, or the storage is full or turned off). They stay in the list until the page is closed; keep them for good with “Save to a file”.',
     noName: 'Enter a name for the setup.',
     longName: 'The setup name is longer than {most} characters; shorten it.',
     fileName: 'otacky-setups.json',
@@ -250,7 +251,7 @@ export const setups = {
         'Setup “{name}” is already saved ({summary}). Overwrite it with what is in the fields now?',
     keepSaved: 'Keep the saved one',
     replace: 'Overwrite',
-    keptAsWas: 'Setup “{name}” stays as it was.',
+    keptAsWas: 'Setup “{name}” is unchanged.',
     savedOver: 'Setup “{name}” overwritten; “Undo overwrite” brings back what it held.',
     saved: 'Setup “{name}” saved.',
     opened: 'Setup “{name}” opened.',
@@ -269,7 +270,7 @@ export const setups = {
     notOurs: 'it is not a file of setups from this page',
     damaged: 'it is damaged',
     newer: 'it is from a newer version of the page; open the page again once it has updated',
-    notImported: 'The file “{file}” cannot be loaded: {reason}. The setups stay as they were.',
+    notImported: 'The file “{file}” cannot be loaded: {reason}. Your setups are unchanged.',
     allThere: 'Every setup in the file “{file}” is in the list already.',
     imported: 'From the file “{file}”: {added}.',
 };
@@ -285,12 +286,12 @@ export const hearing = {
     noRoadSpeed:
         'No road speed can be worked out from this engine speed: check the calculation fields.',
     notCalculated:
-        'No engine speed has been calculated yet: listening across the whole {lowest}–{highest} rpm.',
+        'No engine speed has been calculated yet: listening across the whole {lowest}–{highest} rpm range.',
     tooShort: 'not sure: too little sound so far',
     noPulses: 'not sure: the sound has no regular exhaust pulses (only noise or a tone)',
     outsideRange: 'not sure: the engine speed is outside the range chosen',
     twoCandidates: 'not sure: it may be {lower} or {higher} rpm; narrow the range',
-    unreadable: 'not sure: the sound cannot be read',
+    unreadable: 'not sure: the sound cannot be analysed',
     tooQuiet: 'not sure: the sound is too quiet; hold the phone closer to the exhaust',
     clipped: 'not sure: the sound is clipped; hold the phone further from the exhaust',
     twoEngines: 'not sure: two engines can be heard, {first} and {second} rpm',
@@ -307,7 +308,7 @@ export const hearing = {
     putAsLimit: 'Used {rpm} rpm as the rev limit, the highest since listening started.',
     notSecure:
         'The microphone works on a secure page (https) only: open the calculator over https.',
-    unsupported: 'This browser cannot listen to the microphone. Use a newer browser.',
+    unsupported: 'This browser does not support microphone access. Use a newer browser.',
     refused:
         'The browser did not allow the microphone. Allow the microphone for this page and try again.',
     noMicrophone: 'No microphone was found. Connect a microphone and try again.',

@@ -11,7 +11,7 @@ export const language = {
 };
 
 export const form = {
-    TForm1: 'Obliczanie obrotów silnika dla Jawa 20, 21, 23',
+    TForm1: 'Obliczanie obrotów silnika dla Jawy 20, 21, 23',
     Label1: 'Prędkość jazdy [km/h]:',
     Label2: 'Włączony bieg:',
     Label3: 'Obwód koła [m]:',
@@ -20,9 +20,9 @@ export const form = {
     Label6: 'Obroty silnika:',
     Label8: 'Dla motocyklistów i mechaników Jawy 20, 21 i 23',
     Label9: 'Przełożenie pierwotne:',
-    Label10: 'Przełożenie pierwotne "9/34" = 3,78',
-    Label11: 'Przełożenie pierwotne "11/34" = 3,09',
-    Label12: 'Przełożenie pierwotne "14/34" = 2,43',
+    Label10: 'Przełożenie pierwotne „9/34” = 3,78',
+    Label11: 'Przełożenie pierwotne „11/34” = 3,09',
+    Label12: 'Przełożenie pierwotne „14/34” = 2,43',
     Label13:
         'Przy innych wariantach napędu pierwotnego trzeba samemu obliczyć przełożenie pierwotne',
     Label14:
@@ -43,7 +43,7 @@ export const page = {
     pinionDown: 'Odejmij ząb zębatki zdawczej',
     sprocketUp: 'Dodaj ząb zębatki tylnej',
     sprocketDown: 'Odejmij ząb zębatki tylnej',
-    turns: 'Obroty koła przy przetoczeniu',
+    turns: 'Liczba obrotów koła przy przetaczaniu',
     distance: 'na odcinku [m]',
     indicated: 'Prędkościomierz wskazuje [km/h]',
     setFor: 'Prędkościomierz ustawiony na obwód [m]',
@@ -56,34 +56,35 @@ export const page = {
     useRollOut: 'Wstaw obwód',
     setForExample: '1,7 albo 2.75-16',
     speedometerHint:
-        'Obwód albo rozmiar opony, dla którego prędkościomierz wskazywał dobrze; teraz obowiązuje obwód koła powyżej.',
+        'Obwód albo rozmiar opony, dla którego prędkościomierz wskazywał prawidłowo; obecny obwód koła jest podany wyżej.',
     chainTitle: 'Łańcuch w motocyklu',
     chainHint:
         'Po wpisaniu liczby ogniw łańcucha obliczenie powie, jakiego łańcucha potrzebują zębatki z pól powyżej.',
     limit: 'Maksymalne obroty silnika',
     limitHint: 'Puste: bez ograniczenia',
     gearTableCaption: 'Obroty przy tej prędkości',
-    gearColumn: 'Włączony bieg',
+    gearColumn: 'Bieg',
     engineSpeedColumn: 'Obroty silnika',
     // Soft hyphens where a phone's narrow table may break a long word.
     limitSpeedColumn: 'Prędkość przy maksy\u00admalnych obrotach',
     differenceColumn: 'Różnica względem poprzed\u00adniego',
-    previous: 'poprzedni',
+    previous: 'poprzednie',
     matrixCaption: 'Obroty według zębatek',
     sprocket: 'Zębatka tylna',
     pinion: 'Zębatka zdawcza',
+    teethUnit: 'z',
     matrixHint:
         'Obroty silnika przy wpisanej prędkości jazdy i włączonym biegu. Wybranie komórki wstawia jej zębatki do obliczenia.',
-    matrixLimitNote: ' Podbarwione komórki są powyżej maksymalnych obrotów.',
+    matrixLimitNote: ' Wyróżnione kolorem komórki są powyżej maksymalnych obrotów.',
     copyLink: 'Kopiuj link',
     share: 'Udostępnij',
     print: 'Drukuj',
     linkField: 'Link do tego zestawu',
-    hearingTitle: 'Obroty ze słuchu',
+    hearingTitle: 'Obroty z dźwięku',
     hearingHow:
-        'Trzymaj telefon przy wydechu i utrzymuj stały gaz. Dźwięk jest tylko słuchany: nic nie jest nagrywane, zapisywane ani wysyłane.',
+        'Trzymaj telefon przy wydechu i utrzymuj stały gaz. Dźwięk jest analizowany tylko na bieżąco: nic nie jest nagrywane, zapisywane ani wysyłane.',
     hearingRange: 'Zakres obrotów',
-    hearingWhole: '900–12 000 obr/min',
+    hearingWhole: '900–12\u00a0000 obr/min',
     hearingAround: 'Wokół obliczonych obrotów',
     hearingIdle: 'Wolne obroty (900–3000 obr/min)',
     hearingEngine: 'Silnik',
@@ -91,7 +92,7 @@ export const page = {
     twinTwoStroke: 'dwucylindrowy dwusuw',
     singleFourStroke: 'jednocylindrowy czterosuw',
     fourCylinderFourStroke: 'czterocylindrowy czterosuw',
-    heardRpm: 'Obroty ze słuchu [obr/min]:',
+    heardRpm: 'Obroty z dźwięku [obr/min]:',
     heardAsLimit: 'Wstaw jako maksymalne obroty',
     hearingPlot:
         'Jak dźwięk się powtarza w zależności od okresu: linia ciągła oznacza czas jednego obrotu silnika, przerywane jego wielokrotności.',
@@ -106,7 +107,7 @@ export const page = {
     importSetups: 'Wczytaj z pliku',
     removedSetups: 'Usunięte zestawy',
     removedHint:
-        'Usunięte i nadpisane zestawy są tu przechowywane przez 30 dni; przycisk „Przywróć” oddaje je na listę.',
+        'Usunięte i nadpisane zestawy są tu przechowywane przez 30 dni; przycisk „Przywróć” przywraca je na listę.',
     version: 'Obroty silnika Jawa, wersja',
     // Said once, when every page and part is kept on the device.
     offlineReady: 'Wszystko jest zapisane w urządzeniu: strona działa teraz także bez zasięgu.',
@@ -115,11 +116,11 @@ export const page = {
 export const app = {
     name: 'Obroty silnika Jawa',
     shortName: 'Obroty',
-    description: 'Obliczanie obrotów silnika dla Jawa 20, 21 i 23',
+    description: 'Obliczanie obrotów silnika dla Jawy 20, 21 i 23',
 };
 
 export const calculator = {
-    gearNote: 'Włączony bieg musi być 1, 2 albo 3.',
+    gearNote: 'Bieg musi wynosić 1, 2 albo 3.',
     notLoaded:
         'Nie udało się wczytać obliczenia. Sprawdź połączenie z internetem i spróbuj ponownie',
     noWebAssembly:
@@ -134,7 +135,7 @@ export const helpers = {
     dialLess: 'prędkościomierz wskazuje o {percent}\u00a0% mniej',
     dialMore: 'prędkościomierz wskazuje o {percent}\u00a0% więcej',
     unusualCircumference:
-        'Nietypowy obwód: koła Jawy 20, 21 i 23 mają zwykle {lowest}–{highest} m.',
+        'Nietypowy obwód: koła Jawy 20, 21 i 23 mają zwykle obwód {lowest}–{highest} m.',
     unusualShift:
         'Nietypowe przesunięcie: napinacze łańcucha przesuwają tylne koło zwykle najwyżej o {most} mm.',
     askUnusual: 'Wstawić nietypowy obwód?',
@@ -153,7 +154,7 @@ export const helpers = {
         circumference: 'obwód koła w metrach większy od zera',
     },
     notATyreSize:
-        "'{typed}' to nie jest rozmiar opony, jaki jest na jej boku, na przykład {example} albo 90/90-16",
+        '„{typed}” to nie jest rozmiar opony, jaki jest na jej boku, na przykład {example} albo 90/90-16',
     chainTooShort:
         'Łańcuch o {links} ogniwach jest za krótki na zębatkę zdawczą {pinion} i tylną {sprocket}',
     outOfRange: '{result} wychodzi poza zakres, który da się zapisać; sprawdź wpisane wartości',
@@ -175,7 +176,7 @@ export const chain = {
     pair: 'Zębatka zdawcza {pinion} i tylna {sprocket}',
     odd: ' (nieparzysta liczba, więc z ogniwem przejściowym)',
     fresh: 'Nowy łańcuch bez ogniwa przejściowego: {links}.',
-    tooShort: '{pair}: łańcuch z motocykla o {links} ogniwach{odd} na nie nie wystarczy. {fresh}',
+    tooShort: '{pair}: łańcuch z motocykla o {links} ogniwach{odd} jest na nie za krótki. {fresh}',
     stays: '{pair}: z łańcuchem z motocykla o {links} ogniwach{odd} oś tylnego koła zostaje na miejscu. {fresh}',
     forwards:
         '{pair}: z łańcuchem z motocykla o {links} ogniwach{odd} oś tylnego koła przesunie się o {distance} mm do przodu.',
@@ -186,11 +187,11 @@ export const chain = {
 export const gearing = {
     gears: ['1. bieg', '2. bieg', '3. bieg'],
     overLimit: 'powyżej limitu',
-    chartTitle: 'Obroty silnika według prędkości jazdy na biegach od 1. do 3.',
+    chartTitle: 'Obroty silnika w zależności od prędkości jazdy na biegach od 1. do 3.',
     speedAxis: 'Prędkość jazdy [km/h]',
     rpmAxis: 'Obroty silnika [obr/min]',
-    leavingOne: 'Linia {gear}. biegu biegnie dalej ponad górną krawędź wykresu.',
-    leavingMany: 'Linie {gears} i {last} biegu biegną dalej ponad górną krawędź wykresu.',
+    leavingOne: 'Linia {gear}. biegu wychodzi ponad górną krawędź wykresu.',
+    leavingMany: 'Linie {gears} i {last} biegu wychodzą ponad górną krawędź wykresu.',
     // The change from the setup beside: its rpm, with its per cent where there is one.
     difference: '{rpm} obr/min',
     differencePercent: '{rpm} obr/min ({percent}\u00a0%)',
@@ -201,7 +202,7 @@ export const gearing = {
     comparedSetup: 'zestaw „{name}”',
     comparedPress: 'poprzednie obliczenie',
     comparedWith:
-        'Różnica względem: {whose} (zębatka zdawcza {pinion}, tylna {sprocket}, przełożenie pierwotne {primary}, obwód koła {circumference} m).',
+        'Punkt odniesienia: {whose} (zębatka zdawcza {pinion}, tylna {sprocket}, przełożenie pierwotne {primary}, obwód koła {circumference} m).',
     differenceFromSetup: 'Różnica względem zestawu „{name}”',
 };
 
@@ -210,7 +211,7 @@ export const sheet = {
         'Pola na tej kartce nie dają wyniku: {reason} Obroty silnika i wszystko pod nimi pochodzą z ostatniego obliczenia, które dało wynik.',
     printed: 'Wydrukowano {date}',
     setup: 'Zestaw „{name}”, wydrukowano {date}',
-    changedSetup: 'Według zestawu „{name}”, zmieniony; wydrukowano {date}',
+    changedSetup: 'Na podstawie zestawu „{name}” (ze zmianami); wydrukowano {date}',
 };
 
 export const links = {
@@ -222,7 +223,8 @@ export const links = {
 
 export const onDemand = {
     setups: 'Nie udało się wczytać zapisanych zestawów. Sprawdź połączenie z internetem i spróbuj ponownie.',
-    hearing: 'Nie udało się wczytać słuchania. Sprawdź połączenie z internetem i spróbuj ponownie.',
+    hearing:
+        'Nie udało się wczytać modułu nasłuchu. Sprawdź połączenie z internetem i spróbuj ponownie.',
 };
 
 export const setups = {
@@ -232,10 +234,10 @@ export const setups = {
     longName: 'Nazwa zestawu jest dłuższa niż {most} znaków; skróć ją.',
     fileName: 'otacky-zestawy.json',
     added: {
-        one: 'przybył {count} zestaw',
-        few: 'przybyły {count} zestawy',
-        many: 'przybyło {count} zestawów',
-        other: 'przybyło {count} zestawu',
+        one: 'dodano {count} zestaw',
+        few: 'dodano {count} zestawy',
+        many: 'dodano {count} zestawów',
+        other: 'dodano {count} zestawu',
     },
     summary:
         'zębatka zdawcza {pinion}, tylna {sprocket}, przełożenie pierwotne {primary}, obwód {circumference} m',
@@ -298,18 +300,18 @@ export const hearing = {
     start: 'Słuchaj silnika',
     stop: 'Przestań słuchać',
     starting: 'Uruchamianie mikrofonu…',
-    listening: 'Słuchanie…',
-    stopped: 'Słuchanie zakończone.',
-    highest: 'Najwyższe od początku słuchania: {rpm} obr/min',
-    roadSpeed: 'To na włączonym biegu {speed} km/h.',
+    listening: 'Nasłuchiwanie…',
+    stopped: 'Nasłuch zakończony.',
+    highest: 'Najwyższe obroty od początku nasłuchu: {rpm} obr/min',
+    roadSpeed: 'Na włączonym biegu to {speed} km/h.',
     noRoadSpeed: 'Nie da się obliczyć prędkości jazdy z tych obrotów: sprawdź pola obliczenia.',
     notCalculated:
-        'Obroty nie są jeszcze obliczone: słuchanie w całym zakresie {lowest}–{highest} obr/min.',
+        'Obroty nie są jeszcze obliczone: nasłuch w całym zakresie {lowest}–{highest} obr/min.',
     tooShort: 'niepewne: na razie za mało dźwięku',
     noPulses: 'niepewne: w dźwięku nie ma regularnych impulsów wydechu (tylko szum albo ton)',
     outsideRange: 'niepewne: obroty są poza wybranym zakresem',
     twoCandidates: 'niepewne: może to być {lower} albo {higher} obr/min; zawęź zakres',
-    unreadable: 'niepewne: dźwięku nie da się odczytać',
+    unreadable: 'niepewne: dźwięku nie da się przeanalizować',
     tooQuiet: 'niepewne: dźwięk jest za cichy; przysuń telefon bliżej wydechu',
     clipped: 'niepewne: dźwięk jest przesterowany; odsuń telefon od wydechu',
     twoEngines: 'niepewne: słychać dwa silniki, {first} i {second} obr/min',
@@ -323,10 +325,10 @@ export const hearing = {
     levelClipped: 'przesterowane',
     trace: 'Obroty z ostatnich {seconds} s: {lowest}–{highest} obr/min (przerwy: niepewne)',
     traceEmpty: 'Obroty z ostatnich {seconds} s: jeszcze żadnych pewnych',
-    putAsLimit: 'Jako maksymalne obroty wstawiono {rpm} obr/min, najwyższe od początku słuchania.',
+    putAsLimit: 'Jako maksymalne obroty wstawiono {rpm} obr/min, najwyższe od początku nasłuchu.',
     notSecure:
         'Mikrofonu można użyć tylko na zabezpieczonej stronie (https): otwórz kalkulator przez https.',
-    unsupported: 'Ta przeglądarka nie potrafi słuchać mikrofonu. Użyj nowszej przeglądarki.',
+    unsupported: 'Ta przeglądarka nie obsługuje mikrofonu. Użyj nowszej przeglądarki.',
     refused:
         'Przeglądarka nie pozwoliła użyć mikrofonu. Zezwól na mikrofon dla tej strony i spróbuj ponownie.',
     noMicrophone: 'Nie znaleziono mikrofonu. Podłącz mikrofon i spróbuj ponownie.',

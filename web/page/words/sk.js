@@ -19,10 +19,10 @@ export const form = {
     Label6: 'Otáčky motora:',
     Label8: 'Pre jazdcov a mechanikov Jawa 20, 21 a 23',
     Label9: 'Primárny prevod:',
-    Label10: 'Primárny prevod "9/34" = 3,78',
-    Label11: 'Primárny prevod "11/34" = 3,09',
-    Label12: 'Primárny prevod "14/34" = 2,43',
-    Label13: 'Pri iných variantoch „primárov“ treba primárny prevod vypočítať samostatne',
+    Label10: 'Primárny prevod „9/34“ = 3,78',
+    Label11: 'Primárny prevod „11/34“ = 3,09',
+    Label12: 'Primárny prevod „14/34“ = 2,43',
+    Label13: 'Pri iných variantoch „primárov“ treba si primárny prevod vypočítať sám',
     Label14: 'Každý si zmeria obvod kolesa, na ktorom meria rýchlosť, a hodnotu zadá do programu',
     Label15: 'ot/min',
     Button1: 'Vypočítaj otáčky motora',
@@ -40,7 +40,7 @@ export const page = {
     pinionDown: 'Ubrať zub pastorka',
     sprocketUp: 'Pridať zub rozety',
     sprocketDown: 'Ubrať zub rozety',
-    turns: 'Otáčky kolesa pri odvalení',
+    turns: 'Počet otáčok kolesa pri odvalení',
     distance: 'na vzdialenosť [m]',
     indicated: 'Tachometer ukazuje [km/h]',
     setFor: 'Tachometer nastavený na obvod [m]',
@@ -62,13 +62,14 @@ export const page = {
     gearTableCaption: 'Otáčky pri tejto rýchlosti jazdy',
     gearColumn: 'Zaradená rýchlosť',
     engineSpeedColumn: 'Otáčky motora',
-    limitSpeedColumn: 'Rýchlosť pri najvyš\u00adších otáčkach',
+    limitSpeedColumn: 'Rých\u00adlosť pri najvyš\u00adších otáč\u00adkach',
     // Soft hyphens where a phone's narrow table may break a long word.
-    differenceColumn: 'Rozdiel oproti predchádza\u00adjúcemu',
+    differenceColumn: 'Rozdiel oproti pred\u00adošlému',
     previous: 'predchádzajúci',
     matrixCaption: 'Otáčky podľa pastorka a rozety',
     sprocket: 'Rozeta',
     pinion: 'Pastorok',
+    teethUnit: 'z',
     matrixHint:
         'Otáčky motora pri zadanej rýchlosti jazdy a zaradenej rýchlosti. Voľbou bunky sa jej pastorok a rozeta dosadia do výpočtu.',
     matrixLimitNote: ' Podfarbené bunky sú nad najvyššími otáčkami.',
@@ -78,9 +79,9 @@ export const page = {
     linkField: 'Odkaz na túto zostavu',
     hearingTitle: 'Otáčky podľa zvuku',
     hearingHow:
-        'Telefón držte pri výfuku a plyn držte stále. Zvuk sa len počúva: nič sa nenahráva, neukladá ani neodosiela.',
+        'Telefón držte pri výfuku a držte stály plyn. Zvuk sa len počúva: nič sa nenahráva, neukladá ani neodosiela.',
     hearingRange: 'Rozsah otáčok',
-    hearingWhole: '900–12 000 ot/min',
+    hearingWhole: '900–12\u00a0000 ot/min',
     hearingAround: 'Okolo vypočítaných otáčok',
     hearingIdle: 'Voľnobeh (900–3000 ot/min)',
     hearingEngine: 'Motor',
@@ -131,7 +132,7 @@ export const helpers = {
     dialLess: 'tachometer ukazuje o {percent}\u00a0% menej',
     dialMore: 'tachometer ukazuje o {percent}\u00a0% viac',
     unusualCircumference:
-        'Nezvyčajný obvod: kolesá Jawa 20, 21 a 23 majú obvykle {lowest}–{highest} m.',
+        'Nezvyčajný obvod: kolesá Jawa 20, 21 a 23 majú obvykle obvod {lowest}–{highest} m.',
     unusualShift:
         'Nezvyčajný posun: napínače reťaze posunú zadné koleso obvykle najviac o {most} mm.',
     askUnusual: 'Dosadiť nezvyčajný obvod?',
@@ -150,9 +151,9 @@ export const helpers = {
         circumference: 'obvod kolesa v metroch väčší ako nula',
     },
     notATyreSize:
-        "'{typed}' nie je rozmer pneumatiky, aký je na jej bočnici, napríklad {example} alebo 90/90-16",
+        '„{typed}“ nie je rozmer pneumatiky, aký je na jej bočnici, napríklad {example} alebo 90/90-16',
     chainTooShort:
-        'Reťaz s {links} článkami je na pastorok {pinion} a rozetu {sprocket} príliš krátka',
+        'Reťaz so {links} článkami je na pastorok {pinion} a rozetu {sprocket} príliš krátka',
     outOfRange: '{result} vychádza mimo rozsahu, ktorý sa dá zapísať; skontrolujte zadané hodnoty',
     results: {
         rollOut: 'Obvod z odvalenia',
@@ -167,12 +168,12 @@ export const chain = {
     pair: 'Pastorok {pinion} a rozeta {sprocket}',
     odd: ' (nepárny počet, teda s prechodovým článkom)',
     fresh: 'Nová reťaz bez prechodového článku: {links}.',
-    tooShort: '{pair}: reťaz s {links} článkami z motocykla{odd} na ne nestačí. {fresh}',
-    stays: '{pair}: s reťazou s {links} článkami z motocykla{odd} zostane zadná os na mieste. {fresh}',
+    tooShort: '{pair}: reťaz so {links} článkami z motocykla{odd} na ne nestačí. {fresh}',
+    stays: '{pair}: s reťazou so {links} článkami z motocykla{odd} zostane zadná os na mieste. {fresh}',
     forwards:
-        '{pair}: s reťazou s {links} článkami z motocykla{odd} sa zadná os posunie o {distance} mm dopredu.',
+        '{pair}: s reťazou so {links} článkami z motocykla{odd} sa zadná os posunie o {distance} mm dopredu.',
     backwards:
-        '{pair}: s reťazou s {links} článkami z motocykla{odd} sa zadná os posunie o {distance} mm dozadu.',
+        '{pair}: s reťazou so {links} článkami z motocykla{odd} sa zadná os posunie o {distance} mm dozadu.',
 };
 
 export const gearing = {
@@ -260,7 +261,7 @@ export const setups = {
         'Zostava „{name}“ prepísaná; predchádzajúci obsah vráti tlačidlo „Vrátiť prepísanie“.',
     saved: 'Zostava „{name}“ uložená.',
     opened: 'Otvorená zostava „{name}“.',
-    comparing: 'Porovnáva sa so zostavou „{name}“.',
+    comparing: 'Porovnanie so zostavou „{name}“.',
     notComparing: 'Porovnávanie skončilo.',
     nameTaken: 'Zostava „{name}“ už je uložená; zvoľte iný názov.',
     renamed: 'Zostava „{old}“ premenovaná na „{name}“.',
@@ -286,7 +287,7 @@ export const hearing = {
     starting: 'Spúšťa sa mikrofón…',
     listening: 'Počúva sa…',
     stopped: 'Počúvanie skončilo.',
-    highest: 'Najvyššie od začiatku počúvania: {rpm} ot/min',
+    highest: 'Najvyššie otáčky od začiatku počúvania: {rpm} ot/min',
     roadSpeed: 'To je v zaradenej rýchlosti {speed} km/h.',
     noRoadSpeed: 'Rýchlosť jazdy z týchto otáčok sa nedá vypočítať: skontrolujte polia výpočtu.',
     notCalculated:
@@ -295,13 +296,13 @@ export const hearing = {
     noPulses: 'neisté: vo zvuku nie sú pravidelné pulzy výfuku (len šum alebo tón)',
     outsideRange: 'neisté: otáčky sú mimo zvoleného rozsahu',
     twoCandidates: 'neisté: môže to byť {lower} alebo {higher} ot/min; zúžte rozsah',
-    unreadable: 'neisté: zvuk sa nedá prečítať',
+    unreadable: 'neisté: zvuk sa nedá vyhodnotiť',
     tooQuiet: 'neisté: zvuk je príliš tichý; dajte telefón bližšie k výfuku',
     clipped: 'neisté: zvuk je prebudený; dajte telefón ďalej od výfuku',
     twoEngines: 'neisté: počuť dva motory, {first} a {second} ot/min',
     sparkCut: 'neisté: motor vynecháva (obmedzovač alebo zapaľovanie)',
     settling: 'overujem…',
-    unsteady: 'neisté: otáčky sa menia príliš rýchlo; držte plyn stále',
+    unsteady: 'neisté: otáčky sa menia príliš rýchlo; držte stály plyn',
     uncertainty: '± {rpm}',
     level: 'Hlasitosť:',
     levelGood: 'v poriadku',
@@ -312,10 +313,10 @@ export const hearing = {
     putAsLimit: 'Do najvyšších otáčok dosadené {rpm} ot/min, najvyššie od začiatku počúvania.',
     notSecure:
         'Mikrofón sa dá použiť len na zabezpečenej stránke (https): otvorte kalkulačku cez https.',
-    unsupported: 'Tento prehliadač nevie počúvať mikrofón. Použite novší prehliadač.',
+    unsupported: 'Tento prehliadač nepodporuje mikrofón. Použite novší prehliadač.',
     refused:
         'Prehliadač nedovolil použiť mikrofón. Povoľte mikrofón pre túto stránku a skúste to znova.',
     noMicrophone: 'Nenašiel sa žiadny mikrofón. Pripojte mikrofón a skúste to znova.',
-    busy: 'Mikrofón sa nedá použiť: možno ho má iný program. Zatvorte ho a skúste to znova.',
+    busy: 'Mikrofón sa nedá použiť: možno ho používa iný program. Zatvorte ho a skúste to znova.',
     failed: 'Mikrofón sa nepodarilo spustiť. Skúste to znova.',
 };
