@@ -30,6 +30,13 @@ export async function openSite() {
 export async function openPage(browser, url, viewport = { width: 1280, height: 800 },
     { waitForModule = true } = {}) {
     const page = await browser.newPage();
+    // The page keeps what the rider did last for the next page opened: each test's page starts
+    // anew, so what one leaves is taken away as it closes.
+    const close = page.close.bind(page);
+    page.close = async () => {
+        await page.evaluate(() => localStorage.removeItem('otacky-stav-1')).catch(() => {});
+        return close();
+    };
     if (page.on) {
         page.requests = [];
         page.on('request', (request) => page.requests.push(request.url()));

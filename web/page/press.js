@@ -3,54 +3,60 @@
 // and the engine's limit read next (empty: no limit). A failure is shown in the error box and
 // changes nothing; a press with no result (a gear other than 1, 2 or 3) changes nothing either and
 // says why beside the gear field. A result becomes the record of the last press, and the result,
-// the gears, the chart, the matrix, the chain's line and the link are all drawn from it.
+// the gears, the chart, the matrix, the chain's line and the link are all drawn from it. What a
+// press comes to goes into the page's state (state/page-state.js), which keeps the record.
 import { showFailure } from './calculator/failure-dialog.js';
 import { pageSeparator } from './calculator/page-separator.js';
 import { writeStartTexts } from './calculator/start-texts.js';
-import { chainTexts } from './gearing/chain.js';
 import { GEAR_NOTE, overLimit, pressOutcome } from './press-record.js';
 import { readFields } from './setups/setup-fields.js';
 import { writeShareLink } from './setups/share-link.js';
 import { whenIdle } from './when-idle.js';
 
 // field(id): an element of the page; calculation(): the module, loaded once; gearing: the
-// section under the calculator.
-export function createPress(field, calculation, gearing) {
-    // Everything typed, by key, and the chain on the bike as the gearing section takes it.
-    function typedTexts() {
-        const texts = readFields(field);
-        texts.chain = chainTexts(texts);
-        return texts;
-    }
+// section under the calculator; store: the page's state.
+export function createPress(field, calculation, gearing, store) {
+    // Everything typed, by key.
+    const typedTexts = () => readFields(field);
+
+    // The kind of the failure a press came to: the command's own, else the limit's reading.
+    const failedKind = (outcome) =>
+        outcome.kind !== 'OK' && outcome.kind !== 'NONE' ? outcome.kind : 'EConvertError';
 
     // The engine's limit as the module reads it: null when empty.
     const readLimit = (otacky, texts, separator) =>
         texts.n === '' ? null : otacky.readNumber(texts.n, separator);
 
-    // The record of the last press that gave a result; null before one.
-    let record = null;
+    const record = () => store.state().record;
 
     // The link to the record, in the address and in the field to copy it from by hand.
     function shareLink() {
-        writeShareLink(record.texts, record.separator);
+        const { texts, separator } = record();
+        writeShareLink(texts, separator);
         field('link-field').value = location.href;
     }
 
     // The result line: the result, and whether it is over the engine's limit, in words.
     function showResult(otacky) {
-        field('Label7').value = record.result;
-        const rpm = otacky.readNumber(record.result, record.separator).value;
-        field('result-over-limit').hidden = !overLimit(rpm, record.limit);
+        const { result, separator, limit } = record();
+        field('Label7').value = result;
+        const rpm = otacky.readNumber(result, separator).value;
+        field('result-over-limit').hidden = !overLimit(rpm, limit);
     }
 
     // The fields computed. Returns { kind, message } as pressOutcome gives them, and `drawn`, a
     // promise that settles once all the press shows is drawn. With `now`, the section under the
     // calculator is drawn before this returns, and with `quiet` a failure opens no error box
-    // (printing from the browser's menu can neither wait for a frame nor show a box).
-    function compute(otacky, { now = false, quiet = false } = {}) {
+    // (printing from the browser's menu can neither wait for a frame nor show a box). With
+    // `texts` and `restored`, a press kept from an earlier visit is computed, the fields left as
+    // they are.
+    function compute(
+        otacky,
+        { now = false, quiet = false, texts = typedTexts(), restored = false } = {},
+    ) {
         writeStartTexts(otacky);
         const separator = pageSeparator();
-        const texts = typedTexts();
+        store.dispatch({ type: 'separator', separator });
         const outcome = otacky.calculateEngineSpeed(
             texts.g,
             texts.v,
@@ -68,10 +74,18 @@ export function createPress(field, calculation, gearing) {
         );
         field('gear-note').textContent = pressed.kind === 'none' ? GEAR_NOTE : '';
         if (pressed.kind === 'failure' && !quiet) showFailure(field('failure'), pressed.message);
-        if (pressed.kind !== 'result') return { ...pressed, drawn: Promise.resolve() };
-        record = pressed.record;
+        if (pressed.kind !== 'result') {
+            store.dispatch({
+                type: 'failed',
+                texts,
+                kind: pressed.kind === 'none' ? 'none' : failedKind(outcome),
+                message: pressed.message ?? '',
+            });
+            return { ...pressed, drawn: Promise.resolve() };
+        }
+        store.dispatch({ type: 'pressed', record: pressed.record, restored });
         showResult(otacky);
-        const drawn = gearing.update(otacky, record, { now });
+        const drawn = gearing.update(otacky, store.state(), { now });
         // The address is not on the screen: it is written once all the rest is drawn, when the
         // page is idle (on a slow phone, writing it takes as long as a frame).
         drawn.finally(() => whenIdle(shareLink)).catch(() => {});
@@ -127,13 +141,14 @@ export function createPress(field, calculation, gearing) {
     return {
         press,
         compute,
+        typedTexts,
         drawAhead,
         pressed: () => started > 0,
         // The record of the last press that gave a result, null before one; and the link to it
         // written at once (a link copied must be the record's, not wait for an idle moment).
-        record: () => record,
+        record,
         writeLink() {
-            if (record) shareLink();
+            if (record()) shareLink();
         },
     };
 }

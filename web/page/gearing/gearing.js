@@ -8,21 +8,18 @@
 import { gearing as words } from '#words';
 
 import { overLimit } from '../press-record.js';
+import { besideTexts } from '../state/page-state.js';
 import { fill } from '../wording.js';
 import { afterPaint } from './after-paint.js';
 import { GEARS, chartCeiling, gearLines, leavingNote, speedsAtLimit } from './gear-lines.js';
 import { renderGearTable } from './gear-table.js';
 import { renderSpeedChart } from './speed-chart.js';
 import { createSprocketMatrix } from './sprocket-matrix.js';
-import { answerFor } from './chain.js';
+import { answerFor, chainTexts } from './chain.js';
 import { recentResults } from './recent-results.js';
 
 // Road speeds for the chart's lines: one a km/h or, for a far larger range, this many evenly.
 const MAX_POINTS = 200;
-
-// The drivetrain a press computed with, as typed; a different one becomes "the previous setup".
-const drivetrainOf = (texts) => [texts.c, texts.z1, texts.z2, texts.p];
-const sameDrivetrain = (a, b) => drivetrainOf(a).every((text, i) => text === drivetrainOf(b)[i]);
 
 // Speeds to draw: 0 to xMax, one a km/h or, for a far larger range, MAX_POINTS evenly.
 function chartSpeeds(xMax) {
@@ -32,16 +29,15 @@ function chartSpeeds(xMax) {
 
 // section: the gearing section; ranges: { pinions, sprockets } as [lowest, highest] each;
 // choosePair(pinion, sprocket): a matrix cell was chosen; textsOfSetup(setup, otacky, separator):
-// a saved setup's texts as the page's separator writes them.
+// a saved setup's texts as the page's separator writes them. What it draws is the page's state of
+// an update: the record of the last press, and the setup beside it (the saved setup compared,
+// else the press before with another drivetrain).
 export function createGearing(section, ranges, choosePair, textsOfSetup) {
+    // The texts of the press drawn, and of the setup beside it, as of the last update.
     let current = null;
-    let previous = null;
-    // The saved setup compared with the fields (the very one the list holds, so that a rename
-    // shows), and its texts as of the last update; the setup beside the current one is this, else
-    // the previous.
+    let besideNow = null;
     let compared = null;
-    let comparedTexts = null;
-    const beside = () => (compared ? comparedTexts : previous);
+    const beside = () => besideNow;
     // The module, separator, limit and engine speeds of the last update, for drawing the chart
     // after it and at another width; the width the chart is drawn to, as the page last laid it out
     // (0 before it was ever shown).
@@ -213,7 +209,7 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     const chainHint = chainAnswer.textContent;
     function renderChain(otacky, texts, separator) {
         chainAnswer.textContent =
-            answerFor(otacky, texts.chain, texts.z1, texts.z2, separator) ?? chainHint;
+            answerFor(otacky, chainTexts(texts), texts.z1, texts.z2, separator) ?? chainHint;
     }
 
     // Under the matrix: the chain of the cell under the pointer or with the focus, whichever came
@@ -232,7 +228,13 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
             ? [cell.dataset.pinion, cell.dataset.sprocket]
             : [current.z1, current.z2];
         matrixChain.textContent =
-            answerFor(drawnWith.otacky, current.chain, pinion, sprocket, drawnWith.separator) ?? '';
+            answerFor(
+                drawnWith.otacky,
+                chainTexts(current),
+                pinion,
+                sprocket,
+                drawnWith.separator,
+            ) ?? '';
     }
     // Where the pointer last moved to: a page that scrolls under a pointer left still (the
     // keyboard moving the focus, say) sends it over other cells, which is no move of the rider's.
@@ -356,14 +358,15 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     }
 
     return {
-        // After a press that gave a result, from its record: texts, the field texts ({ v, g, c, z1,
-        // z2, p, n }, and chain: the chain's, { links, pitch, pinion, sprocket }), limit the
-        // engine's limit as the module reads texts.n (null when it is empty), and separator.
-        // Resolves once the section is drawn; with `now`, it is drawn before this returns.
-        update(otacky, { texts, limit, separator }, { now = false } = {}) {
-            if (current && !sameDrivetrain(current, texts)) previous = current;
-            current = { ...texts };
-            comparedTexts = compared && textsOfSetup(compared, otacky, separator);
+        // After a press that gave a result, from the page's state (its record: texts, the field
+        // texts by key, limit the engine's limit as the module reads texts.n, null when it is
+        // empty, and separator). Resolves once the section is drawn; with `now`, it is drawn
+        // before this returns.
+        update(otacky, state, { now = false } = {}) {
+            const { texts, limit, separator } = state.record;
+            current = texts;
+            compared = state.compared;
+            besideNow = besideTexts(state, (setup) => textsOfSetup(setup, otacky, separator));
             drawnWith = { otacky, separator, limit, now: null };
             if (!now) return drawChartSoon();
             // A frame asked for before finds it drawn.
@@ -394,15 +397,6 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
                 if (steps.length > 0) whenIdle(next);
             };
             whenIdle(next);
-        },
-        // Compares the fields with a saved setup ({ name, separator, texts }), or with the
-        // previous setup again (null), from the next update on.
-        compareWith(setup) {
-            compared = setup;
-        },
-        // The saved setup the fields are compared with; null when none.
-        comparedSetup() {
-            return compared;
         },
         // The chart follows the width of its place on the page (the content width the browser
         // reports after a layout).

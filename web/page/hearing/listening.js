@@ -28,6 +28,7 @@ import {
     withinTrace,
 } from './hearing-rules.js';
 import { SoundRing } from './sound-ring.js';
+import { listeningInputs } from '../state/page-state.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 
@@ -109,8 +110,9 @@ const element = (name, attributes = {}, namespace = null) => {
     return made;
 };
 
-// page: { loaded() (the calculation module once it has arrived, null before), record() (the last
-// press's, null before one), separator() (the page's decimal separator), field(id) }.
+// page: { loaded() (the calculation module once it has arrived, null before), state() (the page's
+// state: the engine, the range chosen and the last press's gear, drivetrain and result are read
+// from it), field(id) }.
 export function attachListening(section, page) {
     const button = section.querySelector('#listen');
     const output = section.querySelector('#heard-rpm');
@@ -120,7 +122,6 @@ export function attachListening(section, page) {
     const highestLine = section.querySelector('#heard-highest');
     const asLimit = section.querySelector('#heard-as-limit');
     const asLimitStatus = section.querySelector('#heard-as-limit-status');
-    const engineChoice = section.querySelector('#hearing-engine');
     const plot = section.querySelector('#hearing-plot');
     const { level, levelState, trace, traceCaption } = addMeterAndTrace();
     let listening = null;
@@ -164,16 +165,16 @@ export function attachListening(section, page) {
     }
 
     function chosenRange(limits) {
-        const choice = section.querySelector('input[name="hearing-range"]:checked')?.value;
-        const record = page.record();
-        const calculated = record ? calculatedRpm(record) : null;
-        return listeningRange(limits, choice, calculated);
+        const state = page.state();
+        return listeningRange(limits, state.listening.range, calculatedRpm(state));
     }
 
-    function calculatedRpm(record) {
+    // The last press's result, read with the separator it was computed with.
+    function calculatedRpm(state) {
         const otacky = page.loaded();
-        if (!otacky) return null;
-        const read = otacky.readNumber(record.result, page.separator());
+        const { result, separator } = listeningInputs(state);
+        if (!otacky || result === null) return null;
+        const read = otacky.readNumber(result, separator);
         return read.kind === 'OK' ? read.value : null;
     }
 
@@ -240,7 +241,7 @@ export function attachListening(section, page) {
             ring: new SoundRing(context.sampleRate, 1),
             tracker: null,
             trackerFor: '',
-            engine: engineChoice.value,
+            engine: page.state().fields.e,
             highest: 0,
             trace: [],
             wakeLock: null,
@@ -282,7 +283,7 @@ export function attachListening(section, page) {
     // The tracker for the range and engine chosen now: made anew when either changes (the highest
     // kept across ranges, started anew for another engine, whose speeds those were not).
     function trackerOf(current, range) {
-        const engine = engineChoice.value;
+        const engine = page.state().fields.e;
         const wanted = `${range.join('–')} ${engine}`;
         if (current.tracker && current.trackerFor === wanted) return current.tracker;
         current.tracker?.delete();
@@ -383,20 +384,20 @@ export function attachListening(section, page) {
         if (traceCaption.textContent !== caption) traceCaption.textContent = caption;
     }
 
-    // The road speed the reading gives in the engaged gear with the fields' drivetrain, as the
-    // calculation computes it.
+    // The road speed the reading gives in the last press's gear with its drivetrain (the fields'
+    // before a press), as the calculation computes it.
     function roadSpeedAt(rpm) {
         const otacky = page.loaded();
         if (!otacky) return '';
-        const text = (id) => page.field(id).value;
+        const { texts, separator } = listeningInputs(page.state());
         const speed = otacky.roadSpeed(
-            text('Edit2'),
+            texts.g,
             rpm,
-            text('Edit3'),
-            text('Edit4'),
-            text('Edit5'),
-            text('Edit6'),
-            page.separator(),
+            texts.c,
+            texts.z1,
+            texts.z2,
+            texts.p,
+            separator,
         );
         return speed.kind === 'OK'
             ? fill(words.roadSpeed, { speed: speed.text })

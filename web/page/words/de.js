@@ -60,6 +60,8 @@ export const page = {
         'Mit der Anzahl der Kettenglieder sagt die Rechnung, welche Kette Ritzel und Kettenrad aus den Feldern oben brauchen.',
     limit: 'Höchstdrehzahl',
     limitHint: 'Leer: ohne Grenze',
+    resultStale:
+        'Das Ergebnis und alles darunter gehören zu früher eingegebenen Werten; „Motordrehzahl berechnen“ rechnet sie neu.',
     gearTableCaption: 'Drehzahl bei dieser Geschwindigkeit',
     gearColumn: 'Einge\u00adlegter Gang',
     // Soft hyphens where a phone's narrow table may break a long word.
@@ -116,6 +118,7 @@ export const app = {
 
 export const calculator = {
     gearNote: 'Der eingelegte Gang muss 1, 2 oder 3 sein.',
+    limitGiven: 'Ausgefüllt: Tabelle, Diagramm und Matrix rechnen mit dieser Höchstdrehzahl.',
     notLoaded:
         'Die Rechnung konnte nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut',
     noWebAssembly:
@@ -202,7 +205,11 @@ export const gearing = {
 
 export const sheet = {
     noResult:
-        'Die Felder auf diesem Blatt ergeben kein Ergebnis: {reason} Die Motordrehzahl und alles darunter stammt aus der letzten Rechnung, die ein Ergebnis ergab.',
+        'Die Felder auf diesem Blatt ergeben kein Ergebnis: {reason} Alles darunter stammt aus der letzten Rechnung, die ein Ergebnis ergab.',
+    notANumber: '„{typed}“ im Feld {field} ist keine Zahl.',
+    EZeroDivide: 'Die Rechnung teilt durch null.',
+    EInvalidOp: 'Die Rechnung hat kein gültiges Ergebnis.',
+    EOverflow: 'Das Ergebnis ist zu groß.',
     printed: 'Gedruckt am {date}',
     setup: 'Setup „{name}“, gedruckt am {date}',
     changedSetup: 'Nach Setup „{name}“, geändert; gedruckt am {date}',

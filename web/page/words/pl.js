@@ -62,6 +62,8 @@ export const page = {
         'Po wpisaniu liczby ogniw łańcucha obliczenie powie, jakiego łańcucha potrzebują zębatki z pól powyżej.',
     limit: 'Maksymalne obroty silnika',
     limitHint: 'Puste: bez ograniczenia',
+    resultStale:
+        'Wynik i wszystko pod nim dotyczą wcześniej wpisanych wartości; przeliczy je „Oblicz obroty silnika”.',
     gearTableCaption: 'Obroty przy tej prędkości',
     gearColumn: 'Włączony bieg',
     engineSpeedColumn: 'Obroty silnika',
@@ -118,6 +120,7 @@ export const app = {
 
 export const calculator = {
     gearNote: 'Włączony bieg musi być 1, 2 albo 3.',
+    limitGiven: 'Wypełnione: tabela, wykres i macierz liczą z tymi najwyższymi obrotami.',
     notLoaded:
         'Nie udało się wczytać obliczenia. Sprawdź połączenie z internetem i spróbuj ponownie',
     noWebAssembly:
@@ -205,7 +208,11 @@ export const gearing = {
 
 export const sheet = {
     noResult:
-        'Pola na tej kartce nie dają wyniku: {reason} Obroty silnika i wszystko pod nimi pochodzą z ostatniego obliczenia, które dało wynik.',
+        'Pola na tej kartce nie dają wyniku: {reason} Wszystko pod nimi pochodzi z ostatniego obliczenia, które dało wynik.',
+    notANumber: '„{typed}” w polu {field} nie jest liczbą.',
+    EZeroDivide: 'Obliczenie dzieli przez zero.',
+    EInvalidOp: 'Obliczenie nie ma poprawnego wyniku.',
+    EOverflow: 'Wynik jest za duży.',
     printed: 'Wydrukowano {date}',
     setup: 'Zestaw „{name}”, wydrukowano {date}',
     changedSetup: 'Według zestawu „{name}”, zmieniony; wydrukowano {date}',
