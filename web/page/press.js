@@ -52,9 +52,10 @@ export function createPress(field, calculation, gearing, store) {
     // they are.
     function compute(
         otacky,
-        { now = false, quiet = false, texts = typedTexts(), restored = false } = {},
+        { now = false, quiet = false, texts: given = null, restored = false } = {},
     ) {
         writeStartTexts(otacky);
+        const texts = given ?? typedTexts();
         const separator = pageSeparator();
         store.dispatch({ type: 'separator', separator });
         const outcome = otacky.calculateEngineSpeed(

@@ -37,11 +37,11 @@ export function createPageStore(initial) {
             for (const listener of listeners) listener(state, before);
             return state;
         },
-        // A state that replaces this one outright (one read back from storage), kept as it is.
+        // A state that replaces this one outright (one read back from storage).
         replace(replaced) {
             const before = state;
             state = replaced;
-            kept = storedState(state);
+            keep();
             for (const listener of listeners) listener(state, before);
         },
         subscribe(listener) {
