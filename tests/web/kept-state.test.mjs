@@ -54,6 +54,8 @@ describe(`the page's one state in ${engine}`, () => {
         const page = await openPage(site.browser, site.url);
         await typeInto(page, SPROCKET, '52');
         await pressCalculate(page);
+        // The link is written once the press is drawn, when the page is idle.
+        await page.waitForFunction(() => location.hash !== '');
         const link = await page.evaluate(() => location.hash);
         await typeInto(page, PINION, '14');
         await typeInto(page, LIMIT, '6500');
