@@ -18,7 +18,7 @@ import { attachPrintSheet } from './print-sheet.js';
 import { SETUP_FIELDS, fillFields, readFields, withSeparator } from './setups/setup-fields.js';
 import { attachShareButtons, readShareLink } from './setups/share-link.js';
 import { attachSetupsOnDemand } from './setups/setups-on-demand.js';
-import { attachCircumferenceHelp } from './wheel/circumference-help.js';
+import { attachHelpersOnDemand } from './wheel/helpers-on-demand.js';
 import { whenIdle } from './when-idle.js';
 import { whenIdleAndFree, whenRiderMoves } from './when-rider-moves.js';
 import { attachFieldViews } from './state/field-views.js';
@@ -161,7 +161,13 @@ window.addEventListener('hashchange', async (event) => {
     press();
 });
 
-attachCircumferenceHelp(field, calculation, pageSeparator);
+// The circumference's helpers, their code fetched when the rider reaches for them.
+attachHelpersOnDemand(
+    document.querySelector('.circumference-help'),
+    field,
+    calculation,
+    pageSeparator,
+);
 attachShareButtons(
     field('copy-link'),
     field('share-link'),

@@ -210,6 +210,8 @@ export const links = {
 export const onDemand = {
     setups: 'Uložené sestavy se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.',
     hearing: 'Poslech se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.',
+    helpers:
+        'Pomocníky k obvodu kola se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.',
 };
 
 export const setups = {

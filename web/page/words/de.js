@@ -226,6 +226,8 @@ export const onDemand = {
     setups: 'Die gespeicherten Setups konnten nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
     hearing:
         'Das Zuhören konnte nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
+    helpers:
+        'Die Hilfen zum Radumfang konnten nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
 };
 
 export const setups = {

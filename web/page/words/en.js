@@ -219,6 +219,8 @@ export const links = {
 export const onDemand = {
     setups: 'The saved setups could not be loaded. Check the internet connection and try again.',
     hearing: 'Listening could not be loaded. Check the internet connection and try again.',
+    helpers:
+        'The circumference helpers could not be loaded. Check the internet connection and try again.',
 };
 
 export const setups = {

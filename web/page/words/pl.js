@@ -228,6 +228,8 @@ export const links = {
 export const onDemand = {
     setups: 'Nie udało się wczytać zapisanych zestawów. Sprawdź połączenie z internetem i spróbuj ponownie.',
     hearing: 'Nie udało się wczytać słuchania. Sprawdź połączenie z internetem i spróbuj ponownie.',
+    helpers:
+        'Nie udało się wczytać pomocników obwodu koła. Sprawdź połączenie z internetem i spróbuj ponownie.',
 };
 
 export const setups = {

@@ -221,6 +221,8 @@ export const onDemand = {
     setups: 'Uložené zostavy sa nepodarilo načítať. Skontrolujte pripojenie na internet a skúste to znova.',
     hearing:
         'Počúvanie sa nepodarilo načítať. Skontrolujte pripojenie na internet a skúste to znova.',
+    helpers:
+        'Pomocníkov k obvodu kolesa sa nepodarilo načítať. Skontrolujte pripojenie na internet a skúste to znova.',
 };
 
 export const setups = {
