@@ -95,7 +95,7 @@ function fillFromLink(otacky, shared) {
 function openKeptState(otacky) {
     const shared = readShareLink(location.hash);
     const kept = readStoredState(keptState(), readTexts());
-    if (!shared && !kept) return;
+    if (!shared && !kept) return Promise.resolve();
     writeStart(otacky);
     const convert = (texts, from, to) =>
         withSeparator(texts, otacky.decimalSeparator(from), otacky.decimalSeparator(to));
@@ -103,24 +103,23 @@ function openKeptState(otacky) {
     if (shared) state = withLink(state, linkTexts(otacky, shared));
     fillFields(field, state.fields);
     store.replace({ ...store.state(), ...state, fields: store.state().fields });
-    if (!state.record && !shared) return;
+    if (!state.record && !shared) return Promise.resolve();
     const texts = state.record ? state.record.texts : readTexts();
-    presses
-        .compute(otacky, { texts, restored: Boolean(state.record) })
-        .drawn.catch((error) => console.error(error));
+    return presses.reopen(otacky, { texts, restored: Boolean(state.record) });
 }
 
 // From the module's arrival a press computes (the start-up benchmark measures to this mark). A
 // shared link's texts replace the initial ones and are computed at once, unless a press came
-// first (the module then arrived for what the fields show). Once the initial texts are written
-// too, the root element says the page is ready: the tests wait for that. The module's functions
-// are warmed up and the section under the calculator drawn ahead from the rider's first move on.
+// first (the module then arrived for what the fields show). Once that press is drawn and the
+// initial texts are written too, the root element says the page is ready: the tests wait for
+// that. The module's functions are warmed up and the section under the calculator drawn ahead from
+// the rider's first move on.
 let loaded = null;
 function moduleArrived(otacky) {
     performance.mark('otacky-ready');
     loaded = otacky;
-    if (!presses.pressed()) openKeptState(otacky);
-    Promise.all([numberFormatsReady, savedSetups.started]).then(() =>
+    const reopened = presses.pressed() ? Promise.resolve() : openKeptState(otacky);
+    Promise.all([numberFormatsReady, savedSetups.started, reopened]).then(() =>
         whenIdle(() => {
             writeStart(otacky);
             savedSetups.refresh();
