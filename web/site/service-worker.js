@@ -25,9 +25,6 @@ const PAGES = Object.fromEntries(
 const CACHE = `otacky-${VERSION}`;
 const addressOf = (file) => new URL(file, self.location).href;
 const kept = new Set([...Object.values(PAGES).flat(), ...ON_FIRST_USE].map(addressOf));
-// The pages' own addresses, and every file of the site.
-const pageAddresses = new Set(Object.values(PAGES).map((files) => addressOf(files[0])));
-const siteFiles = new Set([...SHARED, ...kept].map(addressOf));
 
 // The folder of the page an address is in: a language's, or the root's.
 function pageOf(address) {
@@ -88,13 +85,11 @@ self.addEventListener('fetch', (event) => {
     const request = event.request;
     const url = new URL(request.url);
     if (request.method !== 'GET' || url.origin !== self.location.origin) return;
-    // Every page of the site is the calculator: a navigation is answered with its language's
-    // page, unless it is to another file of the site (the manifest, say), which is that file (were
-    // it answered as the page, a page not yet cached would be kept as that file).
-    const file = url.origin + url.pathname;
-    const toFile = siteFiles.has(file) && !pageAddresses.has(file);
+    // Every page of the site is the calculator: a navigation is answered with its language's page.
     const address =
-        request.mode === 'navigate' && !toFile ? addressOf(PAGES[pageOf(request.url)][0]) : file;
+        request.mode === 'navigate'
+            ? addressOf(PAGES[pageOf(request.url)][0])
+            : url.origin + url.pathname;
     event.respondWith(
         caches
             .open(CACHE)
