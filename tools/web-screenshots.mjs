@@ -34,6 +34,11 @@ try {
             const page = await browser.newPage();
             await page.setViewport(viewport);
             await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+            // Each page starts as a first visit: what the page before kept for the next one opened
+            // (the fields as typed, the last press) is taken away, from a file of the site that
+            // runs no script.
+            await page.goto(`${url}manifest.webmanifest`);
+            await page.evaluate(() => localStorage.clear());
             await page.goto(language === 'cs' ? url : `${url}${language}/`);
             await page.waitForSelector('html[data-ready]');
             await page.screenshot({ path: `${outputDir}/${name}-${scheme}-start.png`, fullPage: true });

@@ -30,6 +30,20 @@ export async function openSite() {
 export async function openPage(browser, url, viewport = { width: 1280, height: 800 },
     { waitForModule = true } = {}) {
     const page = await browser.newPage();
+    // The page keeps what the rider did last for the next page opened: each test's page starts
+    // anew, so what one leaves is taken away as it closes, from a file of the site that runs no
+    // script (the page's own may still be finishing what the test last did, a held key's repeat).
+    const close = page.close.bind(page);
+    page.close = async () => {
+        try {
+            const origin = await page.evaluate(() => location.origin);
+            if (origin.startsWith('http')) await page.goto(`${origin}/manifest.webmanifest`);
+            await page.evaluate(() => localStorage.removeItem('otacky-stav-1'));
+        } catch {
+            // A page that no longer answers keeps nothing the next test could read, or fails it.
+        }
+        return close();
+    };
     if (page.on) {
         page.requests = [];
         page.on('request', (request) => page.requests.push(request.url()));

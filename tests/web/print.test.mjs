@@ -165,7 +165,7 @@ describe(`the printed gearing sheet in ${engine}`, {
         await typeInto(page, 'Zařazená rychlost:', '4');
         await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
         assert.equal(await sheetNote(), 'Pole na tomto listu nedávají výsledek: Zařazená rychlost musí být 1, 2 nebo 3. ' +
-            'Otáčky motoru a vše pod nimi jsou z posledního výpočtu, který výsledek dal.');
+            'Vše pod nimi je z posledního výpočtu, který výsledek dal.');
         assert.equal(await openFailure(page), null);
         const folder = mkdtempSync(join(tmpdir(), 'otacky-print-'));
         try {
@@ -180,8 +180,8 @@ describe(`the printed gearing sheet in ${engine}`, {
         await typeInto(page, 'Zařazená rychlost:', '3');
         await typeInto(page, 'Obvod kola [m]:', 'x');
         await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
-        assert.equal(await sheetNote(), "Pole na tomto listu nedávají výsledek: 'x' is not a valid floating point value. " +
-            'Otáčky motoru a vše pod nimi jsou z posledního výpočtu, který výsledek dal.');
+        assert.equal(await sheetNote(), 'Pole na tomto listu nedávají výsledek: „x“ v poli Obvod kola [m] není číslo. ' +
+            'Vše pod nimi je z posledního výpočtu, který výsledek dal.');
         await page.close();
     });
 });

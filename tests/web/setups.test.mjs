@@ -160,7 +160,9 @@ describe(`saved setups in ${engine}`, () => {
         assert.equal(await page.$eval('#setup-list li .setup-summary', (s) => s.textContent),
             'pastorek 13, rozeta 52, primár 2,43, obvod 1,7 m, 3.00-16');
 
-        // Another visit: the list is there; opening fills every field and computes.
+        // Another visit: the list is there; opening fills every field and computes. (What this
+        // visit left in the fields, which a page opened anew brings back, is taken away first.)
+        await page.evaluate(() => localStorage.removeItem('otacky-stav-1'));
         const later = await openPage(site.browser, site.url);
         assert.deepEqual(await listed(later), ['Pérák 1956']);
         assert.notDeepEqual(await allTexts(later), typed);

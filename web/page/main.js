@@ -17,12 +17,16 @@ import { registerServiceWorker } from './offline.js';
 import { attachHearingOnDemand } from './hearing/hearing-on-demand.js';
 import { createPress } from './press.js';
 import { attachPrintSheet } from './print-sheet.js';
-import { fillFields, readFields, withSeparator } from './setups/setup-fields.js';
+import { SETUP_FIELDS, fillFields, readFields, withSeparator } from './setups/setup-fields.js';
 import { attachShareButtons, readShareLink } from './setups/share-link.js';
 import { attachSetupsOnDemand } from './setups/setups-on-demand.js';
-import { attachCircumferenceHelp } from './wheel/circumference-help.js';
+import { attachHelpersOnDemand } from './wheel/helpers-on-demand.js';
 import { whenIdle } from './when-idle.js';
 import { whenIdleAndFree, whenRiderMoves } from './when-rider-moves.js';
+import { attachFieldViews } from './state/field-views.js';
+import { initialState } from './state/page-state.js';
+import { createPageStore, keptState } from './state/page-store.js';
+import { inSeparator, readStoredState, withLink } from './state/stored-state.js';
 
 // The wasm compiles while the rest of the page is set up and painted.
 compileEarly();
@@ -30,6 +34,11 @@ attachLanguageLinks(document.querySelector('nav.languages'));
 
 const field = (id) => document.getElementById(id);
 const readTexts = () => readFields(field);
+
+// The page's one state: the fields as typed, the last press, the setups opened and compared, the
+// chain's pair and the listening's range. The separator is the page's once it is first read.
+const store = createPageStore(initialState(readTexts(), ''));
+attachFieldViews(field, store);
 
 for (const stepper of document.querySelectorAll('.stepper')) {
     attachStepper(stepper, field(stepper.dataset.field));
@@ -63,30 +72,58 @@ new ResizeObserver(([entry]) => gearing.resize(entry.contentRect.width)).observe
     field('speed-chart').parentElement,
 );
 
-// A link's texts into the fields, exactly as they are (a link that names no separator was typed
-// with the page's).
-function fillFromLink(otacky, shared) {
+// A link's texts as this page writes them (a link that names no separator was typed with the
+// page's).
+const linkTexts = (otacky, shared) =>
+    shared.separator === null ? shared.texts : inPageSeparator(otacky, shared);
+
+// The start texts written with the page's separator, and the state told.
+function writeStart(otacky) {
     writeStartTexts(otacky);
-    fillFields(field, shared.separator === null ? shared.texts : inPageSeparator(otacky, shared));
+    store.dispatch({ type: 'separator', separator: pageSeparator() });
+    store.dispatch({ type: 'typed', texts: readTexts() });
+}
+
+// A link's texts into the fields, exactly as they are.
+function fillFromLink(otacky, shared) {
+    writeStart(otacky);
+    fillFields(field, linkTexts(otacky, shared));
+}
+
+// What the rider did last, on this page or another language's, in this tab or an earlier visit:
+// the fields as typed and the last press as pressed, computed again. A link wins for its fields
+// (and its press is computed) unless it is the kept press's own (a reload, the page in another
+// language).
+function openKeptState(otacky) {
+    const shared = readShareLink(location.hash);
+    const kept = readStoredState(keptState(), readTexts());
+    if (!shared && !kept) return Promise.resolve();
+    writeStart(otacky);
+    const convert = (texts, from, to) =>
+        withSeparator(texts, otacky.decimalSeparator(from), otacky.decimalSeparator(to));
+    let state = kept ? inSeparator(kept, pageSeparator(), convert) : store.state();
+    if (shared) state = withLink(state, linkTexts(otacky, shared));
+    fillFields(field, state.fields);
+    store.replace({ ...store.state(), ...state, fields: store.state().fields });
+    if (!state.record && !shared) return Promise.resolve();
+    const texts = state.record ? state.record.texts : readTexts();
+    return presses.reopen(otacky, { texts, restored: Boolean(state.record) });
 }
 
 // From the module's arrival a press computes (the start-up benchmark measures to this mark). A
 // shared link's texts replace the initial ones and are computed at once, unless a press came
-// first (the module then arrived for what the fields show). Once the initial texts are written
-// too, the root element says the page is ready: the tests wait for that. The module's functions
-// are warmed up and the section under the calculator drawn ahead from the rider's first move on.
+// first (the module then arrived for what the fields show). Once that press is drawn and the
+// initial texts are written too, the root element says the page is ready: the tests wait for
+// that. The module's functions are warmed up and the section under the calculator drawn ahead from
+// the rider's first move on.
 let loaded = null;
 function moduleArrived(otacky) {
     performance.mark('otacky-ready');
     loaded = otacky;
-    const shared = readShareLink(location.hash);
-    if (shared && !presses.pressed()) {
-        fillFromLink(otacky, shared);
-        presses.compute(otacky).drawn.catch((error) => console.error(error));
-    }
-    Promise.all([numberFormatsReady, savedSetups.started]).then(() =>
+    const reopened = presses.pressed() ? Promise.resolve() : openKeptState(otacky);
+    Promise.all([numberFormatsReady, savedSetups.started, reopened]).then(() =>
         whenIdle(() => {
-            writeStartTexts(otacky);
+            writeStart(otacky);
             savedSetups.refresh();
             document.documentElement.dataset.ready = 'true';
             whenRiderMoves(() =>
@@ -97,9 +134,18 @@ function moduleArrived(otacky) {
     );
 }
 const calculation = createCalculationLoader(moduleArrived);
-const presses = createPress(field, calculation, gearing);
+const presses = createPress(field, calculation, gearing, store);
 const press = () => presses.press();
 field('Button1').addEventListener('click', press);
+// Enter in a field of the calculator (a phone's "Go" key) presses, as Enter in the setup's name
+// saves; the desktop windows' fields do not.
+for (const id of ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'engine-limit']) {
+    field(id).addEventListener('keydown', (event) => {
+        if (event.key !== 'Enter' || event.isComposing || event.repeat) return;
+        event.preventDefault();
+        press();
+    });
+}
 // The module is instantiated once its wasm is compiled (on the browser's own threads, from the
 // start, see compileEarly): the work left on the page's thread is a moment's.
 calculation().catch((failure) => console.error(failure));
@@ -116,7 +162,13 @@ window.addEventListener('hashchange', async (event) => {
     press();
 });
 
-attachCircumferenceHelp(field, calculation, pageSeparator);
+// The circumference's helpers, their code fetched when the rider reaches for them.
+attachHelpersOnDemand(
+    document.querySelector('.circumference-help'),
+    field,
+    calculation,
+    pageSeparator,
+);
 attachShareButtons(
     field('copy-link'),
     field('share-link'),
@@ -129,15 +181,16 @@ attachShareButtons(
     },
 );
 
-// The saved setup last opened, { name, texts } as its texts went into the fields; null when none.
-let opened = null;
+// A field's label as the page shows it, without its colon: the sheet names a field by it.
+const labelOf = (key) =>
+    document.querySelector(`label[for="${SETUP_FIELDS[key]}"]`).textContent.replace(/:\s*$/u, '');
 attachPrintSheet(
     { button: field('print-sheet'), title: field('sheet-title'), note: field('sheet-note') },
     gearing,
     presses,
     () => loaded,
-    () => opened,
-    readTexts,
+    store,
+    labelOf,
 );
 
 // The rider's saved setups, their code fetched when he reaches for them. One opened fills the
@@ -148,22 +201,21 @@ const savedSetups = attachSetupsOnDemand(field('setups'), {
     shownTexts: (setup) => (loaded ? inPageSeparator(loaded, setup) : setup.texts),
     async open(setup) {
         const otacky = await calculation().catch(() => null);
-        if (otacky) writeStartTexts(otacky);
+        if (otacky) writeStart(otacky);
         const texts = inPageSeparator(otacky, setup);
         fillFields(field, texts);
-        opened = { name: setup.name, texts };
+        store.dispatch({ type: 'opened', name: setup.name, texts });
         press();
     },
     compare(setup) {
-        gearing.compareWith(setup);
+        store.dispatch({ type: 'compared', setup });
         press();
     },
-    compared: () => gearing.comparedSetup(),
+    compared: () => store.state().compared,
 });
 // Listening to the engine, its code fetched when the rider first presses "Poslouchat motor".
 attachHearingOnDemand(field('hearing'), {
     loaded: () => loaded,
-    record: () => presses.record(),
-    separator: pageSeparator,
+    state: store.state,
     field,
 });

@@ -9,21 +9,36 @@ import { language, sheet as words } from '#words';
 
 import { failureText } from './calculator/window-rules.js';
 import { GEAR_NOTE, holdsRecord } from './press-record.js';
+import { PRESSED_KEYS } from './state/page-state.js';
 import { fill } from './wording.js';
 
 const PRINTED_CHART_WIDTH = 360;
 
+// Why the fields give no result, in the page's words: a text that is no number named with its
+// field's label (`labelOf(key)`), the other faults of the calculation by their kind. A fault the
+// page has no words for keeps the module's message.
+export function failureReason(failed, labelOf) {
+    if (failed.kind === 'none') return GEAR_NOTE;
+    if (failed.kind === 'EConvertError') {
+        const key = PRESSED_KEYS.find(
+            (k) => failed.typed !== '' && failed.texts[k] === failed.typed,
+        );
+        if (key) return fill(words.notANumber, { typed: failed.typed, field: labelOf(key) });
+    }
+    return words[failed.kind] ?? failureText(failed.message);
+}
+
 // parts: { button, title, note }: the print button, the sheet's heading and the line that says
 // the fields give no result; gearing: the gearing section; presses: the page's presses;
-// loaded(): the module once it is loaded, else null; opened(): the saved setup last opened, { name,
-// texts } as its texts went into the fields, or null; readTexts(): the texts in the fields.
+// loaded(): the module once it is loaded, else null; store: the page's state; labelOf(key): a
+// field's label, as the page shows it.
 export function attachPrintSheet(
     { button, title, note },
     gearing,
     presses,
     loaded,
-    opened,
-    readTexts,
+    store,
+    labelOf,
 ) {
     async function pressAndPrint() {
         if ((await presses.press()) === 'result') window.print();
@@ -37,30 +52,31 @@ export function attachPrintSheet(
     });
     window.addEventListener('beforeprint', () => {
         note.textContent = '';
+        delete document.documentElement.dataset.sheetResult;
         const otacky = loaded();
-        if (otacky && !holdsRecord(presses.record(), readTexts())) {
-            const { kind, message } = presses.compute(otacky, { now: true, quiet: true });
-            if (kind !== 'result')
-                note.textContent = noResultNote(kind === 'none' ? GEAR_NOTE : failureText(message));
+        if (otacky && !holdsRecord(presses.record(), presses.typedTexts())) {
+            const { kind } = presses.compute(otacky, { now: true, quiet: true });
+            if (kind !== 'result') {
+                note.textContent = fill(words.noResult, {
+                    reason: failureReason(store.state().failed, labelOf),
+                });
+                document.documentElement.dataset.sheetResult = 'none';
+            }
         }
-        title.textContent = sheetTitle(opened(), readTexts);
+        title.textContent = sheetTitle(store.state().opened, presses.typedTexts());
         gearing.printAt(PRINTED_CHART_WIDTH);
     });
-    window.addEventListener('afterprint', () => gearing.printAt(null));
+    window.addEventListener('afterprint', () => {
+        delete document.documentElement.dataset.sheetResult;
+        gearing.printAt(null);
+    });
 }
 
-// What the sheet says when its fields give no result: why, and where the figures under them are
-// from.
-function noResultNote(reason) {
-    return fill(words.noResult, { reason });
-}
-
-function sheetTitle(setup, readTexts) {
+function sheetTitle(opened, fields) {
     const date = new Date().toLocaleDateString(language.locale);
-    if (!setup) return fill(words.printed, { date });
-    const texts = readTexts();
-    const same = Object.entries(setup.texts).every(([key, text]) => texts[key] === text);
+    if (!opened) return fill(words.printed, { date });
+    const same = Object.entries(opened.texts).every(([key, text]) => fields[key] === text);
     return same
-        ? fill(words.setup, { name: setup.name, date })
-        : fill(words.changedSetup, { name: setup.name, date });
+        ? fill(words.setup, { name: opened.name, date })
+        : fill(words.changedSetup, { name: opened.name, date });
 }

@@ -97,8 +97,37 @@ export function renderSpeedChart(
         );
     }
 
-    // Previous lines first, so that the current ones are drawn over them; the path elements are
-    // reused.
+    drawShapes(svg.querySelector('g.lines'), shapesOf(lines, drops, limit, x, y));
+
+    svg.querySelector('g.labels')?.remove();
+    const labels = element('g', { class: 'labels' });
+    for (const drop of drops.filter((d) => d.label !== null)) {
+        labels.append(
+            element(
+                'text',
+                { x: x(drop.speed) + 5, y: y(drop.rpm) + 14, class: 'drop-label' },
+                drop.label,
+            ),
+        );
+    }
+    labels.append(...lineLabels(lines, x, y, yMin, yMax));
+    if (marker && marker.speed >= 0 && marker.speed <= xMax) {
+        labels.append(markerOf(marker, plot, x, y, yMin, yMax));
+    }
+    svg.append(labels);
+    // With a limit the lines end at it (just past it, by the rounding of the speeds they end at).
+    const leaving =
+        limit !== null
+            ? []
+            : lines
+                  .filter((line) => line.setup === 'current' && line.rpms.some((rpm) => rpm > yMax))
+                  .map((line) => line.gear);
+    return { leaving };
+}
+
+// The lines' and drops' paths, the previous setup's first, so that the current ones are drawn
+// over them.
+function shapesOf(lines, drops, limit, x, y) {
     const shapes = [];
     for (const setup of ['previous', 'current']) {
         for (const line of lines.filter((l) => l.setup === setup)) {
@@ -113,7 +142,11 @@ export function renderSpeedChart(
             });
         }
     }
-    const group = svg.querySelector('g.lines');
+    return shapes;
+}
+
+// The shapes into `group`, its path elements reused.
+function drawShapes(group, shapes) {
     while (group.children.length > shapes.length) group.lastElementChild.remove();
     while (group.children.length < shapes.length) group.append(element('path'));
     for (const [i, shape] of shapes.entries()) {
@@ -123,25 +156,17 @@ export function renderSpeedChart(
         path.dataset.gear = shape.gear;
         path.dataset.setup = shape.setup;
     }
+}
 
-    svg.querySelector('g.labels')?.remove();
-    const labels = element('g', { class: 'labels' });
-    for (const drop of drops.filter((d) => d.label !== null)) {
-        labels.append(
-            element(
-                'text',
-                { x: x(drop.speed) + 5, y: y(drop.rpm) + 14, class: 'drop-label' },
-                drop.label,
-            ),
-        );
-    }
-    // Each current line named at its end on the chart (its last point within it), so that the
-    // gears can be told apart without colour, on paper too.
+// Each current line named at its end on the chart (its last point within it), so that the gears
+// can be told apart without colour, on paper too.
+function lineLabels(lines, x, y, yMin, yMax) {
+    const named = [];
     for (const line of lines.filter((l) => l.setup === 'current')) {
         let last = line.speeds.length - 1;
         while (last >= 0 && !(line.rpms[last] >= yMin && line.rpms[last] <= yMax)) --last;
         if (last < 0) continue;
-        labels.append(
+        named.push(
             element(
                 'text',
                 {
@@ -154,43 +179,37 @@ export function renderSpeedChart(
             ),
         );
     }
-    if (marker && marker.speed >= 0 && marker.speed <= xMax) {
-        const at = element('g', { class: 'marker' });
+    return named;
+}
+
+// The entered speed's mark: a vertical line, and its engine speeds on the chart.
+function markerOf(marker, plot, x, y, yMin, yMax) {
+    const at = element('g', { class: 'marker' });
+    at.append(
+        element('line', {
+            x1: x(marker.speed),
+            x2: x(marker.speed),
+            y1: plot.top,
+            y2: plot.top + plot.height,
+        }),
+    );
+    const right = x(marker.speed) > plot.left + plot.width * 0.7;
+    // Only engine speeds on the chart: above a limit a gear's line has ended.
+    for (const [rpm, text] of marker.labels.filter(([rpm]) => rpm >= yMin && rpm <= yMax)) {
+        at.append(element('circle', { cx: x(marker.speed), cy: y(rpm), r: 3.5 }));
         at.append(
-            element('line', {
-                x1: x(marker.speed),
-                x2: x(marker.speed),
-                y1: plot.top,
-                y2: plot.top + plot.height,
-            }),
+            element(
+                'text',
+                {
+                    x: x(marker.speed) + (right ? -6 : 6),
+                    y: y(rpm) - 6,
+                    'text-anchor': right ? 'end' : 'start',
+                },
+                text,
+            ),
         );
-        const right = x(marker.speed) > plot.left + plot.width * 0.7;
-        // Only engine speeds on the chart: above a limit a gear's line has ended.
-        for (const [rpm, text] of marker.labels.filter(([rpm]) => rpm >= yMin && rpm <= yMax)) {
-            at.append(element('circle', { cx: x(marker.speed), cy: y(rpm), r: 3.5 }));
-            at.append(
-                element(
-                    'text',
-                    {
-                        x: x(marker.speed) + (right ? -6 : 6),
-                        y: y(rpm) - 6,
-                        'text-anchor': right ? 'end' : 'start',
-                    },
-                    text,
-                ),
-            );
-        }
-        labels.append(at);
     }
-    svg.append(labels);
-    // With a limit the lines end at it (just past it, by the rounding of the speeds they end at).
-    const leaving =
-        limit !== null
-            ? []
-            : lines
-                  .filter((line) => line.setup === 'current' && line.rpms.some((rpm) => rpm > yMax))
-                  .map((line) => line.gear);
-    return { leaving };
+    return at;
 }
 
 // The grid lines, tick values, axis titles and the plot's outline the lines are clipped to (with

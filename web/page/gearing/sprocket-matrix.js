@@ -11,13 +11,8 @@ import { gridMove } from './grid-keys.js';
 const range = (lowest, highest) =>
     Array.from({ length: highest - lowest + 1 }, (_, i) => lowest + i);
 
-export function createSprocketMatrix(
-    table,
-    { pinions: [pinionLow, pinionHigh], sprockets: [sprocketLow, sprocketHigh] },
-    choose,
-) {
-    const pinions = range(pinionLow, pinionHigh);
-    const sprockets = range(sprocketLow, sprocketHigh);
+// The matrix's head and body: a column a pinion, a row a sprocket. Returns cells[row][column].
+function buildCells(table, pinions, sprockets) {
     table.tHead.rows[0].cells[1].colSpan = pinions.length;
     for (const pinion of pinions) {
         const header = document.createElement('th');
@@ -25,8 +20,7 @@ export function createSprocketMatrix(
         header.textContent = String(pinion);
         table.tHead.rows[1].append(header);
     }
-    // cells[row][column]: the sprocket's row, the pinion's column.
-    const cells = sprockets.map((sprocket) => {
+    return sprockets.map((sprocket) => {
         const row = table.tBodies[0].insertRow();
         const header = document.createElement('th');
         header.scope = 'row';
@@ -43,6 +37,33 @@ export function createSprocketMatrix(
             return cell;
         });
     });
+}
+
+// One cell drawn: its text, whether it is over the limit (`overNote` a copy of the note after it
+// then), and whether it is the pair in the fields. Only what changed is written: a press then
+// restyles and lays out no more than that (the matrix often stays as it was).
+function renderCell(cell, { text, over, current }, overNote) {
+    if (cell.firstChild.data !== text) cell.firstChild.data = text;
+    if (cell.classList.contains('over') !== over) {
+        cell.classList.toggle('over', over);
+        if (over) cell.append(overNote.cloneNode(true));
+        else cell.lastChild.remove();
+    }
+    if (current !== cell.hasAttribute('aria-current')) {
+        if (current) cell.setAttribute('aria-current', 'true');
+        else cell.removeAttribute('aria-current');
+    }
+}
+
+export function createSprocketMatrix(
+    table,
+    { pinions: [pinionLow, pinionHigh], sprockets: [sprocketLow, sprocketHigh] },
+    choose,
+) {
+    const pinions = range(pinionLow, pinionHigh);
+    const sprockets = range(sprocketLow, sprocketHigh);
+    // cells[row][column]: the sprocket's row, the pinion's column.
+    const cells = buildCells(table, pinions, sprockets);
     // What a screen reader says after the engine speed of a cell over the limit.
     const overNote = document.createElement('span');
     overNote.className = 'visually-hidden';
@@ -102,22 +123,10 @@ export function createSprocketMatrix(
             for (const [r, row] of cells.entries()) {
                 for (const [c, cell] of row.entries()) {
                     const i = r * pinions.length + c;
-                    // Only what changed is written: a press then restyles and lays out no more
-                    // than that (the matrix often stays as it was).
-                    const text = texts[i] || '—';
-                    if (cell.firstChild.data !== text) cell.firstChild.data = text;
-                    const over = limit !== null && values[i] > limit;
-                    if (cell.classList.contains('over') !== over) {
-                        cell.classList.toggle('over', over);
-                        if (over) cell.append(overNote.cloneNode(true));
-                        else cell.lastChild.remove();
-                    }
                     const current =
                         pair !== null && pinions[c] === pair[0] && sprockets[r] === pair[1];
-                    if (current !== cell.hasAttribute('aria-current')) {
-                        if (current) cell.setAttribute('aria-current', 'true');
-                        else cell.removeAttribute('aria-current');
-                    }
+                    const over = limit !== null && values[i] > limit;
+                    renderCell(cell, { text: texts[i] || '—', over, current }, overNote);
                     // Tabbing into the table lands on the pair in the fields, unless a cell has
                     // the focus now.
                     if (current && !table.contains(document.activeElement)) makeFocusable(cell);

@@ -24,9 +24,8 @@ function attachHelper(
 ) {
     let taken = null;
     let unusual = null;
-    // A helper with nothing to show is left off a printed sheet.
+    // A helper with nothing to show is left off a printed sheet (the page starts so).
     const row = output.parentElement;
-    row.dataset.unused = '';
     const show = async () => {
         const texts = inputs.map((input) => input.value);
         taken = null;
@@ -49,6 +48,8 @@ function attachHelper(
         }
     };
     for (const input of inputs) input.addEventListener('input', show);
+    // What was typed before this code arrived (see helpers-on-demand.js).
+    show();
     button?.addEventListener('click', async () => {
         if (taken === null) return;
         if (

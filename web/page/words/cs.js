@@ -48,6 +48,8 @@ export const page = {
         'Po zadání počtu článků řetězu řekne výpočet, jaký řetěz potřebuje pastorek a rozeta z polí výše.',
     limit: 'Nejvyšší otáčky motoru',
     limitHint: 'Nevyplněno: bez omezení',
+    resultStale:
+        'Výsledek a vše pod ním patří k dříve zadaným hodnotám; přepočítá je „Vypočítej otáčky motoru“.',
     gearTableCaption: 'Otáčky při této rychlosti',
     gearColumn: 'Zařazená rychlost',
     engineSpeedColumn: 'Otáčky motoru',
@@ -108,6 +110,7 @@ export const app = {
 
 export const calculator = {
     gearNote: 'Zařazená rychlost musí být 1, 2 nebo 3.',
+    limitGiven: 'Vyplněno: tabulka, graf i matice počítají s těmito nejvyššími otáčkami.',
     notLoaded: 'Výpočet se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu',
     noWebAssembly:
         'Tento prohlížeč neumí WebAssembly, bez kterého výpočet nefunguje. Otevřete stránku v novějším prohlížeči',
@@ -191,7 +194,11 @@ export const gearing = {
 
 export const sheet = {
     noResult:
-        'Pole na tomto listu nedávají výsledek: {reason} Otáčky motoru a vše pod nimi jsou z posledního výpočtu, který výsledek dal.',
+        'Pole na tomto listu nedávají výsledek: {reason} Vše pod nimi je z posledního výpočtu, který výsledek dal.',
+    notANumber: '„{typed}“ v poli {field} není číslo.',
+    EZeroDivide: 'Výpočet dělí nulou.',
+    EInvalidOp: 'Výpočet nemá platný výsledek.',
+    EOverflow: 'Výsledek je příliš velký.',
     printed: 'Vytištěno {date}',
     setup: 'Sestava „{name}“, vytištěno {date}',
     changedSetup: 'Podle sestavy „{name}“, upraveno; vytištěno {date}',
@@ -208,6 +215,8 @@ export const links = {
 export const onDemand = {
     setups: 'Uložené sestavy se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.',
     hearing: 'Poslech se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.',
+    helpers:
+        'Pomocníky k obvodu kola se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.',
 };
 
 export const setups = {

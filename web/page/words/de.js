@@ -60,6 +60,8 @@ export const page = {
         'Mit der Anzahl der Kettenglieder sagt der Rechner, welche Kette Ritzel und Kettenrad aus den Feldern oben brauchen.',
     limit: 'Höchstdrehzahl',
     limitHint: 'Leer: ohne Grenze',
+    resultStale:
+        'Das Ergebnis und alles darunter gehören zu früher eingegebenen Werten; „Motordrehzahl berechnen“ rechnet sie neu.',
     gearTableCaption: 'Drehzahl bei dieser Geschwindigkeit',
     gearColumn: 'Einge\u00adlegter Gang',
     // Soft hyphens where a phone's narrow table may break a long word.
@@ -120,6 +122,7 @@ export const app = {
 
 export const calculator = {
     gearNote: 'Der eingelegte Gang muss 1, 2 oder 3 sein.',
+    limitGiven: 'Ausgefüllt: Tabelle, Diagramm und Matrix rechnen mit dieser Höchstdrehzahl.',
     notLoaded:
         'Der Rechner konnte nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut',
     noWebAssembly:
@@ -205,7 +208,11 @@ export const gearing = {
 
 export const sheet = {
     noResult:
-        'Die Felder auf diesem Blatt ergeben kein Ergebnis: {reason} Die Motordrehzahl und alles darunter stammen aus der letzten Berechnung, die ein Ergebnis ergab.',
+        'Die Felder auf diesem Blatt ergeben kein Ergebnis: {reason} Alles darunter stammt aus der letzten Berechnung, die ein Ergebnis ergab.',
+    notANumber: '„{typed}“ im Feld {field} ist keine Zahl.',
+    EZeroDivide: 'Die Berechnung teilt durch null.',
+    EInvalidOp: 'Die Berechnung hat kein gültiges Ergebnis.',
+    EOverflow: 'Das Ergebnis ist zu groß.',
     printed: 'Gedruckt am {date}',
     setup: 'Setup „{name}“, gedruckt am {date}',
     changedSetup: 'Nach Setup „{name}“, geändert; gedruckt am {date}',
@@ -222,6 +229,8 @@ export const onDemand = {
     setups: 'Die gespeicherten Setups konnten nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
     hearing:
         'Die Hörfunktion konnte nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
+    helpers:
+        'Die Hilfen zum Radumfang konnten nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
 };
 
 export const setups = {

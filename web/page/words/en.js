@@ -60,6 +60,8 @@ export const page = {
         'Enter the number of links, and the calculation tells you what chain the front and rear sprocket in the fields above need.',
     limit: 'Engine rev limit',
     limitHint: 'Left empty: no limit',
+    resultStale:
+        'The result and everything below it are for the figures typed before; “Calculate engine speed” updates them.',
     gearTableCaption: 'Engine speed at this road speed',
     gearColumn: 'Gear',
     engineSpeedColumn: 'Engine speed',
@@ -118,6 +120,7 @@ export const app = {
 
 export const calculator = {
     gearNote: 'The gear engaged must be 1, 2 or 3.',
+    limitGiven: 'Filled in: the table, the chart and the matrix use this rev limit.',
     notLoaded: 'The calculation could not be loaded. Check the internet connection and try again',
     noWebAssembly:
         'This browser has no WebAssembly, which the calculation needs. Open the page in a newer browser',
@@ -198,7 +201,11 @@ export const gearing = {
 
 export const sheet = {
     noResult:
-        'The fields on this sheet give no result: {reason} The engine speed and everything under it are from the last calculation that gave one.',
+        'The fields on this sheet give no result: {reason} Everything under them is from the last calculation that gave one.',
+    notANumber: '“{typed}” in the field {field} is not a number.',
+    EZeroDivide: 'The calculation divides by zero.',
+    EInvalidOp: 'The calculation has no valid result.',
+    EOverflow: 'The result is too large.',
     printed: 'Printed {date}',
     setup: 'Setup “{name}”, printed {date}',
     changedSetup: 'From setup “{name}”, changed; printed {date}',
@@ -215,6 +222,8 @@ export const onDemand = {
     setups: 'The saved setups could not be loaded. Check the internet connection and try again.',
     hearing:
         'The listening feature could not be loaded. Check the internet connection and try again.',
+    helpers:
+        'The circumference helpers could not be loaded. Check the internet connection and try again.',
 };
 
 export const setups = {

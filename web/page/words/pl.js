@@ -62,6 +62,8 @@ export const page = {
         'Po wpisaniu liczby ogniw łańcucha obliczenie powie, jakiego łańcucha potrzebują zębatki z pól powyżej.',
     limit: 'Maksymalne obroty silnika',
     limitHint: 'Puste: bez ograniczenia',
+    resultStale:
+        'Wynik i wszystko pod nim dotyczą wcześniej wpisanych wartości; przeliczy je „Oblicz obroty silnika”.',
     gearTableCaption: 'Obroty przy tej prędkości',
     gearColumn: 'Bieg',
     engineSpeedColumn: 'Obroty silnika',
@@ -121,6 +123,7 @@ export const app = {
 
 export const calculator = {
     gearNote: 'Bieg musi wynosić 1, 2 albo 3.',
+    limitGiven: 'Wypełnione: tabela, wykres i macierz uwzględniają te najwyższe obroty.',
     notLoaded:
         'Nie udało się wczytać obliczenia. Sprawdź połączenie z internetem i spróbuj ponownie',
     noWebAssembly:
@@ -208,7 +211,11 @@ export const gearing = {
 
 export const sheet = {
     noResult:
-        'Pola na tej kartce nie dają wyniku: {reason} Obroty silnika i wszystko pod nimi pochodzą z ostatniego obliczenia, które dało wynik.',
+        'Pola na tej kartce nie dają wyniku: {reason} Wszystko pod nimi pochodzi z ostatniego obliczenia, które dało wynik.',
+    notANumber: '„{typed}” w polu {field} nie jest liczbą.',
+    EZeroDivide: 'Obliczenie dzieli przez zero.',
+    EInvalidOp: 'Obliczenie nie ma poprawnego wyniku.',
+    EOverflow: 'Wynik jest za duży.',
     printed: 'Wydrukowano {date}',
     setup: 'Zestaw „{name}”, wydrukowano {date}',
     changedSetup: 'Na podstawie zestawu „{name}” (ze zmianami); wydrukowano {date}',
@@ -225,6 +232,8 @@ export const onDemand = {
     setups: 'Nie udało się wczytać zapisanych zestawów. Sprawdź połączenie z internetem i spróbuj ponownie.',
     hearing:
         'Nie udało się wczytać modułu nasłuchu. Sprawdź połączenie z internetem i spróbuj ponownie.',
+    helpers:
+        'Nie udało się wczytać pomocników obwodu koła. Sprawdź połączenie z internetem i spróbuj ponownie.',
 };
 
 export const setups = {

@@ -59,6 +59,8 @@ export const page = {
         'Po zadaní počtu článkov reťaze výpočet povie, akú reťaz potrebuje pastorok a rozeta z polí vyššie.',
     limit: 'Najvyššie otáčky motora',
     limitHint: 'Nevyplnené: bez obmedzenia',
+    resultStale:
+        'Výsledok a všetko pod ním patrí k skôr zadaným hodnotám; prepočíta ich „Vypočítaj otáčky motora“.',
     gearTableCaption: 'Otáčky pri tejto rýchlosti jazdy',
     gearColumn: 'Zaradená rýchlosť',
     engineSpeedColumn: 'Otáčky motora',
@@ -118,6 +120,7 @@ export const app = {
 
 export const calculator = {
     gearNote: 'Zaradená rýchlosť musí byť 1, 2 alebo 3.',
+    limitGiven: 'Vyplnené: tabuľka, graf aj matica počítajú s týmito najvyššími otáčkami.',
     notLoaded:
         'Výpočet sa nepodarilo načítať. Skontrolujte pripojenie na internet a skúste to znova',
     noWebAssembly:
@@ -200,7 +203,11 @@ export const gearing = {
 
 export const sheet = {
     noResult:
-        'Polia na tomto liste nedávajú výsledok: {reason} Otáčky motora a všetko pod nimi sú z posledného výpočtu, ktorý výsledok dal.',
+        'Polia na tomto liste nedávajú výsledok: {reason} Všetko pod nimi je z posledného výpočtu, ktorý výsledok dal.',
+    notANumber: '„{typed}“ v poli {field} nie je číslo.',
+    EZeroDivide: 'Výpočet delí nulou.',
+    EInvalidOp: 'Výpočet nemá platný výsledok.',
+    EOverflow: 'Výsledok je príliš veľký.',
     printed: 'Vytlačené {date}',
     setup: 'Zostava „{name}“, vytlačené {date}',
     changedSetup: 'Podľa zostavy „{name}“, upravené; vytlačené {date}',
@@ -217,6 +224,8 @@ export const onDemand = {
     setups: 'Uložené zostavy sa nepodarilo načítať. Skontrolujte pripojenie na internet a skúste to znova.',
     hearing:
         'Počúvanie sa nepodarilo načítať. Skontrolujte pripojenie na internet a skúste to znova.',
+    helpers:
+        'Pomocníkov k obvodu kolesa sa nepodarilo načítať. Skontrolujte pripojenie na internet a skúste to znova.',
 };
 
 export const setups = {
