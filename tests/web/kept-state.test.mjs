@@ -9,6 +9,7 @@ import { after, before, describe, it } from 'node:test';
 
 import { afterPress, engine, fieldTexts, openPage, openSite, pressCalculate, resultText, typeInto } from './browser.mjs';
 import { loadModule } from './site.mjs';
+import { chainOf, setupOf } from './module-setup.mjs';
 
 const SPEED = 'Rychlost [km{h]:';
 const PINION = 'Počet zubů pastorku sekundárního převodu [z]:';
@@ -23,7 +24,7 @@ before(async () => {
 });
 after(() => site?.close());
 
-const engineSpeed = (v, z1, z2) => otacky.calculateEngineSpeed('3', v, '1,7', z1, z2, '2,43', ',').text;
+const engineSpeed = (v, z1, z2) => otacky.calculateEngineSpeed(setupOf('3', v, '1,7', z1, z2, '2,43'), ',').text;
 const staleShown = (page) => page.$eval('#result-stale', (line) => !line.hidden);
 const text = (page, id) => page.$eval(`#${id}`, (element) => element.value ?? element.textContent);
 // Waits until the page opened has computed the press it keeps.
@@ -109,7 +110,7 @@ describe(`the page's one state in ${engine}`, () => {
             'Výsledek a vše pod ním patří k dříve zadaným hodnotám; přepočítá je „Vypočítej otáčky motoru“.');
         await pressCalculate(page);
         assert.equal(await staleShown(page), false);
-        assert.equal(await resultText(page), otacky.calculateEngineSpeed('3', '65', rolling, '13', '55', '2,43', ',').text);
+        assert.equal(await resultText(page), otacky.calculateEngineSpeed(setupOf('3', '65', rolling, '13', '55', '2,43'), ',').text);
         await page.close();
     });
 
@@ -145,7 +146,7 @@ describe(`the page's one state in ${engine}`, () => {
         await typeInto(page, SPROCKET, '46');
         await pressCalculate(page);
         assert.deepEqual([await text(page, 'chain-pinion'), await text(page, 'chain-sprocket')], ['18', '44']);
-        const chain = otacky.chainLinks('12,7', '120', '18', '44', '18', '46', ',');
+        const chain = otacky.chainLinks(chainOf('12,7', '120', '18', '44', '18', '46'), ',');
         assert.ok(chain.shift.startsWith('-'), 'a larger sprocket pulls the axle forwards');
         assert.match(await text(page, 'chain-answer'), new RegExp(`posune o ${chain.shift.slice(1)} mm dopředu`));
         await page.close();

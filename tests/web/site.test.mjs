@@ -145,6 +145,30 @@ describe(`the site in ${engine}`, () => {
         }
     });
 
+    it('keeps the page, not another file of the site, when a navigation to that file comes before the page is kept', async () => {
+        const { server, url } = await startServer(siteDir);
+        let serving = true;
+        try {
+            const page = await openPage(await browserIn('cs'), url);
+            await page.waitForSelector('html[data-offline="ready"]');
+            // As before anything was kept: the root's page taken out of the cache.
+            assert.equal(await page.evaluate(async () => {
+                const cache = await caches.open((await caches.keys())[0]);
+                return cache.delete(new URL('./', location).href);
+            }), true);
+            await page.goto(`${url}manifest.webmanifest`);
+            await page.waitForSelector('html[data-ready]');
+            await stopServer(server);
+            serving = false;
+            await page.goto(url);
+            await page.waitForSelector('html[data-ready]');
+            await pressCalculate(page);
+            assert.equal(await resultText(page), '6551,5');
+        } finally {
+            if (serving) await stopServer(server);
+        }
+    });
+
     it('fetches the saved setups\' code only when the rider reaches for them, and saves what he clicked before it came', async () => {
         const served = [];
         let release;

@@ -139,7 +139,7 @@ const press = () => presses.press();
 field('Button1').addEventListener('click', press);
 // Enter in a field of the calculator (a phone's "Go" key) presses, as Enter in the setup's name
 // saves; the desktop windows' fields do not.
-for (const id of ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'engine-limit']) {
+for (const id of [...Object.values(fields), 'engine-limit']) {
     field(id).addEventListener('keydown', (event) => {
         if (event.key !== 'Enter' || event.isComposing || event.repeat) return;
         event.preventDefault();

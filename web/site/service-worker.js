@@ -105,18 +105,20 @@ self.addEventListener('fetch', (event) => {
     const request = event.request;
     const url = new URL(request.url);
     if (request.method !== 'GET' || url.origin !== self.location.origin) return;
-    // Every page of the site is the calculator: a navigation is answered with its language's page.
-    const address =
-        request.mode === 'navigate'
-            ? addressOf(PAGES[pageOf(request.url)][0])
-            : url.origin + url.pathname;
+    // Every page of the site is the calculator: a navigation is answered with its language's page,
+    // fetched as that page when the cache does not hold it yet (a navigation to another of the
+    // site's files, the manifest say, would otherwise keep that file as the page).
+    const navigation = request.mode === 'navigate';
+    const address = navigation
+        ? addressOf(PAGES[pageOf(request.url)][0])
+        : url.origin + url.pathname;
     event.respondWith(
         caches
             .open(CACHE)
             .then(
                 async (cache) =>
                     (await cache.match(address, { ignoreSearch: true })) ??
-                    fetchAndKeep(cache, request, address),
+                    fetchAndKeep(cache, navigation ? address : request, address),
             ),
     );
 });

@@ -15,6 +15,7 @@ import { createBesideView } from './beside-view.js';
 import { answerFor, chainTexts } from './chain.js';
 import { createChartView } from './chart-view.js';
 import { loadSpeedChart } from './chart-on-demand.js';
+import { loadSprocketMatrix } from './matrix-on-demand.js';
 import { createMatrixView } from './matrix-view.js';
 import { recentResults } from './recent-results.js';
 import { createTableView } from './table-view.js';
@@ -95,7 +96,7 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
         drawAll(latest);
     }
     const drawSoon = () =>
-        (drawing ??= loadSpeedChart()
+        (drawing ??= Promise.all([loadSpeedChart(), loadSprocketMatrix()])
             .catch(console.error)
             .then(() => new Promise(afterPaint))
             .then(() => {
@@ -124,6 +125,7 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
         // the next update has no setup beside. A press meanwhile ends it.
         prepare(otacky, texts, separator, limit, whenIdle) {
             loadSpeedChart().catch(console.error);
+            loadSprocketMatrix().catch(console.error);
             const ahead = {
                 otacky,
                 texts,

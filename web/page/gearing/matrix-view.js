@@ -4,7 +4,7 @@
 // points at none, the drawing's own pair.
 import { answerFor, chainTexts } from './chain.js';
 import { followPointedCell } from './cell-pointed.js';
-import { createSprocketMatrix } from './sprocket-matrix.js';
+import { sprocketMatrix } from './matrix-on-demand.js';
 import { moduleSetup } from '../calculator/module-setup.js';
 
 const key = (...parts) => parts.map(String).join('\u0000');
@@ -26,7 +26,8 @@ function matrixSpeeds(remembered, matrix, { otacky, texts, separator }) {
 // Returns draw(drawing).
 export function createMatrixView(section, ranges, choosePair, remembered) {
     const table = section.querySelector('#sprocket-matrix');
-    const matrix = createSprocketMatrix(table, ranges, choosePair);
+    // Made at the first drawing, once its code has arrived (the section waits for it).
+    let matrix = null;
     const limitNote = section.querySelector('#matrix-limit-note');
     const chainLine = section.querySelector('#matrix-chain');
     // The drawing drawn last, and the cell pointed at.
@@ -47,6 +48,8 @@ export function createMatrixView(section, ranges, choosePair, remembered) {
     });
 
     return (drawing) => {
+        matrix ??= sprocketMatrix()?.(table, ranges, choosePair) ?? null;
+        if (!matrix) return;
         const { otacky, texts, separator, limit } = drawing;
         const { values, texts: shown } = matrixSpeeds(remembered, matrix, drawing);
         const pinion = otacky.readNumber(texts.z1, separator).value;
