@@ -8,10 +8,20 @@ import { startServer, stopServer } from './lib/static-server.mjs';
 
 const root = new URL('..', import.meta.url).pathname;
 const SHOTS = [
-    { file: 'docs/web-phone.png', scheme: 'light', viewport: { width: 360, height: 740, hasTouch: true, isMobile: true },
-        from: '#Label6', to: '#sprocket-matrix tbody tr:nth-child(10)' },
-    { file: 'docs/web-desktop.png', scheme: 'dark', viewport: { width: 1280, height: 800 },
-        from: '#Label6', to: '#sprocket-matrix tbody tr:nth-child(6)' },
+    {
+        file: 'docs/web-phone.png',
+        scheme: 'light',
+        viewport: { width: 360, height: 740, hasTouch: true, isMobile: true },
+        from: '#Label6',
+        to: '#sprocket-matrix tbody tr:nth-child(10)',
+    },
+    {
+        file: 'docs/web-desktop.png',
+        scheme: 'dark',
+        viewport: { width: 1280, height: 800 },
+        from: '#Label6',
+        to: '#sprocket-matrix tbody tr:nth-child(6)',
+    },
 ];
 
 const { server, url } = await startServer(`${root}build/web/site`);
@@ -24,17 +34,26 @@ try {
         await page.goto(url);
         await page.waitForSelector('html[data-ready]');
         await press(page);
-        await page.$eval('#engine-limit', (field) => { field.value = '6500'; });
-        await page.$eval('#Edit5', (field) => { field.value = '54'; });
+        await page.$eval('#engine-limit', (field) => {
+            field.value = '6500';
+        });
+        await page.$eval('#Edit5', (field) => {
+            field.value = '54';
+        });
         await press(page);
         // Scrolled to the matrix's last pictured row, as a reader would before looking at it.
         await page.$eval(to, (row) => row.scrollIntoView());
-        const clip = await page.evaluate((top, bottom) => {
-            const window = document.querySelector('.window').getBoundingClientRect();
-            const y = document.querySelector(top).getBoundingClientRect().top + scrollY - 12;
-            const end = document.querySelector(bottom).getBoundingClientRect().bottom + scrollY + 4;
-            return { x: window.left, y, width: window.width, height: end - y };
-        }, from, to);
+        const clip = await page.evaluate(
+            (top, bottom) => {
+                const window = document.querySelector('.window').getBoundingClientRect();
+                const y = document.querySelector(top).getBoundingClientRect().top + scrollY - 12;
+                const end =
+                    document.querySelector(bottom).getBoundingClientRect().bottom + scrollY + 4;
+                return { x: window.left, y, width: window.width, height: end - y };
+            },
+            from,
+            to,
+        );
         await page.screenshot({ path: `${root}${file}`, clip, captureBeyondViewport: true });
         await page.close();
     }

@@ -26,8 +26,11 @@ mkdirSync(outputDir, { recursive: true });
 const { server, url } = await startServer(siteDir);
 const engineWav = `${outputDir}/engine.wav`;
 writeFileSync(engineWav, wavFile(engineSamples({ rpm: 4500, seconds: 4 }), 48000));
-const browser = await launchBrowser('chromium', language, ['--use-fake-ui-for-media-stream',
-    '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${engineWav}`]);
+const browser = await launchBrowser('chromium', language, [
+    '--use-fake-ui-for-media-stream',
+    '--use-fake-device-for-media-stream',
+    `--use-file-for-fake-audio-capture=${engineWav}`,
+]);
 try {
     for (const [name, viewport] of Object.entries(VIEWPORTS)) {
         for (const scheme of ['light', 'dark']) {
@@ -41,35 +44,78 @@ try {
             await page.evaluate(() => localStorage.clear());
             await page.goto(language === 'cs' ? url : `${url}${language}/`);
             await page.waitForSelector('html[data-ready]');
-            await page.screenshot({ path: `${outputDir}/${name}-${scheme}-start.png`, fullPage: true });
+            await page.screenshot({
+                path: `${outputDir}/${name}-${scheme}-start.png`,
+                fullPage: true,
+            });
             await press(page);
-            await page.screenshot({ path: `${outputDir}/${name}-${scheme}-result.png`, fullPage: true });
-            await page.$eval('#Edit5', (field) => { field.value = '54'; });
+            await page.screenshot({
+                path: `${outputDir}/${name}-${scheme}-result.png`,
+                fullPage: true,
+            });
+            await page.$eval('#Edit5', (field) => {
+                field.value = '54';
+            });
             await press(page);
-            await page.screenshot({ path: `${outputDir}/${name}-${scheme}-compare.png`, fullPage: true });
-            await page.$eval('#engine-limit', (field) => { field.value = '6500'; });
+            await page.screenshot({
+                path: `${outputDir}/${name}-${scheme}-compare.png`,
+                fullPage: true,
+            });
+            await page.$eval('#engine-limit', (field) => {
+                field.value = '6500';
+            });
             await press(page);
-            await page.screenshot({ path: `${outputDir}/${name}-${scheme}-limit.png`, fullPage: true });
+            await page.screenshot({
+                path: `${outputDir}/${name}-${scheme}-limit.png`,
+                fullPage: true,
+            });
             // The setups' code comes when the pointer reaches them.
             await page.hover('#setups');
             await page.waitForSelector('#setups[data-ready]');
-            for (const [setupName, sprocket] of [['Pérák 1956', '55'], ['Kývačka s rozetou 52', '52']]) {
-                await page.$eval('#Edit5', (field, text) => { field.value = text; }, sprocket);
-                await page.$eval('#setup-name', (field, text) => { field.value = text; }, setupName);
+            for (const [setupName, sprocket] of [
+                ['Pérák 1956', '55'],
+                ['Kývačka s rozetou 52', '52'],
+            ]) {
+                await page.$eval(
+                    '#Edit5',
+                    (field, text) => {
+                        field.value = text;
+                    },
+                    sprocket,
+                );
+                await page.$eval(
+                    '#setup-name',
+                    (field, text) => {
+                        field.value = text;
+                    },
+                    setupName,
+                );
                 await page.click('#save-setup');
             }
-            await press(page, () => page.click('#setup-list li:first-child [data-action="compare"]'));
-            await page.screenshot({ path: `${outputDir}/${name}-${scheme}-setups.png`, fullPage: true });
+            await press(page, () =>
+                page.click('#setup-list li:first-child [data-action="compare"]'),
+            );
+            await page.screenshot({
+                path: `${outputDir}/${name}-${scheme}-setups.png`,
+                fullPage: true,
+            });
             await page.evaluate(() => localStorage.clear());
-            await page.$eval('#Edit3', (field) => { field.value = 'abc'; });
+            await page.$eval('#Edit3', (field) => {
+                field.value = 'abc';
+            });
             await press(page);
             await page.waitForSelector('dialog[open]');
             await page.screenshot({ path: `${outputDir}/${name}-${scheme}-error.png` });
             await page.keyboard.press('Escape');
             await page.click('#listen');
-            await page.waitForFunction(() => Number(document.getElementById('hearing').dataset.readings) >= 20
-                && document.getElementById('heard-rpm').value !== '');
-            await (await page.$('#hearing')).screenshot({ path: `${outputDir}/${name}-${scheme}-listening.png` });
+            await page.waitForFunction(
+                () =>
+                    Number(document.getElementById('hearing').dataset.readings) >= 20 &&
+                    document.getElementById('heard-rpm').value !== '',
+            );
+            await (
+                await page.$('#hearing')
+            ).screenshot({ path: `${outputDir}/${name}-${scheme}-listening.png` });
             await page.click('#listen');
             await page.close();
         }

@@ -22,12 +22,17 @@ const BUDGET = 200 * 1024;
 const blankDir = mkdtempSync(join(tmpdir(), 'otacky-no-scripts-'));
 cpSync(siteDir, blankDir, { recursive: true });
 const page = readFileSync(join(siteDir, folder, 'index.html'), 'utf8');
-const scriptless = page.replace(/<script[^>]*>[^<]*<\/script>\n/g, '').replace(/<link rel="preload"[^>]*>\n/, '');
-if (scriptless === page || scriptless.includes('<script')) throw new Error('index.html: scripts not found or not all removed');
+const scriptless = page
+    .replace(/<script[^>]*>[^<]*<\/script>\n/g, '')
+    .replace(/<link rel="preload"[^>]*>\n/, '');
+if (scriptless === page || scriptless.includes('<script'))
+    throw new Error('index.html: scripts not found or not all removed');
 writeFileSync(join(blankDir, folder, 'index.html'), scriptless);
 
 const served = new Map();
-const site = await startServer(siteDir, 0, (path, bytes) => served.set(path, (served.get(path) ?? 0) + bytes));
+const site = await startServer(siteDir, 0, (path, bytes) =>
+    served.set(path, (served.get(path) ?? 0) + bytes),
+);
 const blank = await startServer(blankDir);
 const browser = await launchBrowser('chromium', language);
 
@@ -45,7 +50,10 @@ await devtools.send('Emulation.setDataSaverOverride', { dataSaverEnabled: true }
 async function firstVisit(url, mark) {
     await tab.goto('about:blank');
     await devtools.send('Network.clearBrowserCache');
-    await devtools.send('Storage.clearDataForOrigin', { origin: new URL(url).origin, storageTypes: 'all' });
+    await devtools.send('Storage.clearDataForOrigin', {
+        origin: new URL(url).origin,
+        storageTypes: 'all',
+    });
     await tab.goto(url, { waitUntil: 'load' });
     let time;
     if (mark) {
@@ -56,10 +64,16 @@ async function firstVisit(url, mark) {
     } else {
         // A page without scripts is done once it has loaded and been painted (in Chromium its load
         // event comes well before its first paint).
-        await tab.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0,
-            { polling: 10 });
-        time = await tab.evaluate(() => Math.max(performance.getEntriesByType('navigation')[0].loadEventEnd,
-            performance.getEntriesByName('first-contentful-paint')[0].startTime));
+        await tab.waitForFunction(
+            () => performance.getEntriesByName('first-contentful-paint').length > 0,
+            { polling: 10 },
+        );
+        time = await tab.evaluate(() =>
+            Math.max(
+                performance.getEntriesByType('navigation')[0].loadEventEnd,
+                performance.getEntriesByName('first-contentful-paint')[0].startTime,
+            ),
+        );
     }
     return time;
 }
@@ -82,9 +96,13 @@ console.log('Bytes of one first visit, by file (uncompressed):');
 for (const [path, bytes] of [...served].sort((a, b) => b[1] - a[1])) {
     console.log(`  ${String(bytes).padStart(8)}  ${path}`);
 }
-console.log(`  ${String(bytesPerVisit).padStart(8)}  in all: ${(bytesPerVisit / 1024).toFixed(1)} KB ` +
-    `of the ${BUDGET / 1024} KB budget (${bytesPerVisit <= BUDGET ? 'within' : 'OVER'})`);
+console.log(
+    `  ${String(bytesPerVisit).padStart(8)}  in all: ${(bytesPerVisit / 1024).toFixed(1)} KB ` +
+        `of the ${BUDGET / 1024} KB budget (${bytesPerVisit <= BUDGET ? 'within' : 'OVER'})`,
+);
 const siteMedian = median(siteTimes);
 const blankMedian = median(blankTimes);
-console.log(`Navigation to first result computable: median ${siteMedian.toFixed(1)} ms over ${runs} runs; ` +
-    `the page without scripts loaded and painted: ${blankMedian.toFixed(1)} ms; ratio ${(siteMedian / blankMedian).toFixed(2)}`);
+console.log(
+    `Navigation to first result computable: median ${siteMedian.toFixed(1)} ms over ${runs} runs; ` +
+        `the page without scripts loaded and painted: ${blankMedian.toFixed(1)} ms; ratio ${(siteMedian / blankMedian).toFixed(2)}`,
+);

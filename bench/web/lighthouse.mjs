@@ -17,7 +17,9 @@ const browser = await launchBrowser('chromium', language, ['--remote-debugging-p
 const port = Number(new URL(browser.wsEndpoint()).port);
 
 const { lhr } = await lighthouse(`${site.url}${language === 'cs' ? '' : `${language}/`}`, {
-    port, output: 'json', logLevel: 'error',
+    port,
+    output: 'json',
+    logLevel: 'error',
 });
 await browser.close();
 await stopServer(site.server);
@@ -27,17 +29,26 @@ for (const category of Object.values(lhr.categories)) {
     for (const ref of category.auditRefs) {
         const audit = lhr.audits[ref.id];
         if (ref.weight > 0 && audit.score !== null && audit.score < 1) {
-            console.log(`    below full marks: ${audit.id} (${audit.score}) ${audit.displayValue ?? ''}`);
+            console.log(
+                `    below full marks: ${audit.id} (${audit.score}) ${audit.displayValue ?? ''}`,
+            );
         }
     }
 }
 const lcp = lhr.audits['largest-contentful-paint-element']?.details?.items?.[0]?.items?.[0]?.node;
 if (lcp) console.log(`Largest contentful paint element: ${lcp.snippet}`);
-for (const id of ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'speed-index',
-    'cumulative-layout-shift']) {
+for (const id of [
+    'first-contentful-paint',
+    'largest-contentful-paint',
+    'total-blocking-time',
+    'speed-index',
+    'cumulative-layout-shift',
+]) {
     console.log(`${lhr.audits[id].title}: ${lhr.audits[id].displayValue}`);
 }
 // What blocked: the main thread's long tasks as Lighthouse saw them (start and duration, simulated).
 for (const task of lhr.audits['long-tasks']?.details?.items ?? []) {
-    console.log(`Long task: ${Math.round(task.startTime)} ms, ${Math.round(task.duration)} ms, ${task.url}`);
+    console.log(
+        `Long task: ${Math.round(task.startTime)} ms, ${Math.round(task.duration)} ms, ${task.url}`,
+    );
 }

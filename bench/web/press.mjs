@@ -12,8 +12,10 @@ import { launchBrowser } from '../../tools/lib/browsers.mjs';
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 
 const presses = Number(process.argv[2] ?? 21);
-const siteDirs = process.argv.length > 3 ? process.argv.slice(3)
-    : [new URL('../../build/web/site', import.meta.url).pathname];
+const siteDirs =
+    process.argv.length > 3
+        ? process.argv.slice(3)
+        : [new URL('../../build/web/site', import.meta.url).pathname];
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const sites = await Promise.all(siteDirs.map((dir) => startServer(dir)));
 const browser = await launchBrowser('chromium', 'cs');
@@ -27,7 +29,13 @@ async function measure(site, speed, limit, slowdown) {
     await page.goto(site.url);
     await page.waitForSelector('html[data-ready]');
     await page.emulateCPUThrottling(slowdown);
-    await page.$eval('#Edit1', (field, text) => { field.value = text; }, speed);
+    await page.$eval(
+        '#Edit1',
+        (field, text) => {
+            field.value = text;
+        },
+        speed,
+    );
     // An older build without the field measures as without a limit.
     await page.evaluate((text) => {
         const field = document.getElementById('engine-limit');
@@ -39,25 +47,41 @@ async function measure(site, speed, limit, slowdown) {
         window.pressTimes = [];
         const afterFrame = (record) => requestAnimationFrame(() => setTimeout(record));
         let start = 0;
-        window.addEventListener('click', (event) => {
-            start = event.timeStamp;
-            const times = [];
-            window.pressTimes.push(times);
-            afterFrame(() => { times[0] = performance.now() - start; });
-        }, { capture: true });
+        window.addEventListener(
+            'click',
+            (event) => {
+                start = event.timeStamp;
+                const times = [];
+                window.pressTimes.push(times);
+                afterFrame(() => {
+                    times[0] = performance.now() - start;
+                });
+            },
+            { capture: true },
+        );
         new MutationObserver(() => {
             const times = window.pressTimes.at(-1);
-            afterFrame(() => { times[1] = performance.now() - start; });
+            afterFrame(() => {
+                times[1] = performance.now() - start;
+            });
         }).observe(document.documentElement, { attributeFilter: ['data-presses'] });
     });
     // A person moves over the page and reaches the button no sooner than this after it is ready.
     await page.hover('#Edit1');
     await sleep(1000);
     for (let i = 0; i < presses; ++i) {
-        await page.$eval('#Edit5', (field, text) => { field.value = text; }, i % 2 ? '56' : '55');
+        await page.$eval(
+            '#Edit5',
+            (field, text) => {
+                field.value = text;
+            },
+            i % 2 ? '56' : '55',
+        );
         // The changed text is painted before the press, as it is for a person who types it: its
         // own frame is not the press's.
-        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+        await page.evaluate(
+            () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))),
+        );
         await page.click('#Button1');
         // Waiting by polling from inside the page would take frames of its own.
         await sleep(150 * slowdown);
@@ -68,21 +92,30 @@ async function measure(site, speed, limit, slowdown) {
 }
 
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
-const summary = (list) => `first ${list[0].toFixed(1)}; then median ${median(list.slice(1)).toFixed(1)}, ` +
+const summary = (list) =>
+    `first ${list[0].toFixed(1)}; then median ${median(list.slice(1)).toFixed(1)}, ` +
     `slowest ${Math.max(...list.slice(1)).toFixed(1)}`;
-console.log(`Press to next frame, ms (first press; median and slowest of the ${presses - 1} after it),`);
-console.log('for the frame with the result, and for the frame with the gears table, chart and matrix too:');
+console.log(
+    `Press to next frame, ms (first press; median and slowest of the ${presses - 1} after it),`,
+);
+console.log(
+    'for the frame with the result, and for the frame with the gears table, chart and matrix too:',
+);
 for (const slowdown of [1, 4]) {
     for (const speed of ['65', '500']) {
         for (const limit of ['', '6500']) {
             for (const [i, site] of sites.entries()) {
                 const times = await measure(site, speed, limit, slowdown);
                 const setting = `CPU ${slowdown}x, ${speed.padStart(3)} km/h, ${limit ? `limit ${limit}` : 'no limit  '}`;
-                console.log(`  ${setting}: result ${summary(times.map((t) => t[0]))}` +
-                    (sites.length > 1 ? `   (${siteDirs[i]})` : ''));
+                console.log(
+                    `  ${setting}: result ${summary(times.map((t) => t[0]))}` +
+                        (sites.length > 1 ? `   (${siteDirs[i]})` : ''),
+                );
                 // A build that draws everything in one frame counts no presses: both frames are one.
                 if (times.every((t) => t[1] !== undefined)) {
-                    console.log(`  ${' '.repeat(setting.length)}  all of it ${summary(times.map((t) => t[1]))}`);
+                    console.log(
+                        `  ${' '.repeat(setting.length)}  all of it ${summary(times.map((t) => t[1]))}`,
+                    );
                 }
             }
         }

@@ -12,7 +12,13 @@ import { after, before, describe, it } from 'node:test';
 
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 import {
-    engine, launchBrowser, openPage, pressCalculate, requestsOf, resultText, sleep,
+    engine,
+    launchBrowser,
+    openPage,
+    pressCalculate,
+    requestsOf,
+    resultText,
+    sleep,
 } from '../web/browser.mjs';
 
 const releaseDir = process.env.OTACKY_RELEASE_DIR;
@@ -22,7 +28,9 @@ assert.ok(archive, `no otacky-VERSION-web.tar.gz in ${releaseDir}`);
 const version = archive.match(/^otacky-(.+)-web\.tar\.gz$/)[1];
 
 let browser;
-before(async () => { browser = await launchBrowser(engine, 'cs'); });
+before(async () => {
+    browser = await launchBrowser(engine, 'cs');
+});
 after(() => browser?.close());
 
 const versionShown = (page) => page.$eval('#version', (shown) => shown.textContent);
@@ -33,7 +41,11 @@ describe(`the release ${version} in ${engine}`, () => {
         let server;
         try {
             execFileSync('tar', ['-xzf', join(releaseDir, archive), '-C', root]);
-            assert.deepEqual(readdirSync(root), ['otacky'], 'the archive holds one folder, otacky/');
+            assert.deepEqual(
+                readdirSync(root),
+                ['otacky'],
+                'the archive holds one folder, otacky/',
+            );
             let url;
             ({ server, url } = await startServer(root));
             const page = await openPage(browser, `${url}otacky/`);
@@ -41,12 +53,18 @@ describe(`the release ${version} in ${engine}`, () => {
             assert.equal(await resultText(page), '6551,5');
             assert.equal(await versionShown(page), version);
 
-            for (let i = 0; !await page.evaluate(() => navigator.serviceWorker.controller !== null); ++i) {
+            for (
+                let i = 0;
+                !(await page.evaluate(() => navigator.serviceWorker.controller !== null));
+                ++i
+            ) {
                 assert.ok(i < 200, 'the service worker never took the page');
                 await sleep(50);
             }
-            assert.equal(await page.evaluate(() => navigator.serviceWorker.controller.scriptURL),
-                `${url}otacky/sw.js`);
+            assert.equal(
+                await page.evaluate(() => navigator.serviceWorker.controller.scriptURL),
+                `${url}otacky/sw.js`,
+            );
             await stopServer(server);
             server = undefined;
             await page.reload();
@@ -59,15 +77,20 @@ describe(`the release ${version} in ${engine}`, () => {
         }
     });
 
-    it('each language\'s one-file page computes opened from disk, fetching nothing', async () => {
+    it("each language's one-file page computes opened from disk, fetching nothing", async () => {
         for (const language of ['cs', 'sk', 'pl', 'de', 'en']) {
-            const file = language === 'cs' ? `otacky-${version}.html` : `otacky-${version}-${language}.html`;
+            const file =
+                language === 'cs' ? `otacky-${version}.html` : `otacky-${version}-${language}.html`;
             const page = await openPage(browser, pathToFileURL(join(releaseDir, file)).href);
             assert.equal(await page.evaluate(() => document.documentElement.lang), language);
             await pressCalculate(page);
             assert.equal(await resultText(page), '6551,5', file);
             assert.equal(await versionShown(page), version);
-            assert.deepEqual((await requestsOf(page)).filter((request) => !/^(file|data):/.test(request)), [], file);
+            assert.deepEqual(
+                (await requestsOf(page)).filter((request) => !/^(file|data):/.test(request)),
+                [],
+                file,
+            );
             await page.close();
         }
     });

@@ -16,7 +16,8 @@ export async function openSite() {
     const { server, url } = await startServer(siteDir);
     const browser = await launchBrowser(engine, 'cs');
     return {
-        url, browser,
+        url,
+        browser,
         async close() {
             await browser.close();
             await stopServer(server);
@@ -27,8 +28,12 @@ export async function openSite() {
 // Opens `url` in a new page and, unless told otherwise, waits until the calculation module is
 // loaded (otherwise only until the document is parsed and the page's scripts have run). Every
 // request the page makes is kept in page.requests where the engine's driver can watch them.
-export async function openPage(browser, url, viewport = { width: 1280, height: 800 },
-    { waitForModule = true } = {}) {
+export async function openPage(
+    browser,
+    url,
+    viewport = { width: 1280, height: 800 },
+    { waitForModule = true } = {},
+) {
     const page = await browser.newPage();
     // The page keeps what the rider did last for the next page opened: each test's page starts
     // anew, so what one leaves is taken away as it closes, from a file of the site that runs no
@@ -57,14 +62,21 @@ export async function openPage(browser, url, viewport = { width: 1280, height: 8
 // The addresses the page fetched: as the driver saw them, or, where it cannot watch (WebDriver),
 // as the page's own resource timing lists them.
 export async function requestsOf(page) {
-    return page.requests ?? page.evaluate(() => [location.href,
-        ...performance.getEntriesByType('resource').map((entry) => entry.name)]);
+    return (
+        page.requests ??
+        page.evaluate(() => [
+            location.href,
+            ...performance.getEntriesByType('resource').map((entry) => entry.name),
+        ])
+    );
 }
 
 // The id of the control whose <label> reads `text` exactly.
 export function controlByLabel(page, text) {
     return page.evaluate((labelText) => {
-        const label = [...document.querySelectorAll('label')].find((l) => l.textContent === labelText);
+        const label = [...document.querySelectorAll('label')].find(
+            (l) => l.textContent === labelText,
+        );
         if (!label) throw new Error(`no label "${labelText}"`);
         return label.control.id;
     }, text);
@@ -88,7 +100,9 @@ export async function nameSetup(page, name) {
 
 // The calculator's six field texts by id (not the helpers' fields under the circumference).
 export function fieldTexts(page) {
-    return page.$$eval('main .row > .field > input', (fields) => Object.fromEntries(fields.map((f) => [f.id, f.value])));
+    return page.$$eval('main .row > .field > input', (fields) =>
+        Object.fromEntries(fields.map((f) => [f.id, f.value])),
+    );
 }
 
 export const resultText = (page) => page.$eval('#Label7', (output) => output.value);
@@ -110,6 +124,9 @@ export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // the chain on the bike runs on), each field named by its label on the page.
 export async function helperFailure(page, outcome, decimal = ',', pair = null) {
     const labels = await page.$$eval('label[for]', (all) =>
-        Object.fromEntries(all.map((label) => [label.htmlFor, label.textContent.trim().replace(/\s*:$/, '')])));
+        Object.fromEntries(
+            all.map((label) => [label.htmlFor, label.textContent.trim().replace(/\s*:$/, '')]),
+        ),
+    );
     return helperFailureText(outcome, decimal, pair, (id) => labels[id]);
 }

@@ -25,13 +25,16 @@ export function unescape(escaped) {
 // The lines of a case file of tests/golden/, each split into its columns (still escaped).
 export function readCases(name) {
     return readFileSync(new URL(`../golden/${name}`, import.meta.url), 'utf8')
-        .split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
+        .split('\n')
+        .filter((line) => line !== '')
+        .map((line) => line.split('\t'));
 }
 
 // The cases of a table the desktop's tests read too (tests/form/cases/`name`), each split into
 // its columns and unescaped; lines starting with "#" say what the table holds.
 export function readFormCases(name) {
     return readFileSync(new URL(`../form/cases/${name}`, import.meta.url), 'utf8')
-        .split('\n').filter((line) => line !== '' && !line.startsWith('#'))
+        .split('\n')
+        .filter((line) => line !== '' && !line.startsWith('#'))
         .map((line) => line.split('\t').map(unescape));
 }

@@ -6,7 +6,15 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { engine, helperFailure, openPage, openSite, pressCalculate, resultText, typeInto } from './browser.mjs';
+import {
+    engine,
+    helperFailure,
+    openPage,
+    openSite,
+    pressCalculate,
+    resultText,
+    typeInto,
+} from './browser.mjs';
 import { loadModule } from './site.mjs';
 import { setupOf } from './module-setup.mjs';
 
@@ -26,35 +34,62 @@ after(() => site?.close());
 
 // What the helper under the circumference shows, once it shows `expected` (or the wait gave up).
 async function shown(page, output, expected) {
-    await page.waitForFunction((id, text) => document.getElementById(id).value === text, {}, output, expected)
+    await page
+        .waitForFunction(
+            (id, text) => document.getElementById(id).value === text,
+            {},
+            output,
+            expected,
+        )
         .catch(() => {});
-    return page.evaluate((id, button) => ({
-        text: document.getElementById(id).value,
-        usable: !document.getElementById(button).disabled,
-        circumference: document.getElementById('Edit3').value,
-    }), output, output === 'tyre-figures' ? 'use-tyre' : 'use-roll-out');
+    return page.evaluate(
+        (id, button) => ({
+            text: document.getElementById(id).value,
+            usable: !document.getElementById(button).disabled,
+            circumference: document.getElementById('Edit3').value,
+        }),
+        output,
+        output === 'tyre-figures' ? 'use-tyre' : 'use-roll-out',
+    );
 }
 
 describe(`the circumference helpers in ${engine}`, () => {
     it('a tyre size shows both circumferences as typed, and the button puts the rolling one in', async () => {
         const page = await openPage(site.browser, site.url);
         // A modern bike's tyre is no Jawa 20, 21 or 23's: said so, and asked about before it is put in.
-        const sizes = [['2.75-16', ''], ['3,00 x 16 4PR TT', ''], ['90/90-16', ''],
-            ['120/70 ZR17', ' Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle obvod 1,6–1,8 m.']];
+        const sizes = [
+            ['2.75-16', ''],
+            ['3,00 x 16 4PR TT', ''],
+            ['90/90-16', ''],
+            [
+                '120/70 ZR17',
+                ' Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle obvod 1,6–1,8 m.',
+            ],
+        ];
         for (const [size, unusual] of sizes) {
             const { free, rolling } = otacky.tyreCircumference(size, ',');
             const expected = `Volný obvod ${free} m, valivý ${rolling} m${unusual}`;
             await typeInto(page, SIZE, size);
-            assert.deepEqual(await shown(page, 'tyre-figures', expected), { text: expected, usable: true, circumference: '1,7' }, size);
+            assert.deepEqual(
+                await shown(page, 'tyre-figures', expected),
+                { text: expected, usable: true, circumference: '1,7' },
+                size,
+            );
         }
         const rolling = otacky.tyreCircumference('120/70 ZR17', ',').rolling;
         const question = async () => {
             await page.waitForFunction(() => document.getElementById('ask').open);
-            return page.evaluate(() => [document.getElementById('ask-message').textContent, document.activeElement.id]);
+            return page.evaluate(() => [
+                document.getElementById('ask-message').textContent,
+                document.activeElement.id,
+            ]);
         };
         await page.click('#use-tyre');
-        assert.deepEqual(await question(), ['Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle obvod 1,6–1,8 m. ' +
-            `Dosadit přesto ${rolling} m do pole „Obvod kola [m]“?`, 'ask-keep']);
+        assert.deepEqual(await question(), [
+            'Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle obvod 1,6–1,8 m. ' +
+                `Dosadit přesto ${rolling} m do pole „Obvod kola [m]“?`,
+            'ask-keep',
+        ]);
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => !document.getElementById('ask').open);
         assert.equal(await page.$eval('#Edit3', (field) => field.value), '1,7');
@@ -66,7 +101,10 @@ describe(`the circumference helpers in ${engine}`, () => {
         assert.equal(await page.$eval('#Edit3', (field) => field.value), rolling);
         assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit3');
         await pressCalculate(page);
-        assert.equal(await resultText(page), otacky.calculateEngineSpeed(setupOf('3', '65', rolling, '13', '55', '2,43'), ',').text);
+        assert.equal(
+            await resultText(page),
+            otacky.calculateEngineSpeed(setupOf('3', '65', rolling, '13', '55', '2,43'), ',').text,
+        );
         await page.close();
     });
 
@@ -74,64 +112,110 @@ describe(`the circumference helpers in ${engine}`, () => {
         const page = await openPage(site.browser, site.url);
         const message = await helperFailure(page, otacky.tyreCircumference('90/90', ','));
         await typeInto(page, SIZE, '90/90');
-        assert.deepEqual(await shown(page, 'tyre-figures', message), { text: message, usable: false, circumference: '1,7' });
+        assert.deepEqual(await shown(page, 'tyre-figures', message), {
+            text: message,
+            usable: false,
+            circumference: '1,7',
+        });
         await page.$eval('#use-tyre', (button) => button.click());
         assert.equal(await page.$eval('#Edit3', (field) => field.value), '1,7');
         // Emptied, it shows nothing.
         await typeInto(page, SIZE, '');
-        assert.deepEqual(await shown(page, 'tyre-figures', ''), { text: '', usable: false, circumference: '1,7' });
+        assert.deepEqual(await shown(page, 'tyre-figures', ''), {
+            text: '',
+            usable: false,
+            circumference: '1,7',
+        });
         await page.close();
     });
 
     it('a roll-out gives the circumference over the turns, from the keyboard too', async () => {
         const page = await openPage(site.browser, site.url);
         await typeInto(page, TURNS, '10');
-        assert.deepEqual(await shown(page, 'roll-out-figure', ''), { text: '', usable: false, circumference: '1,7' });
+        assert.deepEqual(await shown(page, 'roll-out-figure', ''), {
+            text: '',
+            usable: false,
+            circumference: '1,7',
+        });
         // Typed with a dot in a Czech browser: read all the same.
         await typeInto(page, DISTANCE, '17.05');
         const expected = `Obvod ${otacky.rollOutCircumference('10', '17,05', ',').text} m`;
-        assert.deepEqual(await shown(page, 'roll-out-figure', expected), { text: expected, usable: true, circumference: '1,7' });
+        assert.deepEqual(await shown(page, 'roll-out-figure', expected), {
+            text: expected,
+            usable: true,
+            circumference: '1,7',
+        });
         await page.focus('#use-roll-out');
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => document.getElementById('Edit3').value === '1,705');
         // A distance that is not a number, and no turns at all.
         await typeInto(page, DISTANCE, 'x');
         const notANumber = await helperFailure(page, otacky.rollOutCircumference('10', 'x', ','));
-        assert.deepEqual(await shown(page, 'roll-out-figure', notANumber), { text: notANumber, usable: false, circumference: '1,705' });
+        assert.deepEqual(await shown(page, 'roll-out-figure', notANumber), {
+            text: notANumber,
+            usable: false,
+            circumference: '1,705',
+        });
         await typeInto(page, DISTANCE, '17');
         await typeInto(page, TURNS, '0');
         const zero = await helperFailure(page, otacky.rollOutCircumference('0', '17', ','));
-        assert.deepEqual(await shown(page, 'roll-out-figure', zero), { text: zero, usable: false, circumference: '1,705' });
+        assert.deepEqual(await shown(page, 'roll-out-figure', zero), {
+            text: zero,
+            usable: false,
+            circumference: '1,705',
+        });
         await page.close();
     });
 
     it('answers every input it cannot use in Czech, naming the field, and offers nothing to put in', async () => {
         const page = await openPage(site.browser, site.url);
         const cases = [
-            ['0', '17', 'Počet otáček kola při odvalení'], ['abc', '17', 'Počet otáček kola při odvalení'],
-            ['-3', '5', 'Počet otáček kola při odvalení'], ['3', '-5', 'na vzdálenost [m]'], ['3', '0', 'na vzdálenost [m]'],
+            ['0', '17', 'Počet otáček kola při odvalení'],
+            ['abc', '17', 'Počet otáček kola při odvalení'],
+            ['-3', '5', 'Počet otáček kola při odvalení'],
+            ['3', '-5', 'na vzdálenost [m]'],
+            ['3', '0', 'na vzdálenost [m]'],
         ];
         for (const [turns, distance, named] of cases) {
             await typeInto(page, TURNS, turns);
             await typeInto(page, DISTANCE, distance);
-            const message = await helperFailure(page, otacky.rollOutCircumference(turns, distance, ','));
+            const message = await helperFailure(
+                page,
+                otacky.rollOutCircumference(turns, distance, ','),
+            );
             assert.ok(message.startsWith(`Pole „${named}“: „`) && message.endsWith('.'), message);
-            assert.deepEqual(await shown(page, 'roll-out-figure', message), { text: message, usable: false, circumference: '1,7' });
+            assert.deepEqual(await shown(page, 'roll-out-figure', message), {
+                text: message,
+                usable: false,
+                circumference: '1,7',
+            });
         }
         await page.close();
     });
 
     it('reads a tyre size as phones and word processors type it', async () => {
         const page = await openPage(site.browser, site.url);
-        for (const [typed, plain] of [['3.00\u201316', '3.00-16'], ['3.00\u221216', '3.00-16'], ['3.00 \u00d7 16', '3.00 x 16'],
-            ['90/90\u00a016', '90/90 16']]) {
+        for (const [typed, plain] of [
+            ['3.00\u201316', '3.00-16'],
+            ['3.00\u221216', '3.00-16'],
+            ['3.00 \u00d7 16', '3.00 x 16'],
+            ['90/90\u00a016', '90/90 16'],
+        ]) {
             const { free, rolling } = otacky.tyreCircumference(plain, ',');
             const expected = `Volný obvod ${free} m, valivý ${rolling} m`;
-            await page.$eval('#tyre-size', (field, text) => {
-                field.value = text;
-                field.dispatchEvent(new Event('input', { bubbles: true }));
-            }, typed);
-            assert.deepEqual(await shown(page, 'tyre-figures', expected), { text: expected, usable: true, circumference: '1,7' }, typed);
+            await page.$eval(
+                '#tyre-size',
+                (field, text) => {
+                    field.value = text;
+                    field.dispatchEvent(new Event('input', { bubbles: true }));
+                },
+                typed,
+            );
+            assert.deepEqual(
+                await shown(page, 'tyre-figures', expected),
+                { text: expected, usable: true, circumference: '1,7' },
+                typed,
+            );
         }
         await page.close();
     });
@@ -140,10 +224,19 @@ describe(`the circumference helpers in ${engine}`, () => {
 describe(`the speedometer after a tyre change in ${engine}`, () => {
     const SHOWS = 'Tachometr ukazuje [km/h]:';
     const SET_FOR = 'Tachometr seřízen na obvod [m]:';
-    const trueSpeed = (page, expected) => page.waitForFunction((text) => document.getElementById('true-speed').value === text,
-        {}, expected).then(() => page.$eval('#true-speed', (output) => output.value), () => page.$eval('#true-speed', (output) => output.value));
+    const trueSpeed = (page, expected) =>
+        page
+            .waitForFunction(
+                (text) => document.getElementById('true-speed').value === text,
+                {},
+                expected,
+            )
+            .then(
+                () => page.$eval('#true-speed', (output) => output.value),
+                () => page.$eval('#true-speed', (output) => output.value),
+            );
 
-    it('gives the true speed and the dial\'s error from a circumference or a tyre size, with the wheel\'s now', async () => {
+    it("gives the true speed and the dial's error from a circumference or a tyre size, with the wheel's now", async () => {
         const page = await openPage(site.browser, site.url);
         await typeInto(page, SHOWS, '60');
         assert.equal(await page.$eval('#true-speed', (output) => output.value), '');
@@ -165,27 +258,36 @@ describe(`the speedometer after a tyre change in ${engine}`, () => {
         assert.equal(await trueSpeed(page, expected), expected);
         // The same circumference: exact.
         await typeInto(page, SET_FOR, now);
-        assert.equal(await trueSpeed(page, 'Skutečná rychlost 60 km/h; tachometr ukazuje přesně.'),
-            'Skutečná rychlost 60 km/h; tachometr ukazuje přesně.');
+        assert.equal(
+            await trueSpeed(page, 'Skutečná rychlost 60 km/h; tachometr ukazuje přesně.'),
+            'Skutečná rychlost 60 km/h; tachometr ukazuje přesně.',
+        );
         await page.close();
     });
 
     it('names the field it cannot use, in Czech', async () => {
         const page = await openPage(site.browser, site.url);
-        const cases = [['-60', '1,7', 'Tachometr ukazuje [km/h]'], ['60', '0', 'Tachometr seřízen na obvod [m]'],
-            ['60', 'devadesát', 'Tachometr seřízen na obvod [m]']];
+        const cases = [
+            ['-60', '1,7', 'Tachometr ukazuje [km/h]'],
+            ['60', '0', 'Tachometr seřízen na obvod [m]'],
+            ['60', 'devadesát', 'Tachometr seřízen na obvod [m]'],
+        ];
         for (const [shows, setFor, named] of cases) {
             await typeInto(page, SHOWS, shows);
             await typeInto(page, SET_FOR, setFor);
             const message = await helperFailure(page, otacky.trueSpeed(shows, setFor, '1,7', ','));
-            assert.ok(message.startsWith(`Pole „${named}“: „${shows.startsWith('-') ? shows : setFor}“`), message);
+            assert.ok(
+                message.startsWith(`Pole „${named}“: „${shows.startsWith('-') ? shows : setFor}“`),
+                message,
+            );
             assert.equal(await trueSpeed(page, message), message);
         }
         // "2.75" (a tyre's width, the rest of its size left out) reads as 2,75 m, like any helper's
         // number with a dot: no wheel of these bikes has it, and the line says so.
         await typeInto(page, SHOWS, '60');
         await typeInto(page, SET_FOR, '2.75');
-        const unusual = `Skutečná rychlost ${otacky.trueSpeed('60', '2,75', '1,7', ',').text} km/h; tachometr ukazuje o ` +
+        const unusual =
+            `Skutečná rychlost ${otacky.trueSpeed('60', '2,75', '1,7', ',').text} km/h; tachometr ukazuje o ` +
             `${otacky.trueSpeed('60', '2,75', '1,7', ',').error}\u00a0% více. Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle obvod 1,6–1,8 m.`;
         assert.equal(await trueSpeed(page, unusual), unusual);
         await typeInto(page, SET_FOR, '1,7');

@@ -5,7 +5,7 @@
 // A seeded draw of noise, evenly from -0.5 to 0.5: the same numbers in every run.
 export function seededNoise(seed) {
     let state = seed;
-    return () => ((state = (state * 1103515245 + 12345) % 2147483648) / 2147483648) - 0.5;
+    return () => (state = (state * 1103515245 + 12345) % 2147483648) / 2147483648 - 0.5;
 }
 
 // Samples of `seconds` at `rate` Hz of an engine at `rpm` (every other pulse at `everyOther`).
@@ -25,7 +25,10 @@ export function engineSamples({ rpm, rate = 48000, seconds = 1, everyOther = 1, 
         for (let n = 0; n < samples.length; ++n) {
             const pulse = Math.floor(n / period) !== Math.floor((n - 1) / period) || n === 0;
             const loudness = Math.floor(n / period) % 2 === 1 ? everyOther : 1;
-            const y = 2 * radius * Math.cos(angle) * y1 - radius * radius * y2 + (pulse ? gain * loudness : 0);
+            const y =
+                2 * radius * Math.cos(angle) * y1 -
+                radius * radius * y2 +
+                (pulse ? gain * loudness : 0);
             y2 = y1;
             y1 = y;
             samples[n] += y * 0.05;

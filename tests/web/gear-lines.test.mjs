@@ -13,12 +13,22 @@ before(async () => {
 });
 
 const SETUP = { c: '1,7', z1: '13', z2: '55', p: '2,43' };
-const rpmAt = (gear, speed) => otacky.engineSpeedSeries(setupOf(String(gear), '', SETUP.c, SETUP.z1, SETUP.z2, SETUP.p), Float64Array.of(speed), ',').values[0];
+const rpmAt = (gear, speed) =>
+    otacky.engineSpeedSeries(
+        setupOf(String(gear), '', SETUP.c, SETUP.z1, SETUP.z2, SETUP.p),
+        Float64Array.of(speed),
+        ',',
+    ).values[0];
 
 describe('the chart without a limit', () => {
     it('is as high as the gear typed turns the engine a little past the speed typed', () => {
         const cases = [
-            { name: '3rd gear at 65 km/h: about 7200, not 27,000', gear: 3, speed: 65, ceiling: rpmAt(3, 71.5) },
+            {
+                name: '3rd gear at 65 km/h: about 7200, not 27,000',
+                gear: 3,
+                speed: 65,
+                ceiling: rpmAt(3, 71.5),
+            },
             { name: '1st gear at 20 km/h', gear: 1, speed: 20, ceiling: rpmAt(1, 22) },
             { name: 'no speed', gear: 3, speed: 0, ceiling: null },
             { name: 'a speed that does not convert', gear: 3, speed: Number.NaN, ceiling: null },
@@ -40,6 +50,7 @@ describe('the chart without a limit', () => {
             [[1, 2], 'Čáry 1. a 2. rychlosti vedou dál nad horní okraj grafu.'],
             [[1, 2, 3], 'Čáry 1., 2. a 3. rychlosti vedou dál nad horní okraj grafu.'],
         ];
-        for (const [gears, note] of cases) assert.equal(leavingNote(gears), note, JSON.stringify(gears));
+        for (const [gears, note] of cases)
+            assert.equal(leavingNote(gears), note, JSON.stringify(gears));
     });
 });

@@ -29,6 +29,7 @@ describe('the matrix’s keys', () => {
     });
 
     it('leave other keys to the page', () => {
-        for (const key of ['Tab', 'Enter', ' ', 'a', 'Escape']) assert.equal(gridMove(key, false, [3, 3], ROWS, COLUMNS), null, key);
+        for (const key of ['Tab', 'Enter', ' ', 'a', 'Escape'])
+            assert.equal(gridMove(key, false, [3, 3], ROWS, COLUMNS), null, key);
     });
 });

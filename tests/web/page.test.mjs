@@ -7,8 +7,19 @@ import { after, before, describe, it } from 'node:test';
 
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 import {
-    afterPress, controlByLabel, engine, fieldTexts, nameSetup, openFailure, openPage, openSite, pressCalculate,
-    requestsOf, resultText, sleep, typeInto,
+    afterPress,
+    controlByLabel,
+    engine,
+    fieldTexts,
+    nameSetup,
+    openFailure,
+    openPage,
+    openSite,
+    pressCalculate,
+    requestsOf,
+    resultText,
+    sleep,
+    typeInto,
 } from './browser.mjs';
 import { readFormCases } from './case-file.mjs';
 import { siteDir } from './site.mjs';
@@ -21,7 +32,9 @@ const SPROCKET = 'Počet zubů rozety [z]:';
 const PRIMARY = 'Primární převod:';
 const CAPTION = 'Výpočet otáček motoru pro Jawa 20,21,23';
 // The fields' start texts, as the form has them.
-const CZECH_START = Object.fromEntries(readFormCases('start_texts.tsv').filter(([id]) => id.startsWith('Edit')));
+const CZECH_START = Object.fromEntries(
+    readFormCases('start_texts.tsv').filter(([id]) => id.startsWith('Edit')),
+);
 
 let site;
 let url;
@@ -39,70 +52,113 @@ describe(`the calculator page in ${engine}`, () => {
         const page = await openPage(browser, url);
         assert.equal(await page.title(), CAPTION);
         // (The note beside the gear field is the page's own, and empty until a press needs it.)
-        const texts = await page.$$eval('main h1, main label, main li, main p.hints:not(#gear-note), main button, ' +
-            'main #Label15, main .credit', (elements) => elements
-            .filter((e) => !e.closest('.stepper, .circumference-help')).map((e) => e.textContent));
-        assert.deepEqual(texts, [CAPTION, SPEED, PRIMARY,
-            'Primární převod "9/34" = 3,78', 'Primární převod "11/34" = 3,09',
+        const texts = await page.$$eval(
+            'main h1, main label, main li, main p.hints:not(#gear-note), main button, ' +
+                'main #Label15, main .credit',
+            (elements) =>
+                elements
+                    .filter((e) => !e.closest('.stepper, .circumference-help'))
+                    .map((e) => e.textContent),
+        );
+        assert.deepEqual(texts, [
+            CAPTION,
+            SPEED,
+            PRIMARY,
+            'Primární převod "9/34" = 3,78',
+            'Primární převod "11/34" = 3,09',
             'Primární převod "14/34" = 2,43',
             'Při použití jiných variant "primárů" je nutné provést vlastní výpočet primárního převodu',
-            GEAR, CIRCUMFERENCE,
+            GEAR,
+            CIRCUMFERENCE,
             'Každý si změří obvod kola, na kterém měří rychlost a hodnotu zadá do programu',
-            PINION, SPROCKET, 'Vypočítej otáčky motoru', 'Otáčky motoru:', 'ot/min',
-            'Pro jezdce a mechaniky Jawa 20, 21 a 23']);
+            PINION,
+            SPROCKET,
+            'Vypočítej otáčky motoru',
+            'Otáčky motoru:',
+            'ot/min',
+            'Pro jezdce a mechaniky Jawa 20, 21 a 23',
+        ]);
         assert.deepEqual(await fieldTexts(page), CZECH_START);
         assert.equal(await resultText(page), '');
         // The number keypad on phones, but no filter and no browser validation; a tyre's size has
         // letters too, and so may the circumference a speedometer was set for. (A saved setup's
         // name is no number, nor is the link to copy by hand, and the file to read setups from no
         // text.)
-        const fields = await page.$$eval('input:not(#setup-name, #link-field, [type="file"], [type="radio"])', (all) => all.map((f) => [f.type, f.inputMode,
-            f.maxLength, f.pattern, f.required, f.id]));
+        const fields = await page.$$eval(
+            'input:not(#setup-name, #link-field, [type="file"], [type="radio"])',
+            (all) =>
+                all.map((f) => [f.type, f.inputMode, f.maxLength, f.pattern, f.required, f.id]),
+        );
         const lettersToo = ['tyre-size', 'speedometer-set-for'];
         for (const [type, inputMode, ...rest] of fields) {
             const id = rest.pop();
-            assert.deepEqual([type, inputMode, ...rest], ['text', lettersToo.includes(id) ? '' : 'decimal', -1, '', false], id);
+            assert.deepEqual(
+                [type, inputMode, ...rest],
+                ['text', lettersToo.includes(id) ? '' : 'decimal', -1, '', false],
+                id,
+            );
         }
-        assert.deepEqual((await requestsOf(page)).filter((request) => !request.startsWith(url)), []);
+        assert.deepEqual(
+            (await requestsOf(page)).filter((request) => !request.startsWith(url)),
+            [],
+        );
         await page.close();
     });
 
-    it('shows the page before the module arrives and computes a press made meanwhile', {
-        skip: engine === 'webkit' && 'WebKitWebDriver runs no command while the page is still loading',
-    }, async () => {
-        let release;
-        const arrived = new Promise((resolve) => { release = resolve; });
-        const slow = await startServer(siteDir, 0, () => {}, (path) => path === '/otacky.wasm' && arrived);
-        try {
-            const page = await openPage(browser, slow.url, undefined, { waitForModule: false });
-            const shown = await page.evaluate(() => ({
-                ready: document.documentElement.dataset.ready ?? null,
-                button: document.getElementById('Button1').getBoundingClientRect().height > 0,
-                labels: [...document.querySelectorAll('label')].filter((l) => l.offsetHeight > 0).length,
-            }));
-            // The calculator's seven labels, the five of the circumference's helpers and the
-            // speedometer's, the chain's four, the listening section's engine, its three ranges
-            // and its reading, and the saved setups' name.
-            assert.deepEqual(shown, { ready: null, button: true, labels: 22 });
-            await page.click('#Button1');
-            await sleep(300);
-            assert.equal(await resultText(page), '', 'nothing to compute with yet');
-            release();
-            await page.waitForFunction(() => document.getElementById('Label7').value !== '');
-            assert.equal(await resultText(page), '6551,5');
-            await page.close();
-        } finally {
-            release();
-            await stopServer(slow.server);
-        }
-    });
+    it(
+        'shows the page before the module arrives and computes a press made meanwhile',
+        {
+            skip:
+                engine === 'webkit' &&
+                'WebKitWebDriver runs no command while the page is still loading',
+        },
+        async () => {
+            let release;
+            const arrived = new Promise((resolve) => {
+                release = resolve;
+            });
+            const slow = await startServer(
+                siteDir,
+                0,
+                () => {},
+                (path) => path === '/otacky.wasm' && arrived,
+            );
+            try {
+                const page = await openPage(browser, slow.url, undefined, { waitForModule: false });
+                const shown = await page.evaluate(() => ({
+                    ready: document.documentElement.dataset.ready ?? null,
+                    button: document.getElementById('Button1').getBoundingClientRect().height > 0,
+                    labels: [...document.querySelectorAll('label')].filter(
+                        (l) => l.offsetHeight > 0,
+                    ).length,
+                }));
+                // The calculator's seven labels, the five of the circumference's helpers and the
+                // speedometer's, the chain's four, the listening section's engine, its three ranges
+                // and its reading, and the saved setups' name.
+                assert.deepEqual(shown, { ready: null, button: true, labels: 22 });
+                await page.click('#Button1');
+                await sleep(300);
+                assert.equal(await resultText(page), '', 'nothing to compute with yet');
+                release();
+                await page.waitForFunction(() => document.getElementById('Label7').value !== '');
+                assert.equal(await resultText(page), '6551,5');
+                await page.close();
+            } finally {
+                release();
+                await stopServer(slow.server);
+            }
+        },
+    );
 
     it('computes with the six texts and shows the result between its labels', async () => {
         const page = await openPage(browser, url);
         await pressCalculate(page);
         assert.equal(await resultText(page), '6551,5');
-        const output = await page.$eval('#Label7', (o) => [o.labels[0].textContent,
-            o.getAttribute('aria-live'), o.nextElementSibling.textContent]);
+        const output = await page.$eval('#Label7', (o) => [
+            o.labels[0].textContent,
+            o.getAttribute('aria-live'),
+            o.nextElementSibling.textContent,
+        ]);
         assert.deepEqual(output, ['Otáčky motoru:', 'polite', 'ot/min']);
         // Any text may be typed: 120 km/h is beyond the spin button's range but is computed.
         await typeInto(page, SPEED, '120');
@@ -128,7 +184,9 @@ describe(`the calculator page in ${engine}`, () => {
             const seen = [];
             for (const step of steps) {
                 if (typeof step === 'number') {
-                    const arrow = await page.$(`.stepper[data-field="${id}"] button[data-step="${step}"]`);
+                    const arrow = await page.$(
+                        `.stepper[data-field="${id}"] button[data-step="${step}"]`,
+                    );
                     await arrow.click();
                 } else {
                     await page.focus(`#${id}`);
@@ -138,10 +196,19 @@ describe(`the calculator page in ${engine}`, () => {
             }
             assert.deepEqual(seen, expected, `${label} from "${typed}"`);
         }
-        const names = await page.$$eval('.stepper button', (all) => all.map((b) => b.getAttribute('aria-label')));
-        assert.deepEqual(names, ['Zvýšit rychlost jízdy', 'Snížit rychlost jízdy', 'Zvýšit zařazenou rychlost',
-            'Snížit zařazenou rychlost', 'Přidat zub pastorku', 'Ubrat zub pastorku',
-            'Přidat zub rozety', 'Ubrat zub rozety']);
+        const names = await page.$$eval('.stepper button', (all) =>
+            all.map((b) => b.getAttribute('aria-label')),
+        );
+        assert.deepEqual(names, [
+            'Zvýšit rychlost jízdy',
+            'Snížit rychlost jízdy',
+            'Zvýšit zařazenou rychlost',
+            'Snížit zařazenou rychlost',
+            'Přidat zub pastorku',
+            'Ubrat zub pastorku',
+            'Přidat zub rozety',
+            'Ubrat zub rozety',
+        ]);
         await page.close();
     });
 
@@ -154,7 +221,8 @@ describe(`the calculator page in ${engine}`, () => {
             window.steps = [];
             let last = field.value;
             setInterval(() => {
-                if (field.value !== last) window.steps.push([performance.now(), (last = field.value)]);
+                if (field.value !== last)
+                    window.steps.push([performance.now(), (last = field.value)]);
             }, 2);
         });
         const arrow = await (await page.$('[aria-label="Zvýšit rychlost jízdy"]')).boundingBox();
@@ -165,7 +233,11 @@ describe(`the calculator page in ${engine}`, () => {
         await sleep(200);
         const steps = await page.evaluate(() => window.steps);
         const values = steps.map(([, value]) => Number(value));
-        assert.deepEqual(values, values.map((_, i) => i + 1), 'steps of one, in order');
+        assert.deepEqual(
+            values,
+            values.map((_, i) => i + 1),
+            'steps of one, in order',
+        );
         assert.ok(values.length >= 8, `${values.length} steps in 1.4 s`);
         // No acceleration: the last repeats come no faster than the first ones.
         const gaps = steps.slice(2).map(([time], i) => time - steps[i + 1][0]);
@@ -195,9 +267,12 @@ describe(`the calculator page in ${engine}`, () => {
             const before = await fieldTexts(page);
             await pressCalculate(page);
             assert.equal(await openFailure(page), message);
-            const box = await page.$eval('dialog[open]', (d) => [d.getAttribute('role'),
+            const box = await page.$eval('dialog[open]', (d) => [
+                d.getAttribute('role'),
                 document.getElementById(d.getAttribute('aria-labelledby')).textContent,
-                d.querySelectorAll('button').length, d.matches(':modal')]);
+                d.querySelectorAll('button').length,
+                d.matches(':modal'),
+            ]);
             assert.deepEqual(box, ['alertdialog', 'otacky', 1, true]);
             await page.click('#failure-ok');
             assert.equal(await openFailure(page), null);
@@ -217,15 +292,28 @@ describe(`the calculator page in ${engine}`, () => {
         const pressFromCircumference = async () => {
             await page.focus('#Edit3');
             await page.$eval('#Edit3', (f) => f.setSelectionRange(f.value.length, f.value.length));
-            await afterPress(page, () => page.evaluate(() => document.getElementById('Button1').click()));
+            await afterPress(page, () =>
+                page.evaluate(() => document.getElementById('Button1').click()),
+            );
         };
         for (const way of ['OK', 'Escape']) {
             await pressFromCircumference();
-            assert.equal(await openFailure(page), "'abc' is not a valid floating point value.", way);
+            assert.equal(
+                await openFailure(page),
+                "'abc' is not a valid floating point value.",
+                way,
+            );
             const after = await page.evaluate((way) => {
                 const dialog = document.getElementById('failure');
                 if (way === 'OK') document.getElementById('failure-ok').click();
-                else dialog.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true, cancelable: true }));
+                else
+                    dialog.dispatchEvent(
+                        new KeyboardEvent('keydown', {
+                            key: 'Escape',
+                            bubbles: true,
+                            cancelable: true,
+                        }),
+                    );
                 return [document.activeElement.id, dialog.open];
             }, way);
             assert.deepEqual(after, ['Edit3', false], way);
@@ -266,37 +354,68 @@ describe(`the calculator page in ${engine}`, () => {
         await page.close();
     });
 
-    it('fits a phone: no sideways scrolling, nothing overlaps, large touch targets', {
-        skip: engine === 'webkit' && 'MiniBrowser windows are at least 447 px wide and have no touch emulation',
-    }, async () => {
-        const page = await openPage(browser, url, { width: 360, height: 740, hasTouch: true, isMobile: true });
-        await pressCalculate(page);
-        const layout = await page.evaluate(() => {
-            const named = (e) => e.id || e.getAttribute('aria-label') || e.textContent;
-            const shown = [...document.querySelectorAll('main :is(h1, label, input, button, li, p, span, output)')]
-                .filter((e) => e.getClientRects().length > 0 && !e.querySelector('input, output, button'))
-                .map((e) => ({ name: named(e), rect: e.getBoundingClientRect() }));
-            const overlaps = [];
-            for (const [i, a] of shown.entries()) {
-                for (const b of shown.slice(i + 1)) {
-                    const x = Math.min(a.rect.right, b.rect.right) - Math.max(a.rect.left, b.rect.left);
-                    const y = Math.min(a.rect.bottom, b.rect.bottom) - Math.max(a.rect.top, b.rect.top);
-                    if (x > 0.5 && y > 0.5) overlaps.push(`${a.name} / ${b.name}`);
+    it(
+        'fits a phone: no sideways scrolling, nothing overlaps, large touch targets',
+        {
+            skip:
+                engine === 'webkit' &&
+                'MiniBrowser windows are at least 447 px wide and have no touch emulation',
+        },
+        async () => {
+            const page = await openPage(browser, url, {
+                width: 360,
+                height: 740,
+                hasTouch: true,
+                isMobile: true,
+            });
+            await pressCalculate(page);
+            const layout = await page.evaluate(() => {
+                const named = (e) => e.id || e.getAttribute('aria-label') || e.textContent;
+                const shown = [
+                    ...document.querySelectorAll(
+                        'main :is(h1, label, input, button, li, p, span, output)',
+                    ),
+                ]
+                    .filter(
+                        (e) =>
+                            e.getClientRects().length > 0 &&
+                            !e.querySelector('input, output, button'),
+                    )
+                    .map((e) => ({ name: named(e), rect: e.getBoundingClientRect() }));
+                const overlaps = [];
+                for (const [i, a] of shown.entries()) {
+                    for (const b of shown.slice(i + 1)) {
+                        const x =
+                            Math.min(a.rect.right, b.rect.right) -
+                            Math.max(a.rect.left, b.rect.left);
+                        const y =
+                            Math.min(a.rect.bottom, b.rect.bottom) -
+                            Math.max(a.rect.top, b.rect.top);
+                        if (x > 0.5 && y > 0.5) overlaps.push(`${a.name} / ${b.name}`);
+                    }
                 }
-            }
-            const buttons = [...document.querySelectorAll('main button')];
-            const small = buttons.filter((b) => b.offsetWidth < 44 || b.offsetHeight < 44).map(named);
-            return { scrollWidth: document.documentElement.scrollWidth, width: window.innerWidth,
-                overlaps, small, buttons: buttons.length, shown: shown.length };
-        });
-        assert.ok(layout.scrollWidth <= layout.width, `page is ${layout.scrollWidth} px wide`);
-        assert.deepEqual(layout.overlaps, []);
-        assert.deepEqual(layout.small, []);
-        // Eight arrows, the command, and the circumference helpers' two.
-        assert.equal(layout.buttons, 11);
-        assert.ok(layout.shown > 25, `only ${layout.shown} elements compared`);
-        await page.close();
-    });
+                const buttons = [...document.querySelectorAll('main button')];
+                const small = buttons
+                    .filter((b) => b.offsetWidth < 44 || b.offsetHeight < 44)
+                    .map(named);
+                return {
+                    scrollWidth: document.documentElement.scrollWidth,
+                    width: window.innerWidth,
+                    overlaps,
+                    small,
+                    buttons: buttons.length,
+                    shown: shown.length,
+                };
+            });
+            assert.ok(layout.scrollWidth <= layout.width, `page is ${layout.scrollWidth} px wide`);
+            assert.deepEqual(layout.overlaps, []);
+            assert.deepEqual(layout.small, []);
+            // Eight arrows, the command, and the circumference helpers' two.
+            assert.equal(layout.buttons, 11);
+            assert.ok(layout.shown > 25, `only ${layout.shown} elements compared`);
+            await page.close();
+        },
+    );
 
     it('axe-core finds no accessibility violation at the start, after a result, with a limit and in the error box', async () => {
         const require = createRequire(import.meta.url);
@@ -304,8 +423,12 @@ describe(`the calculator page in ${engine}`, () => {
         const page = await openPage(browser, url);
         // Evaluated by the test driver, which the page's content security policy does not restrict.
         await page.evaluate(axeSource);
-        const violations = () => page.evaluate(async () => (await window.axe.run(document))
-            .violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`));
+        const violations = () =>
+            page.evaluate(async () =>
+                (await window.axe.run(document)).violations.map(
+                    (v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`,
+                ),
+            );
         assert.deepEqual(await violations(), [], 'start');
         await pressCalculate(page);
         assert.deepEqual(await violations(), [], 'after a result');
@@ -320,7 +443,9 @@ describe(`the calculator page in ${engine}`, () => {
             await nameSetup(page, name);
             await page.click('#save-setup');
         }
-        await afterPress(page, () => page.click('#setup-list li:first-child [data-action="compare"]'));
+        await afterPress(page, () =>
+            page.click('#setup-list li:first-child [data-action="compare"]'),
+        );
         await page.click('#setup-list li:last-child [data-action="rename"]');
         assert.deepEqual(await violations(), [], 'saved setups');
         await page.keyboard.press('Escape');
@@ -339,7 +464,9 @@ describe(`the calculator page in ${engine}`, () => {
         await typeInto(page, 'Zařazená rychlost:', '4');
         await pressCalculate(page);
         await typeInto(page, 'Rozměr pneumatiky:', '275-16');
-        await page.waitForFunction(() => document.getElementById('tyre-figures').value.includes('Neobvyklý'));
+        await page.waitForFunction(() =>
+            document.getElementById('tyre-figures').value.includes('Neobvyklý'),
+        );
         assert.deepEqual(await violations(), [], 'notes beside the fields');
         await typeInto(page, 'Zařazená rychlost:', '3');
         await typeInto(page, CIRCUMFERENCE, 'abc');

@@ -11,14 +11,24 @@ import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
 import {
-    engine, fieldTexts, launchBrowser, nameSetup, openPage, openSite, pressCalculate, resultText, sleep, typeInto,
+    engine,
+    fieldTexts,
+    launchBrowser,
+    nameSetup,
+    openPage,
+    openSite,
+    pressCalculate,
+    resultText,
+    sleep,
+    typeInto,
 } from './browser.mjs';
 import { loadModule } from './site.mjs';
 import { setupOf } from './module-setup.mjs';
 
 const NAME = 'Název sestavy:';
 const SPROCKET = 'Počet zubů rozety [z]:';
-const REFUSED = 'Prohlížeč nedovolil sestavy uložit (soukromé okno, nebo je úložiště plné či vypnuté). ' +
+const REFUSED =
+    'Prohlížeč nedovolil sestavy uložit (soukromé okno, nebo je úložiště plné či vypnuté). ' +
     'Do zavření stránky zůstávají v seznamu; trvale je uchováte tlačítkem „Uložit do souboru“.';
 
 let site;
@@ -47,7 +57,10 @@ async function freshPage(browser = site.browser, viewport = undefined) {
 // The module's signed figure as the page writes it: a fall with the minus sign.
 const minus = (figure) => figure.replace(/^-/, '\u2212');
 const status = (page) => page.$eval('#setups-status', (s) => s.textContent);
-const listed = (page) => page.$$eval('#setup-list li', (items) => items.map((item) => item.querySelector('.setup-name').textContent));
+const listed = (page) =>
+    page.$$eval('#setup-list li', (items) =>
+        items.map((item) => item.querySelector('.setup-name').textContent),
+    );
 const stored = (page) => page.evaluate(() => localStorage.getItem('otacky-sestavy'));
 
 async function save(page, name) {
@@ -59,19 +72,29 @@ async function save(page, name) {
 // where the focus starts.
 async function replaceQuestion(page) {
     await page.waitForFunction(() => document.getElementById('ask').open);
-    return page.evaluate(() => ({ message: document.getElementById('ask-message').textContent,
-        focus: document.activeElement.id }));
+    return page.evaluate(() => ({
+        message: document.getElementById('ask-message').textContent,
+        focus: document.activeElement.id,
+    }));
 }
 
 // Answers it with the button `id`, and waits until the page has said what it did.
 async function answerReplace(page, id) {
     const before = await status(page);
     await page.click(`#${id}`);
-    await page.waitForFunction((text) => !document.getElementById('ask').open &&
-        document.getElementById('setups-status').textContent !== text, {}, before);
+    await page.waitForFunction(
+        (text) =>
+            !document.getElementById('ask').open &&
+            document.getElementById('setups-status').textContent !== text,
+        {},
+        before,
+    );
 }
 
-const removedListed = (page) => page.$$eval('#removed-list li', (items) => items.map((item) => item.querySelector('.setup-name').textContent));
+const removedListed = (page) =>
+    page.$$eval('#removed-list li', (items) =>
+        items.map((item) => item.querySelector('.setup-name').textContent),
+    );
 
 // Clicks the button of `action` for the setup listed as `name`.
 async function act(page, name, action) {
@@ -88,7 +111,10 @@ async function exported(page) {
     if (engine === 'chromium') {
         folder = mkdtempSync(join(tmpdir(), 'otacky-download-'));
         const session = await page.browser().target().createCDPSession();
-        await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+        await session.send('Browser.setDownloadBehavior', {
+            behavior: 'allow',
+            downloadPath: folder,
+        });
     }
     await page.evaluate((download) => {
         const createObjectURL = URL.createObjectURL;
@@ -110,7 +136,10 @@ async function exported(page) {
     }, folder !== null);
     await page.click('#export-setups');
     await page.waitForFunction(() => window.exported !== undefined);
-    const file = await page.evaluate(async () => ({ name: window.downloadName, text: await window.exported.text() }));
+    const file = await page.evaluate(async () => ({
+        name: window.downloadName,
+        text: await window.exported.text(),
+    }));
     if (folder) {
         const path = join(folder, file.name);
         // The browser writes the download on its own (under another name until it is complete),
@@ -128,20 +157,30 @@ async function importFile(page, name, text) {
     await page.focus('#import-setups');
     await page.waitForSelector('#setups[data-ready]');
     const before = await status(page);
-    await page.evaluate((fileName, fileText) => {
-        const input = document.getElementById('import-file');
-        const transfer = new DataTransfer();
-        transfer.items.add(new File([fileText], fileName, { type: 'application/json' }));
-        input.files = transfer.files;
-        input.dispatchEvent(new Event('change'));
-    }, name, text);
-    await page.waitForFunction((text) => document.getElementById('setups-status').textContent !== text, {}, before);
+    await page.evaluate(
+        (fileName, fileText) => {
+            const input = document.getElementById('import-file');
+            const transfer = new DataTransfer();
+            transfer.items.add(new File([fileText], fileName, { type: 'application/json' }));
+            input.files = transfer.files;
+            input.dispatchEvent(new Event('change'));
+        },
+        name,
+        text,
+    );
+    await page.waitForFunction(
+        (text) => document.getElementById('setups-status').textContent !== text,
+        {},
+        before,
+    );
     return status(page);
 }
 
 // The everything-typed texts of the page by id, the circumference's helpers and the chain too.
-const allTexts = (page) => page.$$eval('input[type="text"]:not(#setup-name, #link-field, #setup-list input)',
-    (inputs) => Object.fromEntries(inputs.map((input) => [input.id, input.value])));
+const allTexts = (page) =>
+    page.$$eval('input[type="text"]:not(#setup-name, #link-field, #setup-list input)', (inputs) =>
+        Object.fromEntries(inputs.map((input) => [input.id, input.value])),
+    );
 
 describe(`saved setups in ${engine}`, () => {
     it('saves everything typed under a name, keeps it across visits and opens it into the fields', async () => {
@@ -157,8 +196,10 @@ describe(`saved setups in ${engine}`, () => {
         await save(page, '  Pérák 1956  ');
         assert.deepEqual(await listed(page), ['Pérák 1956']);
         assert.equal(await status(page), 'Sestava „Pérák 1956“ uložena.');
-        assert.equal(await page.$eval('#setup-list li .setup-summary', (s) => s.textContent),
-            'pastorek 13, rozeta 52, primár 2,43, obvod 1,7 m, 3.00-16');
+        assert.equal(
+            await page.$eval('#setup-list li .setup-summary', (s) => s.textContent),
+            'pastorek 13, rozeta 52, primár 2,43, obvod 1,7 m, 3.00-16',
+        );
 
         // Another visit: the list is there; opening fills every field and computes. (What this
         // visit left in the fields, which a page opened anew brings back, is taken away first.)
@@ -169,22 +210,36 @@ describe(`saved setups in ${engine}`, () => {
         await act(later, 'Pérák 1956', 'open');
         await later.waitForFunction(() => document.getElementById('Label7').value !== '');
         assert.deepEqual(await allTexts(later), typed);
-        assert.equal(await resultText(later), otacky.calculateEngineSpeed(setupOf('3', '65', '1,7', '13', '52', '2,43'), ',').text);
+        assert.equal(
+            await resultText(later),
+            otacky.calculateEngineSpeed(setupOf('3', '65', '1,7', '13', '52', '2,43'), ',').text,
+        );
         await later.waitForFunction(() => document.getElementById('tyre-figures').value !== '');
-        assert.equal(await later.$eval('#tyre-figures', (o) => o.value), (() => {
-            const tyre = otacky.tyreCircumference('3.00-16', ',');
-            return `Volný obvod ${tyre.free} m, valivý ${tyre.rolling} m`;
-        })());
+        assert.equal(
+            await later.$eval('#tyre-figures', (o) => o.value),
+            (() => {
+                const tyre = otacky.tyreCircumference('3.00-16', ',');
+                return `Volný obvod ${tyre.free} m, valivý ${tyre.rolling} m`;
+            })(),
+        );
 
         // Saving under a taken name asks first, with the saved setup's summary; keeping it is the
         // default, from the keyboard too.
         await typeInto(later, SPROCKET, '53');
         await save(later, 'Pérák 1956');
-        assert.deepEqual(await replaceQuestion(later), { message: 'Sestava „Pérák 1956“ už je uložená (pastorek 13, ' +
-            'rozeta 52, primár 2,43, obvod 1,7 m, 3.00-16). Přepsat ji tím, co je teď v polích?', focus: 'ask-keep' });
+        assert.deepEqual(await replaceQuestion(later), {
+            message:
+                'Sestava „Pérák 1956“ už je uložená (pastorek 13, ' +
+                'rozeta 52, primár 2,43, obvod 1,7 m, 3.00-16). Přepsat ji tím, co je teď v polích?',
+            focus: 'ask-keep',
+        });
         const keptBefore = await status(later);
         await later.keyboard.press('Enter');
-        await later.waitForFunction((text) => document.getElementById('setups-status').textContent !== text, {}, keptBefore);
+        await later.waitForFunction(
+            (text) => document.getElementById('setups-status').textContent !== text,
+            {},
+            keptBefore,
+        );
         assert.equal(await status(later), 'Sestava „Pérák 1956“ zůstala, jak byla.');
         assert.equal(JSON.parse(await stored(later)).setups[0].texts.z2, '52');
         assert.equal(await later.evaluate(() => document.activeElement.id), 'save-setup');
@@ -198,7 +253,10 @@ describe(`saved setups in ${engine}`, () => {
         await replaceQuestion(later);
         await answerReplace(later, 'ask-take');
         assert.deepEqual(await listed(later), ['Pérák 1956']);
-        assert.equal(await status(later), 'Sestava „Pérák 1956“ přepsána; předchozí obsah vrátí tlačítko „Vrátit přepsání“.');
+        assert.equal(
+            await status(later),
+            'Sestava „Pérák 1956“ přepsána; předchozí obsah vrátí tlačítko „Vrátit přepsání“.',
+        );
         assert.equal(JSON.parse(await stored(later)).setups[0].texts.z2, '53');
         // No name: nothing saved, and the name field asks for one.
         await save(later, '   ');
@@ -216,7 +274,10 @@ describe(`saved setups in ${engine}`, () => {
         await page.focus('#setup-list li:nth-child(1) [data-action="rename"]');
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => document.activeElement.matches('#setup-list input'));
-        assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Nový název sestavy „Jedna“');
+        assert.equal(
+            await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
+            'Nový název sestavy „Jedna“',
+        );
         // Escape keeps the name.
         await page.keyboard.type('Tři');
         await page.keyboard.press('Escape');
@@ -228,7 +289,10 @@ describe(`saved setups in ${engine}`, () => {
         await page.keyboard.type('Dvě');
         await page.keyboard.press('Enter');
         assert.equal(await status(page), 'Sestava „Dvě“ už je uložená; zvolte jiný název.');
-        assert.equal(await page.evaluate(() => document.activeElement.matches('#setup-list input')), true);
+        assert.equal(
+            await page.evaluate(() => document.activeElement.matches('#setup-list input')),
+            true,
+        );
         await page.keyboard.press('Backspace');
         await page.keyboard.press('Backspace');
         await page.keyboard.press('Backspace');
@@ -236,15 +300,24 @@ describe(`saved setups in ${engine}`, () => {
         await page.keyboard.press('Enter');
         assert.deepEqual(await listed(page), ['Jawa 21 Pionýr', 'Dvě']);
         assert.equal(await status(page), 'Sestava „Jedna“ přejmenována na „Jawa 21 Pionýr“.');
-        assert.deepEqual(JSON.parse(await stored(page)).setups.map((setup) => setup.name), ['Jawa 21 Pionýr', 'Dvě']);
+        assert.deepEqual(
+            JSON.parse(await stored(page)).setups.map((setup) => setup.name),
+            ['Jawa 21 Pionýr', 'Dvě'],
+        );
 
         await act(page, 'Jawa 21 Pionýr', 'delete');
         assert.deepEqual(await listed(page), ['Dvě']);
         assert.equal(await status(page), 'Sestava „Jawa 21 Pionýr“ smazána.');
-        assert.deepEqual(JSON.parse(await stored(page)).setups.map((setup) => setup.name), ['Dvě']);
+        assert.deepEqual(
+            JSON.parse(await stored(page)).setups.map((setup) => setup.name),
+            ['Dvě'],
+        );
         await page.click('#undo-delete');
         assert.deepEqual(await listed(page), ['Jawa 21 Pionýr', 'Dvě']);
-        assert.deepEqual(JSON.parse(await stored(page)).setups.map((setup) => setup.name), ['Jawa 21 Pionýr', 'Dvě']);
+        assert.deepEqual(
+            JSON.parse(await stored(page)).setups.map((setup) => setup.name),
+            ['Jawa 21 Pionýr', 'Dvě'],
+        );
         assert.equal(await page.$eval('#undo-delete', (button) => button.hidden), true);
         await page.close();
     });
@@ -252,18 +325,27 @@ describe(`saved setups in ${engine}`, () => {
     it('takes back every delete, and a save over a name, latest first', async () => {
         const page = await freshPage();
         await pressCalculate(page);
-        for (const [name, sprocket] of [['Jedna', '51'], ['Dvě', '52'], ['Tři', '53']]) {
+        for (const [name, sprocket] of [
+            ['Jedna', '51'],
+            ['Dvě', '52'],
+            ['Tři', '53'],
+        ]) {
             await typeInto(page, SPROCKET, sprocket);
             await save(page, name);
         }
-        const undoButton = () => page.$eval('#undo-delete', (button) => (button.hidden ? null : button.textContent));
-        const storedSetups = async () => JSON.parse(await stored(page)).setups.map((setup) => [setup.name, setup.texts.z2]);
+        const undoButton = () =>
+            page.$eval('#undo-delete', (button) => (button.hidden ? null : button.textContent));
+        const storedSetups = async () =>
+            JSON.parse(await stored(page)).setups.map((setup) => [setup.name, setup.texts.z2]);
         // Saved over, once asked: the previous texts come back with one click.
         await typeInto(page, SPROCKET, '60');
         await save(page, 'Dvě');
         await replaceQuestion(page);
         await answerReplace(page, 'ask-take');
-        assert.equal(await status(page), 'Sestava „Dvě“ přepsána; předchozí obsah vrátí tlačítko „Vrátit přepsání“.');
+        assert.equal(
+            await status(page),
+            'Sestava „Dvě“ přepsána; předchozí obsah vrátí tlačítko „Vrátit přepsání“.',
+        );
         assert.equal(await undoButton(), 'Vrátit přepsání');
         await act(page, 'Jedna', 'delete');
         await act(page, 'Tři', 'delete');
@@ -272,12 +354,20 @@ describe(`saved setups in ${engine}`, () => {
         await page.click('#undo-delete');
         assert.equal(await status(page), 'Sestava „Tři“ vrácena.');
         await page.click('#undo-delete');
-        assert.deepEqual(await storedSetups(), [['Jedna', '51'], ['Dvě', '60'], ['Tři', '53']]);
+        assert.deepEqual(await storedSetups(), [
+            ['Jedna', '51'],
+            ['Dvě', '60'],
+            ['Tři', '53'],
+        ]);
         assert.equal(await undoButton(), 'Vrátit přepsání');
         // From the keyboard: the focus stays on the button while there is more to take back.
         assert.equal(await page.evaluate(() => document.activeElement.id), 'undo-delete');
         await page.keyboard.press('Enter');
-        assert.deepEqual(await storedSetups(), [['Jedna', '51'], ['Dvě', '52'], ['Tři', '53']]);
+        assert.deepEqual(await storedSetups(), [
+            ['Jedna', '51'],
+            ['Dvě', '52'],
+            ['Tři', '53'],
+        ]);
         assert.equal(await undoButton(), null);
         // What was taken back is no longer among the removed setups.
         assert.deepEqual(await removedListed(page), []);
@@ -298,9 +388,14 @@ describe(`saved setups in ${engine}`, () => {
         await typeInto(page, SPROCKET, '57');
         await pressCalculate(page);
         await page.click('#save-setup');
-        assert.match((await replaceQuestion(page)).message, /^Sestava „Pionýr 21“ už je uložená \(pastorek 13, rozeta 55,/);
+        assert.match(
+            (await replaceQuestion(page)).message,
+            /^Sestava „Pionýr 21“ už je uložená \(pastorek 13, rozeta 55,/,
+        );
         await answerReplace(page, 'ask-take');
-        const byName = Object.fromEntries(JSON.parse(await stored(page)).setups.map((setup) => [setup.name, setup.texts]));
+        const byName = Object.fromEntries(
+            JSON.parse(await stored(page)).setups.map((setup) => [setup.name, setup.texts]),
+        );
         assert.equal(byName['Pionýr 21'].z2, '57');
         assert.deepEqual([byName['Mustang 23'].z2, byName['Mustang 23'].c], ['58', '1,703']);
         await page.close();
@@ -323,26 +418,55 @@ describe(`saved setups in ${engine}`, () => {
         assert.equal(await page.$eval('#undo-delete', (button) => button.hidden), true);
         assert.deepEqual(await listed(page), ['Mustang 23']);
         assert.equal(await page.$eval('#removed-setups', (box) => box.hidden), false);
-        assert.equal(await page.$eval('#removed-title', (summary) => summary.textContent), 'Odstraněné sestavy (2)');
+        assert.equal(
+            await page.$eval('#removed-title', (summary) => summary.textContent),
+            'Odstraněné sestavy (2)',
+        );
         assert.deepEqual(await removedListed(page), ['Pionýr 21', 'Mustang 23']);
-        assert.deepEqual(await page.$$eval('#removed-list .setup-summary', (items) => items.map((item) => item.textContent)),
-            ['pastorek 13, rozeta 55, primár 2,43, obvod 1,7 m; smazána dnes',
-                'pastorek 13, rozeta 58, primár 2,43, obvod 1,7 m; přepsána dnes']);
+        assert.deepEqual(
+            await page.$$eval('#removed-list .setup-summary', (items) =>
+                items.map((item) => item.textContent),
+            ),
+            [
+                'pastorek 13, rozeta 55, primár 2,43, obvod 1,7 m; smazána dnes',
+                'pastorek 13, rozeta 58, primár 2,43, obvod 1,7 m; přepsána dnes',
+            ],
+        );
         // From the keyboard: the list unfolds, and each comes back under a free name.
         await page.focus('#removed-title');
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => document.getElementById('removed-setups').open);
         await page.focus('#removed-list li:nth-child(2) button');
-        assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Obnovit sestavu „Mustang 23“');
+        assert.equal(
+            await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
+            'Obnovit sestavu „Mustang 23“',
+        );
         await page.keyboard.press('Enter');
-        await page.waitForFunction(() => document.querySelectorAll('#removed-list li').length === 1);
-        assert.equal(await status(page), 'Sestava „Mustang 23“ obnovena pod názvem „Mustang 23 (2)“.');
+        await page.waitForFunction(
+            () => document.querySelectorAll('#removed-list li').length === 1,
+        );
+        assert.equal(
+            await status(page),
+            'Sestava „Mustang 23“ obnovena pod názvem „Mustang 23 (2)“.',
+        );
         await page.click('#removed-list li:nth-child(1) button');
         await page.waitForFunction(() => document.getElementById('removed-setups').hidden);
         assert.equal(await status(page), 'Sestava „Pionýr 21“ obnovena.');
-        const storedNow = JSON.parse(await stored(page)).setups.map((setup) => [setup.name, setup.texts.z2]);
-        assert.deepEqual(storedNow, [['Mustang 23', '60'], ['Mustang 23 (2)', '58'], ['Pionýr 21', '55']]);
-        assert.equal(await page.evaluate(() => JSON.parse(localStorage.getItem('otacky-odstranene-sestavy')).removed.length), 0);
+        const storedNow = JSON.parse(await stored(page)).setups.map((setup) => [
+            setup.name,
+            setup.texts.z2,
+        ]);
+        assert.deepEqual(storedNow, [
+            ['Mustang 23', '60'],
+            ['Mustang 23 (2)', '58'],
+            ['Pionýr 21', '55'],
+        ]);
+        assert.equal(
+            await page.evaluate(
+                () => JSON.parse(localStorage.getItem('otacky-odstranene-sestavy')).removed.length,
+            ),
+            0,
+        );
         await page.close();
     });
 
@@ -367,30 +491,66 @@ describe(`saved setups in ${engine}`, () => {
         const compareWith55 = () => act(page, 'Rozeta 55', 'compare');
         const presses = await page.evaluate(() => Number(document.documentElement.dataset.presses));
         await compareWith55();
-        await page.waitForFunction((count) => Number(document.documentElement.dataset.presses) > count, {}, presses);
-        const shown = () => page.evaluate(() => ({
-            legend: document.getElementById('previous-legend').textContent,
-            head: document.querySelector('#gear-table thead th:nth-child(4)').textContent,
-            dashed: document.querySelectorAll('#speed-chart path.line[data-setup="previous"]').length,
-            differences: [...document.querySelectorAll('#gear-table tbody tr')].map((row) => row.cells[3].textContent),
-            pressed: document.querySelector('#setup-list [data-action="compare"]').getAttribute('aria-pressed'),
-        }));
-        const rows = otacky.gearTable(setupOf('', '65', '1,7', '13', '52', '2,43'), setupOf('', '', '1,7', '13', '55', '2,43'), null, ',');
+        await page.waitForFunction(
+            (count) => Number(document.documentElement.dataset.presses) > count,
+            {},
+            presses,
+        );
+        const shown = () =>
+            page.evaluate(() => ({
+                legend: document.getElementById('previous-legend').textContent,
+                head: document.querySelector('#gear-table thead th:nth-child(4)').textContent,
+                dashed: document.querySelectorAll('#speed-chart path.line[data-setup="previous"]')
+                    .length,
+                differences: [...document.querySelectorAll('#gear-table tbody tr')].map(
+                    (row) => row.cells[3].textContent,
+                ),
+                pressed: document
+                    .querySelector('#setup-list [data-action="compare"]')
+                    .getAttribute('aria-pressed'),
+            }));
+        const rows = otacky.gearTable(
+            setupOf('', '65', '1,7', '13', '52', '2,43'),
+            setupOf('', '', '1,7', '13', '55', '2,43'),
+            null,
+            ',',
+        );
         assert.deepEqual(await shown(), {
-            legend: 'sestava „Rozeta 55“', head: 'Rozdíl proti sestavě „Rozeta 55“', dashed: 3,
-            differences: rows.map((row) => `${minus(row.difference)} ot/min (${minus(row.percent)}\u00a0%)`), pressed: 'true',
+            legend: 'sestava „Rozeta 55“',
+            head: 'Rozdíl proti sestavě „Rozeta 55“',
+            dashed: 3,
+            differences: rows.map(
+                (row) => `${minus(row.difference)} ot/min (${minus(row.percent)}\u00a0%)`,
+            ),
+            pressed: 'true',
         });
         // Still compared after the fields change; ended, the previous setup (50) is beside again.
         await typeInto(page, SPROCKET, '53');
         await pressCalculate(page);
         assert.equal((await shown()).legend, 'sestava „Rozeta 55“');
-        const presses2 = await page.evaluate(() => Number(document.documentElement.dataset.presses));
+        const presses2 = await page.evaluate(() =>
+            Number(document.documentElement.dataset.presses),
+        );
         await compareWith55();
-        await page.waitForFunction((count) => Number(document.documentElement.dataset.presses) > count, {}, presses2);
-        const previous = otacky.gearTable(setupOf('', '65', '1,7', '13', '53', '2,43'), setupOf('', '', '1,7', '13', '52', '2,43'), null, ',');
+        await page.waitForFunction(
+            (count) => Number(document.documentElement.dataset.presses) > count,
+            {},
+            presses2,
+        );
+        const previous = otacky.gearTable(
+            setupOf('', '65', '1,7', '13', '53', '2,43'),
+            setupOf('', '', '1,7', '13', '52', '2,43'),
+            null,
+            ',',
+        );
         assert.deepEqual(await shown(), {
-            legend: 'předchozí', head: 'Rozdíl proti před\u00adchozímu', dashed: 3,
-            differences: previous.map((row) => `${minus(row.difference)} ot/min (${minus(row.percent)}\u00a0%)`), pressed: 'false',
+            legend: 'předchozí',
+            head: 'Rozdíl proti před\u00adchozímu',
+            dashed: 3,
+            differences: previous.map(
+                (row) => `${minus(row.difference)} ot/min (${minus(row.percent)}\u00a0%)`,
+            ),
+            pressed: 'false',
         });
         await page.close();
     });
@@ -405,30 +565,56 @@ describe(`saved setups in ${engine}`, () => {
         const file = await exported(page);
         assert.equal(file.name, 'otacky-sestavy.json');
         const document = JSON.parse(file.text);
-        assert.deepEqual([document.format, document.version, document.setups.map((setup) => setup.name)],
-            ['otacky-sestavy', 1, ['Kývačka']]);
+        assert.deepEqual(
+            [document.format, document.version, document.setups.map((setup) => setup.name)],
+            ['otacky-sestavy', 1, ['Kývačka']],
+        );
         await page.close();
 
         // A PC in English: the numbers come in with its separator and compute the same.
         const english = await launchBrowser(engine, 'en-US,en');
         browsers.push(english);
         const pc = await freshPage(english);
-        assert.equal(await importFile(pc, 'otacky-sestavy.json', file.text), 'Ze souboru „otacky-sestavy.json“ přibyla 1 sestava.');
-        assert.equal(await importFile(pc, 'otacky-sestavy.json', file.text),
-            'Všechny sestavy ze souboru „otacky-sestavy.json“ už v seznamu jsou.');
+        assert.equal(
+            await importFile(pc, 'otacky-sestavy.json', file.text),
+            'Ze souboru „otacky-sestavy.json“ přibyla 1 sestava.',
+        );
+        assert.equal(
+            await importFile(pc, 'otacky-sestavy.json', file.text),
+            'Všechny sestavy ze souboru „otacky-sestavy.json“ už v seznamu jsou.',
+        );
         assert.deepEqual(await listed(pc), ['Kývačka']);
         // Summed up with the page's separator, as the fields will show it.
-        assert.match(await pc.$eval('#setup-list li .setup-summary', (summary) => summary.textContent), /^pastorek 13, rozeta 55, primár 2\.43, obvod 1\.82 m/);
+        assert.match(
+            await pc.$eval('#setup-list li .setup-summary', (summary) => summary.textContent),
+            /^pastorek 13, rozeta 55, primár 2\.43, obvod 1\.82 m/,
+        );
         await act(pc, 'Kývačka', 'open');
         await pc.waitForFunction(() => document.getElementById('Label7').value !== '');
-        assert.deepEqual(await fieldTexts(pc),
-            { Edit1: '65', Edit6: '2.43', Edit2: '3', Edit3: '1.82', Edit4: '13', Edit5: '55' });
-        assert.equal(await resultText(pc),
-            otacky.calculateEngineSpeed(setupOf('3', '65', '1,82', '13', '55', '2,43'), ',').text.replace(',', '.'));
+        assert.deepEqual(await fieldTexts(pc), {
+            Edit1: '65',
+            Edit6: '2.43',
+            Edit2: '3',
+            Edit3: '1.82',
+            Edit4: '13',
+            Edit5: '55',
+        });
+        assert.equal(
+            await resultText(pc),
+            otacky
+                .calculateEngineSpeed(setupOf('3', '65', '1,82', '13', '55', '2,43'), ',')
+                .text.replace(',', '.'),
+        );
         assert.deepEqual(await pc.$eval('#chain-pitch', (input) => input.value), '12.7');
         // The same name with other texts comes in under a free name.
-        const changed = JSON.stringify({ ...document, setups: [{ ...document.setups[0], texts: { ...document.setups[0].texts, z2: '60' } }] });
-        assert.equal(await importFile(pc, 'jiné.json', changed), 'Ze souboru „jiné.json“ přibyla 1 sestava.');
+        const changed = JSON.stringify({
+            ...document,
+            setups: [{ ...document.setups[0], texts: { ...document.setups[0].texts, z2: '60' } }],
+        });
+        assert.equal(
+            await importFile(pc, 'jiné.json', changed),
+            'Ze souboru „jiné.json“ přibyla 1 sestava.',
+        );
         assert.deepEqual(await listed(pc), ['Kývačka', 'Kývačka (2)']);
         await pc.close();
     });
@@ -440,18 +626,49 @@ describe(`saved setups in ${engine}`, () => {
         const setup = { name: 'X', separator: ',', texts: { v: '65' } };
         const files = [
             ['fotka.jpg', '\u00ff\u00d8\u00ff\u00e0 JFIF', 'není to soubor sestav z této stránky'],
-            ['jiný.json', JSON.stringify({ format: 'něco', version: 1, setups: [setup] }), 'není to soubor sestav z této stránky'],
-            ['novější.json', JSON.stringify({ format: 'otacky-sestavy', version: 2, setups: [setup] }),
-                'je z novější verze stránky; otevřete ji znovu, až se aktualizuje'],
-            ['poškozený.json', JSON.stringify({ format: 'otacky-sestavy', version: 1, setups: [setup, { ...setup, texts: { v: 65 } }] }),
-                'je poškozený'],
-            ['cizí-klíč.json', JSON.stringify({ format: 'otacky-sestavy', version: 1, setups: [{ ...setup, texts: { '<img>': '1' } }] }),
-                'je poškozený'],
-            ['bez-jména.json', JSON.stringify({ format: 'otacky-sestavy', version: 1, setups: [{ ...setup, name: ' ' }] }),
-                'je poškozený'],
+            [
+                'jiný.json',
+                JSON.stringify({ format: 'něco', version: 1, setups: [setup] }),
+                'není to soubor sestav z této stránky',
+            ],
+            [
+                'novější.json',
+                JSON.stringify({ format: 'otacky-sestavy', version: 2, setups: [setup] }),
+                'je z novější verze stránky; otevřete ji znovu, až se aktualizuje',
+            ],
+            [
+                'poškozený.json',
+                JSON.stringify({
+                    format: 'otacky-sestavy',
+                    version: 1,
+                    setups: [setup, { ...setup, texts: { v: 65 } }],
+                }),
+                'je poškozený',
+            ],
+            [
+                'cizí-klíč.json',
+                JSON.stringify({
+                    format: 'otacky-sestavy',
+                    version: 1,
+                    setups: [{ ...setup, texts: { '<img>': '1' } }],
+                }),
+                'je poškozený',
+            ],
+            [
+                'bez-jména.json',
+                JSON.stringify({
+                    format: 'otacky-sestavy',
+                    version: 1,
+                    setups: [{ ...setup, name: ' ' }],
+                }),
+                'je poškozený',
+            ],
         ];
         for (const [name, text, reason] of files) {
-            assert.equal(await importFile(page, name, text), `Soubor „${name}“ nelze načíst: ${reason}. Sestavy zůstaly, jak byly.`);
+            assert.equal(
+                await importFile(page, name, text),
+                `Soubor „${name}“ nelze načíst: ${reason}. Sestavy zůstaly, jak byly.`,
+            );
             assert.deepEqual(await listed(page), ['Moje'], name);
             assert.equal(await stored(page), before, name);
         }
@@ -465,10 +682,14 @@ describe(`saved setups in ${engine}`, () => {
             const typed = await allTexts(page);
             await page.evaluate((kind) => {
                 if (kind === 'full') {
-                    Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+                    Storage.prototype.setItem = () => {
+                        throw new DOMException('full', 'QuotaExceededError');
+                    };
                 } else {
                     Object.defineProperty(window, 'localStorage', {
-                        get() { throw new DOMException('denied', 'SecurityError'); },
+                        get() {
+                            throw new DOMException('denied', 'SecurityError');
+                        },
                     });
                 }
             }, refusal);
@@ -478,27 +699,48 @@ describe(`saved setups in ${engine}`, () => {
             assert.deepEqual(await allTexts(page), typed, refusal);
             // The file still takes it.
             const file = await exported(page);
-            assert.deepEqual(JSON.parse(file.text).setups.map((setup) => setup.name), ['Neuložená'], refusal);
+            assert.deepEqual(
+                JSON.parse(file.text).setups.map((setup) => setup.name),
+                ['Neuložená'],
+                refusal,
+            );
             await page.close();
         }
     });
 
-    it('fits a phone with setups listed, every button large enough to touch', {
-        skip: engine === 'webkit' && 'MiniBrowser windows are at least 447 px wide and have no touch emulation',
-    }, async () => {
-        const page = await freshPage(site.browser, { width: 360, height: 740, hasTouch: true, isMobile: true });
-        await save(page, 'Jawa 250 typ 353 Kývačka se sajdkárou Velorex');
-        await save(page, 'Druhá');
-        await act(page, 'Druhá', 'rename');
-        const layout = await page.evaluate(() => ({
-            scrollWidth: document.documentElement.scrollWidth, width: window.innerWidth,
-            small: [...document.querySelectorAll('#setups button')].filter((b) => b.getClientRects().length > 0 &&
-                (b.offsetWidth < 44 || b.offsetHeight < 44)).map((b) => b.textContent),
-        }));
-        assert.ok(layout.scrollWidth <= layout.width, `page is ${layout.scrollWidth} px wide`);
-        assert.deepEqual(layout.small, []);
-        await page.close();
-    });
+    it(
+        'fits a phone with setups listed, every button large enough to touch',
+        {
+            skip:
+                engine === 'webkit' &&
+                'MiniBrowser windows are at least 447 px wide and have no touch emulation',
+        },
+        async () => {
+            const page = await freshPage(site.browser, {
+                width: 360,
+                height: 740,
+                hasTouch: true,
+                isMobile: true,
+            });
+            await save(page, 'Jawa 250 typ 353 Kývačka se sajdkárou Velorex');
+            await save(page, 'Druhá');
+            await act(page, 'Druhá', 'rename');
+            const layout = await page.evaluate(() => ({
+                scrollWidth: document.documentElement.scrollWidth,
+                width: window.innerWidth,
+                small: [...document.querySelectorAll('#setups button')]
+                    .filter(
+                        (b) =>
+                            b.getClientRects().length > 0 &&
+                            (b.offsetWidth < 44 || b.offsetHeight < 44),
+                    )
+                    .map((b) => b.textContent),
+            }));
+            assert.ok(layout.scrollWidth <= layout.width, `page is ${layout.scrollWidth} px wide`);
+            assert.deepEqual(layout.small, []);
+            await page.close();
+        },
+    );
 });
 
 describe(`the shared link in ${engine}`, () => {
@@ -514,18 +756,25 @@ describe(`the shared link in ${engine}`, () => {
         await pressCalculate(page);
         await page.waitForFunction(() => location.hash.includes('cl='));
         const link = await page.evaluate(() => location.href);
-        assert.match(link, /#v=65&g=3&c=1%2C7&z1=13&z2=55&p=2%2C43&t=2%2C75-16&rt=10&rd=17%2C5&si=60&ss=1%2C75&cl=118&cp=12%2C7&cz1=13&cz2=55&s=%2C$/);
+        assert.match(
+            link,
+            /#v=65&g=3&c=1%2C7&z1=13&z2=55&p=2%2C43&t=2%2C75-16&rt=10&rd=17%2C5&si=60&ss=1%2C75&cl=118&cp=12%2C7&cz1=13&cz2=55&s=%2C$/,
+        );
         const typed = await allTexts(page);
         await page.close();
 
         const opened = await openPage(site.browser, link);
-        await opened.waitForFunction(() => document.getElementById('chain-answer').textContent.startsWith('Pastorek'));
+        await opened.waitForFunction(() =>
+            document.getElementById('chain-answer').textContent.startsWith('Pastorek'),
+        );
         assert.deepEqual(await allTexts(opened), typed);
         await opened.waitForFunction(() => document.getElementById('tyre-figures').value !== '');
         await opened.waitForFunction(() => document.getElementById('true-speed').value !== '');
         const speed = otacky.trueSpeed('60', '1,75', '1,7', ',');
-        assert.equal(await opened.$eval('#true-speed', (output) => output.value),
-            `Skutečná rychlost ${speed.text} km/h; tachometr ukazuje o ${speed.error}\u00a0% více.`);
+        assert.equal(
+            await opened.$eval('#true-speed', (output) => output.value),
+            `Skutečná rychlost ${speed.text} km/h; tachometr ukazuje o ${speed.error}\u00a0% více.`,
+        );
         // Without links the chain's other texts say nothing and are left out.
         await typeInto(opened, 'Počet článků řetězu:', '');
         await pressCalculate(opened);
@@ -539,8 +788,24 @@ describe(`the shared link in ${engine}`, () => {
         browsers.push(english);
         const made = [
             // From a Czech browser to an English one, and back.
-            { from: site.browser, to: english, c: '1,83', p: '3,09', pitch: '12,7', set: '1,75', shown: '.' },
-            { from: english, to: site.browser, c: '1.83', p: '3.09', pitch: '12.7', set: '1.75', shown: ',' },
+            {
+                from: site.browser,
+                to: english,
+                c: '1,83',
+                p: '3,09',
+                pitch: '12,7',
+                set: '1,75',
+                shown: '.',
+            },
+            {
+                from: english,
+                to: site.browser,
+                c: '1.83',
+                p: '3.09',
+                pitch: '12.7',
+                set: '1.75',
+                shown: ',',
+            },
         ];
         for (const { from, to, c, p, pitch, set, shown } of made) {
             const page = await freshPage(from);
@@ -561,8 +826,14 @@ describe(`the shared link in ${engine}`, () => {
             await opened.waitForFunction(() => document.getElementById('Label7').value !== '');
             // The separator between digits; a sentence's full stop stays.
             const swap = (text) => text.replaceAll(/(\d)[.,](\d)/g, `$1${shown}$2`);
-            assert.deepEqual(await fieldTexts(opened),
-                { Edit1: '65', Edit6: swap(p), Edit2: '3', Edit3: swap(c), Edit4: '13', Edit5: '55' });
+            assert.deepEqual(await fieldTexts(opened), {
+                Edit1: '65',
+                Edit6: swap(p),
+                Edit2: '3',
+                Edit3: swap(c),
+                Edit4: '13',
+                Edit5: '55',
+            });
             assert.equal(await resultText(opened), swap(result));
             assert.equal(await opened.$eval('#chain-pitch', (input) => input.value), swap(pitch));
             await opened.waitForFunction(() => document.getElementById('true-speed').value !== '');
@@ -573,8 +844,10 @@ describe(`the shared link in ${engine}`, () => {
         // A link of before, without the separator, opens as typed.
         const old = await openPage(english, `${site.url}#v=65&g=3&c=1.83&z1=13&z2=55&p=3.09`);
         await old.waitForFunction(() => document.getElementById('Label7').value !== '');
-        assert.equal(await resultText(old),
-            otacky.calculateEngineSpeed(setupOf('3', '65', '1.83', '13', '55', '3.09'), '.').text);
+        assert.equal(
+            await resultText(old),
+            otacky.calculateEngineSpeed(setupOf('3', '65', '1.83', '13', '55', '3.09'), '.').text,
+        );
         await old.close();
     });
 });

@@ -2,8 +2,8 @@
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 
-const buildDir = process.env.OTACKY_WEB_BUILD_DIR ??
-    fileURLToPath(new URL('../../build/web', import.meta.url));
+const buildDir =
+    process.env.OTACKY_WEB_BUILD_DIR ?? fileURLToPath(new URL('../../build/web', import.meta.url));
 
 export const siteDir = `${buildDir}/site`;
 export const singleFile = `${buildDir}/otacky.html`;

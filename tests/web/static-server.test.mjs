@@ -59,10 +59,15 @@ describe('static server', () => {
     before(async () => {
         fixture = makeFixture();
         let served;
-        ({ server, url: served } = await startServer(fixture.site, 0, (path) => {
-            // Gone between being found and being read: the read fails.
-            if (path === '/vanishing.txt') unlinkSync(join(fixture.site, 'vanishing.txt'));
-        }, (path) => (path === '/dropped.txt' ? Promise.reject(new Error('dropped')) : null)));
+        ({ server, url: served } = await startServer(
+            fixture.site,
+            0,
+            (path) => {
+                // Gone between being found and being read: the read fails.
+                if (path === '/vanishing.txt') unlinkSync(join(fixture.site, 'vanishing.txt'));
+            },
+            (path) => (path === '/dropped.txt' ? Promise.reject(new Error('dropped')) : null),
+        ));
         url = byAddress(served);
         port = new URL(url).port;
     });
@@ -94,7 +99,10 @@ describe('static server', () => {
     for (const [name, head, statuses] of HOSTILE) {
         it(`answers ${name} plainly and then the next request`, async () => {
             const { status, text } = await rawRequest(port, head);
-            assert.ok(statuses.includes(status), `status ${status} for ${JSON.stringify(head.slice(0, 60))}`);
+            assert.ok(
+                statuses.includes(status),
+                `status ${status} for ${JSON.stringify(head.slice(0, 60))}`,
+            );
             assert.ok(!text.includes(SECRET));
             if (status === 405) assert.match(text, /\r\nAllow: GET, HEAD\r\n/i);
             assert.equal((await fetch(url)).status, 200);
@@ -118,16 +126,35 @@ describe('static server', () => {
     });
 
     it('sends text gzipped to a client that takes it, with a tag of its own, and anything else as it is', async () => {
-        const gzipped = await rawRequest(port, 'GET /index.html HTTP/1.1\r\nAccept-Encoding: gzip, br');
+        const gzipped = await rawRequest(
+            port,
+            'GET /index.html HTTP/1.1\r\nAccept-Encoding: gzip, br',
+        );
         assert.match(gzipped.text, /\r\nContent-Encoding: gzip\r\n/i);
-        const body = Buffer.from(gzipped.text.slice(gzipped.text.indexOf('\r\n\r\n') + 4), 'latin1');
+        const body = Buffer.from(
+            gzipped.text.slice(gzipped.text.indexOf('\r\n\r\n') + 4),
+            'latin1',
+        );
         assert.equal(gunzipSync(body).toString(), PAGE);
         // The browser's revalidation of each encoding is its own.
         const tag = /\r\nETag: ("[^"]*")\r\n/i.exec(gzipped.text)[1];
-        assert.equal((await rawRequest(port, `GET /index.html HTTP/1.1\r\nAccept-Encoding: gzip\r\nIf-None-Match: ${tag}`))
-            .status, 304);
-        assert.equal((await rawRequest(port, `GET /index.html HTTP/1.1\r\nIf-None-Match: ${tag}`)).status, 200);
-        for (const head of ['GET /index.html HTTP/1.1', 'GET /soubor%20s%20mezerou.txt HTTP/1.1\r\nAccept-Encoding: gzip']) {
+        assert.equal(
+            (
+                await rawRequest(
+                    port,
+                    `GET /index.html HTTP/1.1\r\nAccept-Encoding: gzip\r\nIf-None-Match: ${tag}`,
+                )
+            ).status,
+            304,
+        );
+        assert.equal(
+            (await rawRequest(port, `GET /index.html HTTP/1.1\r\nIf-None-Match: ${tag}`)).status,
+            200,
+        );
+        for (const head of [
+            'GET /index.html HTTP/1.1',
+            'GET /soubor%20s%20mezerou.txt HTTP/1.1\r\nAccept-Encoding: gzip',
+        ]) {
             const { status, text } = await rawRequest(port, head);
             assert.equal(status, 200, head);
             assert.doesNotMatch(text, /Content-Encoding/i, head);
@@ -153,10 +180,15 @@ describe('static server started as a command', () => {
         t.after(() => rmSync(fixture.base, { recursive: true, force: true }));
         const tools = join(fixture.base, 'nástroje s mezerou');
         mkdirSync(tools);
-        copyFileSync(fileURLToPath(new URL('../../tools/lib/static-server.mjs', import.meta.url)),
-            join(tools, 'static-server.mjs'));
-        const child = spawn(process.execPath, [join(tools, 'static-server.mjs'), fixture.site, '0'],
-            { stdio: ['ignore', 'pipe', 'inherit'] });
+        copyFileSync(
+            fileURLToPath(new URL('../../tools/lib/static-server.mjs', import.meta.url)),
+            join(tools, 'static-server.mjs'),
+        );
+        const child = spawn(
+            process.execPath,
+            [join(tools, 'static-server.mjs'), fixture.site, '0'],
+            { stdio: ['ignore', 'pipe', 'inherit'] },
+        );
         t.after(() => child.kill());
         let output = '';
         const served = await new Promise((resolve) => {

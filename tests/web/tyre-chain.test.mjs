@@ -19,14 +19,26 @@ const PROBLEMS = {
 
 // Each command's module function and the fields of its outcome, in the file's order.
 const COMMANDS = {
-    tyre: { texts: 1, run: (otacky, texts, separator) => otacky.tyreCircumference(...texts, separator),
-        fields: ['kind', 'text', 'free', 'rolling'] },
-    rollout: { texts: 2, run: (otacky, texts, separator) => otacky.rollOutCircumference(...texts, separator),
-        fields: ['kind', 'text'] },
-    chain: { texts: 6, run: (otacky, texts, separator) => otacky.chainLinks(chainOf(...texts), separator),
-        fields: ['kind', 'text', 'centre', 'links', 'shift'] },
-    truespeed: { texts: 3, run: (otacky, texts, separator) => otacky.trueSpeed(...texts, separator),
-        fields: ['kind', 'text', 'error'] },
+    tyre: {
+        texts: 1,
+        run: (otacky, texts, separator) => otacky.tyreCircumference(...texts, separator),
+        fields: ['kind', 'text', 'free', 'rolling'],
+    },
+    rollout: {
+        texts: 2,
+        run: (otacky, texts, separator) => otacky.rollOutCircumference(...texts, separator),
+        fields: ['kind', 'text'],
+    },
+    chain: {
+        texts: 6,
+        run: (otacky, texts, separator) => otacky.chainLinks(chainOf(...texts), separator),
+        fields: ['kind', 'text', 'centre', 'links', 'shift'],
+    },
+    truespeed: {
+        texts: 3,
+        run: (otacky, texts, separator) => otacky.trueSpeed(...texts, separator),
+        fields: ['kind', 'text', 'error'],
+    },
 };
 
 test('every case of the helpers (tyre, roll-out, chain, speedometer) comes out of the module as out of the native core', async () => {
@@ -37,42 +49,109 @@ test('every case of the helpers (tyre, roll-out, chain, speedometer) comes out o
     for (const [index, [command, separator, ...rest]] of lines.entries()) {
         const { texts, run, fields } = COMMANDS[command];
         ++seen[command];
-        const expected = Object.fromEntries(fields.map((field, i) => [field, unescape(rest[texts + i] ?? '')]));
+        const expected = Object.fromEntries(
+            fields.map((field, i) => [field, unescape(rest[texts + i] ?? '')]),
+        );
         const actual = run(otacky, rest.slice(0, texts).map(unescape), separator);
         const shown = Object.fromEntries(fields.map((field) => [field, actual[field]]));
         // A failure's description is made of what the page words it from.
-        if (actual.kind !== 'OK' && actual.text !== `${actual.where}: ${PROBLEMS[actual.problem]} [${actual.typed}]`)
-            mismatches.push(`line ${index + 1}: ${JSON.stringify({ ...actual })} does not describe itself`);
+        if (
+            actual.kind !== 'OK' &&
+            actual.text !== `${actual.where}: ${PROBLEMS[actual.problem]} [${actual.typed}]`
+        )
+            mismatches.push(
+                `line ${index + 1}: ${JSON.stringify({ ...actual })} does not describe itself`,
+            );
         if (JSON.stringify(shown) !== JSON.stringify(expected)) {
-            mismatches.push(`line ${index + 1}: ${lines[index].join('\t')}\n  actual ${JSON.stringify(shown)}`);
+            mismatches.push(
+                `line ${index + 1}: ${lines[index].join('\t')}\n  actual ${JSON.stringify(shown)}`,
+            );
         }
     }
     assert.deepEqual(mismatches.slice(0, 10), []);
     // A cut-off file would prove less than it seems.
-    for (const [command, count] of Object.entries(seen)) assert.ok(count >= 500, `only ${count} ${command} cases`);
+    for (const [command, count] of Object.entries(seen))
+        assert.ok(count >= 500, `only ${count} ${command} cases`);
 });
 
-test('the module reads sizes, roll-outs, chains and speedometers with the browser\'s separator', async () => {
+test("the module reads sizes, roll-outs, chains and speedometers with the browser's separator", async () => {
     const otacky = await loadModule();
-    assert.deepEqual({ ...otacky.tyreCircumference('3.00-16 4PR TT', ',') },
-        { kind: 'OK', text: '1,703', free: '1,756', rolling: '1,703' });
-    assert.deepEqual({ ...otacky.tyreCircumference('90/90-16', '.') },
-        { kind: 'OK', text: '1.732', free: '1.786', rolling: '1.732' });
+    assert.deepEqual(
+        { ...otacky.tyreCircumference('3.00-16 4PR TT', ',') },
+        { kind: 'OK', text: '1,703', free: '1,756', rolling: '1,703' },
+    );
+    assert.deepEqual(
+        { ...otacky.tyreCircumference('90/90-16', '.') },
+        { kind: 'OK', text: '1.732', free: '1.786', rolling: '1.732' },
+    );
     const notASize = otacky.tyreCircumference('devadesát', ',');
-    assert.deepEqual({ ...notASize }, { kind: 'EConvertError', text: 'size: not a tyre size [devadesát]',
-        problem: 'NOT_A_TYRE_SIZE', where: 'size', typed: 'devadesát', free: '', rolling: '' });
-    assert.deepEqual({ ...otacky.rollOutCircumference('10', '17,05', ',') }, { kind: 'OK', text: '1,705' });
-    assert.deepEqual({ ...otacky.rollOutCircumference('0', '17', ',') }, { kind: 'EConvertError',
-        text: 'turns: unusable [0]', problem: 'UNUSABLE_INPUT', where: 'turns', typed: '0' });
-    assert.deepEqual({ ...otacky.rollOutCircumference('1E-300', '1E300', ',') }, { kind: 'EConvertError',
-        text: 'roll-out: out of range []', problem: 'RESULT_OUT_OF_RANGE', where: 'roll-out', typed: '' });
-    assert.deepEqual({ ...otacky.chainLinks(chainOf('12.7', '118', '13', '55', '14', '55'), '.') },
-        { kind: 'OK', text: '120', centre: '526.6', links: '120', shift: '-2.9' });
+    assert.deepEqual(
+        { ...notASize },
+        {
+            kind: 'EConvertError',
+            text: 'size: not a tyre size [devadesát]',
+            problem: 'NOT_A_TYRE_SIZE',
+            where: 'size',
+            typed: 'devadesát',
+            free: '',
+            rolling: '',
+        },
+    );
+    assert.deepEqual(
+        { ...otacky.rollOutCircumference('10', '17,05', ',') },
+        { kind: 'OK', text: '1,705' },
+    );
+    assert.deepEqual(
+        { ...otacky.rollOutCircumference('0', '17', ',') },
+        {
+            kind: 'EConvertError',
+            text: 'turns: unusable [0]',
+            problem: 'UNUSABLE_INPUT',
+            where: 'turns',
+            typed: '0',
+        },
+    );
+    assert.deepEqual(
+        { ...otacky.rollOutCircumference('1E-300', '1E300', ',') },
+        {
+            kind: 'EConvertError',
+            text: 'roll-out: out of range []',
+            problem: 'RESULT_OUT_OF_RANGE',
+            where: 'roll-out',
+            typed: '',
+        },
+    );
+    assert.deepEqual(
+        { ...otacky.chainLinks(chainOf('12.7', '118', '13', '55', '14', '55'), '.') },
+        { kind: 'OK', text: '120', centre: '526.6', links: '120', shift: '-2.9' },
+    );
     const tooShort = otacky.chainLinks(chainOf('12,7', '30', '13', '55', '14', '55'), ',');
-    assert.deepEqual({ ...tooShort },
-        { kind: 'EConvertError', text: 'links: chain too short [30]', problem: 'CHAIN_TOO_SHORT', where: 'links',
-            typed: '30', centre: '', links: '', shift: '' });
-    assert.deepEqual({ ...otacky.trueSpeed('60', '1.7', '1.8', '.') }, { kind: 'OK', text: '63.5', error: '-5.6' });
-    assert.deepEqual({ ...otacky.trueSpeed('60', '0', '1,8', ',') }, { kind: 'EConvertError',
-        text: 'set-for: unusable [0]', problem: 'UNUSABLE_INPUT', where: 'set-for', typed: '0', error: '' });
+    assert.deepEqual(
+        { ...tooShort },
+        {
+            kind: 'EConvertError',
+            text: 'links: chain too short [30]',
+            problem: 'CHAIN_TOO_SHORT',
+            where: 'links',
+            typed: '30',
+            centre: '',
+            links: '',
+            shift: '',
+        },
+    );
+    assert.deepEqual(
+        { ...otacky.trueSpeed('60', '1.7', '1.8', '.') },
+        { kind: 'OK', text: '63.5', error: '-5.6' },
+    );
+    assert.deepEqual(
+        { ...otacky.trueSpeed('60', '0', '1,8', ',') },
+        {
+            kind: 'EConvertError',
+            text: 'set-for: unusable [0]',
+            problem: 'UNUSABLE_INPUT',
+            where: 'set-for',
+            typed: '0',
+            error: '',
+        },
+    );
 });

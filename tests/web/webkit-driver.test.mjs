@@ -24,8 +24,16 @@ describe('the WebKit driver', () => {
     // well, and the test's silence falls on the next window that gets as far, so that the test
     // holds whichever comes first.
     const silentWindows = [
-        { where: 'on a blank page', at: () => null, logged: () => 'runs no script on a blank page' },
-        { where: 'once the site is opened', at: () => site.url, logged: () => `runs no script once ${site.url} is opened` },
+        {
+            where: 'on a blank page',
+            at: () => null,
+            logged: () => 'runs no script on a blank page',
+        },
+        {
+            where: 'once the site is opened',
+            at: () => site.url,
+            logged: () => `runs no script once ${site.url} is opened`,
+        },
     ];
     for (const { where, at, logged: expected } of silentWindows) {
         it(`replaces a window that runs no script ${where}, closes it and says so`, async (t) => {
@@ -84,7 +92,7 @@ describe('the WebKit driver', () => {
     // once no page of the site has been open for about ten seconds. A silent window costs the
     // driver a script timeout (ten seconds) before it gives up on it, so a reload must not leave the
     // site while it finds out.
-    it('reloads an offline site past a window that goes silent, its service worker\'s cache kept', async (t) => {
+    it("reloads an offline site past a window that goes silent, its service worker's cache kept", async (t) => {
         const { server, url } = await startServer(siteDir);
         let serving = true;
         const browser = await launchWebKit('cs');
@@ -94,8 +102,11 @@ describe('the WebKit driver', () => {
         });
         const page = await browser.newPage();
         await page.goto(url);
-        await page.waitForFunction(() => navigator.serviceWorker.controller !== null &&
-            document.documentElement.dataset.ready === 'true');
+        await page.waitForFunction(
+            () =>
+                navigator.serviceWorker.controller !== null &&
+                document.documentElement.dataset.ready === 'true',
+        );
         await stopServer(server);
         serving = false;
 
@@ -111,7 +122,10 @@ describe('the WebKit driver', () => {
         await page.reload();
         await page.waitForSelector('html[data-ready]');
         assert.notEqual(page.handle, silenced);
-        assert.ok(!(await browser.command('GET', '/window/handles')).includes(silenced), 'the silent window is closed');
+        assert.ok(
+            !(await browser.command('GET', '/window/handles')).includes(silenced),
+            'the silent window is closed',
+        );
         assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
     });
 
@@ -128,8 +142,12 @@ describe('the WebKit driver', () => {
                 while (Date.now() < end);
             }, 500);
         });
-        await assert.rejects(page.waitForFunction(() => document.title === 'never'),
-            (error) => error.message.includes(site.url) && error.message.includes("document.title === 'never'") &&
-                /no answer/.test(error.message));
+        await assert.rejects(
+            page.waitForFunction(() => document.title === 'never'),
+            (error) =>
+                error.message.includes(site.url) &&
+                error.message.includes("document.title === 'never'") &&
+                /no answer/.test(error.message),
+        );
     });
 });

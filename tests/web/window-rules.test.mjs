@@ -5,7 +5,12 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { describe, it } from 'node:test';
 
-import { failureText, startText, steppedPosition, wholeNumber } from '../../web/page/calculator/window-rules.js';
+import {
+    failureText,
+    startText,
+    steppedPosition,
+    wholeNumber,
+} from '../../web/page/calculator/window-rules.js';
 import { readFormCases } from './case-file.mjs';
 import { siteDir } from './site.mjs';
 
@@ -14,7 +19,11 @@ const escaped = (text) => JSON.stringify(text);
 describe('the page’s window rules, case by case as the desktop’s', () => {
     it('reads a field’s whole number', () => {
         for (const [text, number] of readFormCases('whole_number.tsv')) {
-            assert.equal(wholeNumber(text), number === 'none' ? null : Number(number), escaped(text));
+            assert.equal(
+                wholeNumber(text),
+                number === 'none' ? null : Number(number),
+                escaped(text),
+            );
         }
     });
 
@@ -42,7 +51,9 @@ describe('the page’s window rules, case by case as the desktop’s', () => {
             const page = readFileSync(`${siteDir}/${folder}index.html`, 'utf8');
             for (const [control, text] of readFormCases('start_texts.tsv')) {
                 const input = new RegExp(`<input id="${control}"[^>]* value="([^"]*)"`).exec(page);
-                const output = new RegExp(`<output id="${control}"[^>]*>([^<]*)</output>`).exec(page);
+                const output = new RegExp(`<output id="${control}"[^>]*>([^<]*)</output>`).exec(
+                    page,
+                );
                 assert.ok(input || output, `${control} is on the ${folder || 'root'} page`);
                 assert.equal((input ?? output)[1], text, `${folder}${control}`);
             }

@@ -16,15 +16,27 @@ export function launchBrowser(engine, language = 'cs', extraArgs = []) {
     const { browser, executablePath } = ENGINES[engine];
     if (browser === 'chrome') {
         return puppeteer.launch({
-            browser, executablePath, headless: true,
+            browser,
+            executablePath,
+            headless: true,
             // This machine has no network beyond localhost: no background connections.
-            args: [`--accept-lang=${language}`, '--no-sandbox', '--disable-gpu', '--disable-quic',
-                '--no-first-run', '--disable-background-networking', '--disable-component-update',
-                '--disable-sync', ...extraArgs],
+            args: [
+                `--accept-lang=${language}`,
+                '--no-sandbox',
+                '--disable-gpu',
+                '--disable-quic',
+                '--no-first-run',
+                '--disable-background-networking',
+                '--disable-component-update',
+                '--disable-sync',
+                ...extraArgs,
+            ],
         });
     }
     return puppeteer.launch({
-        browser, executablePath, headless: true,
+        browser,
+        executablePath,
+        headless: true,
         extraPrefsFirefox: { 'intl.accept_languages': language, 'intl.locale.requested': language },
     });
 }

@@ -7,8 +7,11 @@
 export async function afterPress(page, start) {
     const before = await page.evaluate(() => Number(document.documentElement.dataset.presses ?? 0));
     await start();
-    await page.waitForFunction((count) => Number(document.documentElement.dataset.presses ?? 0) > count,
-        {}, before);
+    await page.waitForFunction(
+        (count) => Number(document.documentElement.dataset.presses ?? 0) > count,
+        {},
+        before,
+    );
 }
 
 export const pressCalculate = (page) => afterPress(page, () => page.click('#Button1'));

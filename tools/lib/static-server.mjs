@@ -21,7 +21,16 @@ const TYPES = {
     '.svg': 'image/svg+xml',
     '.png': 'image/png',
 };
-const COMPRESSED = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.webmanifest', '.json', '.svg']);
+const COMPRESSED = new Set([
+    '.html',
+    '.js',
+    '.mjs',
+    '.css',
+    '.wasm',
+    '.webmanifest',
+    '.json',
+    '.svg',
+]);
 const gzipped = promisify(gzip);
 
 // The site's file a request path names, or null when the path leaves the site or cannot name a
@@ -103,12 +112,17 @@ export function startServer(root, port = 0, onServed = () => {}, hold = () => nu
             return;
         }
         const { file, size, mtime } = found;
-        const compressed = COMPRESSED.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
+        const compressed =
+            COMPRESSED.has(extname(file)) &&
+            /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
         // Revalidation as any static server does it, so that a file fetched again unchanged (as the
         // service worker does while filling its cache) costs no body. Each encoding has its tag.
         const tag = `"${size}-${mtime.getTime()}${compressed ? '-gzip' : ''}"`;
         const headers = {
-            ETag: tag, 'Last-Modified': mtime.toUTCString(), 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding',
+            ETag: tag,
+            'Last-Modified': mtime.toUTCString(),
+            'Cache-Control': 'no-cache',
+            Vary: 'Accept-Encoding',
         };
         if (request.headers['if-none-match'] === tag) {
             response.writeHead(304, headers).end();
@@ -118,7 +132,10 @@ export function startServer(root, port = 0, onServed = () => {}, hold = () => nu
         if (compressed) {
             const body = await compressedBody(file, tag);
             response.writeHead(200, {
-                ...headers, 'Content-Type': type, 'Content-Encoding': 'gzip', 'Content-Length': body.length,
+                ...headers,
+                'Content-Type': type,
+                'Content-Encoding': 'gzip',
+                'Content-Length': body.length,
             });
             response.end(request.method === 'HEAD' ? undefined : body);
             if (request.method !== 'HEAD') onServed(path, size);

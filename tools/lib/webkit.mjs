@@ -14,9 +14,21 @@ const LOCALES = { cs: 'cs_CZ.UTF-8', en: 'en_US.UTF-8' };
 
 // W3C WebDriver key codes of the keys the tests press by name.
 const KEYS = {
-    Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Escape: '\uE00C',
-    Space: ' ', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
-    Control: '\uE009', PageUp: '\uE00E', PageDown: '\uE00F', End: '\uE010', Home: '\uE011',
+    Backspace: '\uE003',
+    Tab: '\uE004',
+    Enter: '\uE007',
+    Shift: '\uE008',
+    Escape: '\uE00C',
+    Space: ' ',
+    ArrowLeft: '\uE012',
+    ArrowUp: '\uE013',
+    ArrowRight: '\uE014',
+    ArrowDown: '\uE015',
+    Control: '\uE009',
+    PageUp: '\uE00E',
+    PageDown: '\uE00F',
+    End: '\uE010',
+    Home: '\uE011',
 };
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -39,8 +51,11 @@ function freePort() {
 // Starts Xvfb on a free display; resolves to the process and its display name. -noreset keeps
 // the server from resetting, and refusing new clients meanwhile, whenever its last client leaves.
 async function startXvfb() {
-    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp', '-noreset'],
-        { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    const xvfb = spawn(
+        'Xvfb',
+        ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp', '-noreset'],
+        { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] },
+    );
     let number = '';
     for await (const chunk of xvfb.stdio[3]) {
         number += chunk;
@@ -73,7 +88,10 @@ class WebDriverPage {
             up: (key) => this.keyActions([{ type: 'keyUp', value: KEYS[key] ?? key }]),
         };
         this.mouse = {
-            move: (x, y) => this.actions([{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' }]),
+            move: (x, y) =>
+                this.actions([
+                    { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
+                ]),
             down: () => this.actions([{ type: 'pointerDown', button: 0 }]),
             up: () => this.actions([{ type: 'pointerUp', button: 0 }]),
         };
@@ -94,10 +112,15 @@ class WebDriverPage {
     async setViewport({ width, height }) {
         this.viewport = { width, height };
         // The window's frame and toolbar come on top of the page's size.
-        const [outerWidth, outerHeight, innerWidth, innerHeight] = await this.evaluate(() =>
-            [window.outerWidth, window.outerHeight, window.innerWidth, window.innerHeight]);
+        const [outerWidth, outerHeight, innerWidth, innerHeight] = await this.evaluate(() => [
+            window.outerWidth,
+            window.outerHeight,
+            window.innerWidth,
+            window.innerHeight,
+        ]);
         await this.command('POST', '/window/rect', {
-            width: width + outerWidth - innerWidth, height: height + outerHeight - innerHeight,
+            width: width + outerWidth - innerWidth,
+            height: height + outerHeight - innerHeight,
         });
     }
 
@@ -134,10 +157,14 @@ class WebDriverPage {
                 await this.command('POST', '/url', { url });
                 if (await this.answers()) return;
                 if (tries === WINDOW_TRIES) {
-                    throw new Error(`WebKit runs no script in ${url} in ${tries} new windows in a row`);
+                    throw new Error(
+                        `WebKit runs no script in ${url} in ${tries} new windows in a row`,
+                    );
                 }
-                console.error(`WebKit: window ${this.handle} runs no script once ${url} is opened; ` +
-                    'opening the page in a new window');
+                console.error(
+                    `WebKit: window ${this.handle} runs no script once ${url} is opened; ` +
+                        'opening the page in a new window',
+                );
                 silent.push(await this.replaceWindow());
             }
         } finally {
@@ -150,10 +177,14 @@ class WebDriverPage {
             await this.command('POST', '/url', { url: 'about:blank' });
             if (await this.answers()) return;
             if (tries === WINDOW_TRIES) {
-                throw new Error(`WebKit runs no script on a blank page in ${tries} new windows in a row`);
+                throw new Error(
+                    `WebKit runs no script on a blank page in ${tries} new windows in a row`,
+                );
             }
-            console.error(`WebKit: window ${this.handle} runs no script on a blank page; ` +
-                'opening the page in a new window');
+            console.error(
+                `WebKit: window ${this.handle} runs no script on a blank page; ` +
+                    'opening the page in a new window',
+            );
             silent.push(await this.replaceWindow());
         }
     }
@@ -161,7 +192,9 @@ class WebDriverPage {
     // This page moves to a new window of the same size; resolves to the handle of the one it leaves.
     async replaceWindow() {
         const left = this.handle;
-        this.handle = (await this.browser.command('POST', '/window/new', { type: 'window' })).handle;
+        this.handle = (
+            await this.browser.command('POST', '/window/new', { type: 'window' })
+        ).handle;
         await this.bringToFront();
         if (this.viewport) await this.setViewport(this.viewport);
         return left;
@@ -170,9 +203,14 @@ class WebDriverPage {
     async closeWindows(handles) {
         if (handles.length === 0) return;
         for (const handle of handles) {
-            await this.browser.switchTo(handle, true)
+            await this.browser
+                .switchTo(handle, true)
                 .then(() => this.browser.command('DELETE', '/window'))
-                .catch((error) => console.error(`WebKit: the silent window ${handle} did not close: ${error.message}`));
+                .catch((error) =>
+                    console.error(
+                        `WebKit: the silent window ${handle} did not close: ${error.message}`,
+                    ),
+                );
         }
         await this.bringToFront();
     }
@@ -223,13 +261,15 @@ class WebDriverPage {
 
     // A handle to the first element matching `selector`, or null.
     async $(selector) {
-        if (!(await this.evaluate((s) => document.querySelector(s) !== null, selector))) return null;
+        if (!(await this.evaluate((s) => document.querySelector(s) !== null, selector)))
+            return null;
         return {
             click: () => this.click(selector),
-            boundingBox: () => this.$eval(selector, (element) => {
-                const { x, y, width, height } = element.getBoundingClientRect();
-                return { x, y, width, height };
-            }),
+            boundingBox: () =>
+                this.$eval(selector, (element) => {
+                    const { x, y, width, height } = element.getBoundingClientRect();
+                    return { x, y, width, height };
+                }),
         };
     }
 
@@ -243,7 +283,8 @@ class WebDriverPage {
             try {
                 holds = await this.evaluate(fn, ...args);
             } catch (error) {
-                if (isTimeout(error)) throw new Error(`no answer from the page while waiting for ${waitedFor()}`);
+                if (isTimeout(error))
+                    throw new Error(`no answer from the page while waiting for ${waitedFor()}`);
                 throw error;
             }
             if (holds) return;
@@ -256,9 +297,12 @@ class WebDriverPage {
     // has loaded, whether a service worker controls it, and the start of its text.
     async shows() {
         try {
-            return await this.evaluate(() => `the window shows ${location.href}, ${document.readyState}, ` +
-                `${navigator.serviceWorker?.controller ? '' : 'not '}controlled by a service worker: ` +
-                JSON.stringify((document.body?.innerText ?? '').slice(0, 80)));
+            return await this.evaluate(
+                () =>
+                    `the window shows ${location.href}, ${document.readyState}, ` +
+                    `${navigator.serviceWorker?.controller ? '' : 'not '}controlled by a service worker: ` +
+                    JSON.stringify((document.body?.innerText ?? '').slice(0, 80)),
+            );
         } catch (error) {
             return `the window does not say what it shows: ${error.message}`;
         }
@@ -299,8 +343,11 @@ class WebDriverPage {
     // A real click at the element's centre, as a person makes it.
     async click(selector) {
         const { x, y } = await this.centreOf(selector);
-        await this.actions([{ type: 'pointerMove', x, y, origin: 'viewport' },
-            { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]);
+        await this.actions([
+            { type: 'pointerMove', x, y, origin: 'viewport' },
+            { type: 'pointerDown', button: 0 },
+            { type: 'pointerUp', button: 0 },
+        ]);
     }
 
     // The window's page as a PNG, written to `path` when given, as puppeteer's (the viewport only).
@@ -318,7 +365,14 @@ class WebDriverPage {
 
     actions(pointerActions) {
         return this.command('POST', '/actions', {
-            actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: pointerActions }],
+            actions: [
+                {
+                    type: 'pointer',
+                    id: 'mouse',
+                    parameters: { pointerType: 'mouse' },
+                    actions: pointerActions,
+                },
+            ],
         });
     }
 
@@ -333,7 +387,9 @@ class WebDriverPage {
     }
 
     async keyActions(actions) {
-        await this.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+        await this.command('POST', '/actions', {
+            actions: [{ type: 'key', id: 'keyboard', actions }],
+        });
         await this.rendered();
     }
 }
@@ -346,7 +402,8 @@ class WebDriverBrowser {
     async command(method, path, body) {
         const request = (async () => {
             const response = await fetch(`${this.base}/session/${this.session}${path}`, {
-                method, headers: { 'content-type': 'application/json; charset=utf-8' },
+                method,
+                headers: { 'content-type': 'application/json; charset=utf-8' },
                 body: body === undefined ? undefined : JSON.stringify(body),
             });
             return { ok: response.ok, value: (await response.json()).value };
@@ -358,12 +415,20 @@ class WebDriverBrowser {
         // Raced rather than aborted: Node.js 18's fetch does not always end on an abort.
         const late = new Promise((resolve, reject) => {
             if (patience === null) return;
-            timer = setTimeout(() => reject(
-                new Error(`WebDriver ${method} ${path}: no answer within ${patience / 1000} s`)), patience);
+            timer = setTimeout(
+                () =>
+                    reject(
+                        new Error(
+                            `WebDriver ${method} ${path}: no answer within ${patience / 1000} s`,
+                        ),
+                    ),
+                patience,
+            );
         });
         try {
             const { ok, value } = await Promise.race([request, late]);
-            if (!ok) throw new Error(`WebDriver ${method} ${path}: ${value.error}: ${value.message}`);
+            if (!ok)
+                throw new Error(`WebDriver ${method} ${path}: ${value.error}: ${value.message}`);
             return value;
         } finally {
             clearTimeout(timer);
@@ -389,8 +454,10 @@ class WebDriverBrowser {
         // A session still waiting for a page's answer may not end: the processes end all the same.
         const abort = new AbortController();
         const timer = setTimeout(() => abort.abort(), 5000);
-        await fetch(`${this.base}/session/${this.session}`, { method: 'DELETE', signal: abort.signal })
-            .catch(() => {});
+        await fetch(`${this.base}/session/${this.session}`, {
+            method: 'DELETE',
+            signal: abort.signal,
+        }).catch(() => {});
         clearTimeout(timer);
         this.driver.kill();
         this.xvfb.kill();
@@ -406,7 +473,10 @@ export async function launchWebKit(language = 'cs') {
     const port = await freePort();
     const environment = { ...process.env, DISPLAY: display, LANG: locale, LC_ALL: locale };
     delete environment.LANGUAGE;
-    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env: environment, stdio: 'ignore' });
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
+        env: environment,
+        stdio: 'ignore',
+    });
     const base = `http://127.0.0.1:${port}`;
     for (let tries = 0; ; ++tries) {
         try {
@@ -417,15 +487,20 @@ export async function launchWebKit(language = 'cs') {
         await sleep(50);
     }
     const response = await fetch(`${base}/session`, {
-        method: 'POST', headers: { 'content-type': 'application/json' },
-        body: JSON.stringify({ capabilities: { alwaysMatch: {
-            // A page is ready for the tests once its document is parsed: they wait for the rest.
-            pageLoadStrategy: 'eager',
-            // A script or page the browser does not finish fails in seconds, not the five minutes
-            // WebDriver allows.
-            timeouts: { script: 10000, pageLoad: 60000 },
-            'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
-        } } }),
+        method: 'POST',
+        headers: { 'content-type': 'application/json' },
+        body: JSON.stringify({
+            capabilities: {
+                alwaysMatch: {
+                    // A page is ready for the tests once its document is parsed: they wait for the rest.
+                    pageLoadStrategy: 'eager',
+                    // A script or page the browser does not finish fails in seconds, not the five minutes
+                    // WebDriver allows.
+                    timeouts: { script: 10000, pageLoad: 60000 },
+                    'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
+                },
+            },
+        }),
     });
     const { value } = await response.json();
     if (!response.ok) throw new Error(`WebKitWebDriver: ${value.message}`);
