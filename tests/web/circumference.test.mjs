@@ -242,7 +242,7 @@ describe(`the speedometer after a tyre change in ${engine}`, () => {
         assert.equal(await page.$eval('#true-speed', (output) => output.value), '');
         await typeInto(page, SET_FOR, '1,8');
         const smaller = otacky.trueSpeed('60', '1,8', '1,7', ',');
-        const less = `Skutečná rychlost ${smaller.text} km/h; tachometr ukazuje o ${smaller.error}\u00a0% více.`;
+        const less = `Skutečná rychlost ${smaller.text} km/h; tachometr ukazuje o ${smaller.error}\u00a0% více. To pravidla dovolují.`;
         assert.equal(await trueSpeed(page, less), less);
         // Set for a tyre size: its rolling circumference.
         await typeInto(page, SET_FOR, '2.75-16');
@@ -254,14 +254,42 @@ describe(`the speedometer after a tyre change in ${engine}`, () => {
         const now = otacky.tyreCircumference('3.00-16', ',').rolling;
         const bigger = otacky.trueSpeed('60', rolling, now, ',');
         assert.ok(bigger.error.startsWith('-'), 'a bigger tyre: the dial shows less');
-        const expected = `Skutečná rychlost ${bigger.text} km/h; tachometr ukazuje o ${bigger.error.slice(1)}\u00a0% méně.`;
+        const expected =
+            `Skutečná rychlost ${bigger.text} km/h; tachometr ukazuje o ${bigger.error.slice(1)}\u00a0% méně. ` +
+            'To pravidla nedovolují: tachometr nesmí ukazovat méně, než jedete.';
         assert.equal(await trueSpeed(page, expected), expected);
         // The same circumference: exact.
         await typeInto(page, SET_FOR, now);
         assert.equal(
-            await trueSpeed(page, 'Skutečná rychlost 60 km/h; tachometr ukazuje přesně.'),
-            'Skutečná rychlost 60 km/h; tachometr ukazuje přesně.',
+            await trueSpeed(
+                page,
+                'Skutečná rychlost 60 km/h; tachometr ukazuje přesně. To pravidla dovolují.',
+            ),
+            'Skutečná rychlost 60 km/h; tachometr ukazuje přesně. To pravidla dovolují.',
         );
+        // Set for a far bigger wheel: the dial shows more than a tenth over, which the 4 km/h
+        // cover only up to a speed, and the module says which.
+        await typeInto(page, SET_FOR, '2');
+        for (const [shows, rule] of [
+            [
+                '50',
+                'To pravidla dovolují do {speed}\u00a0km/h (na tachometru {dial}\u00a0km/h), výš už ne.',
+            ],
+            [
+                '90',
+                'To pravidla nedovolují: víc než o 10\u00a0% a 4\u00a0km/h; dovolují to jen do {speed}\u00a0km/h (na tachometru {dial}\u00a0km/h).',
+            ],
+        ]) {
+            await typeInto(page, SHOWS, shows);
+            const over = otacky.trueSpeed(shows, '2', now, ',');
+            assert.equal(over.rule, shows === '50' ? 'WITHIN' : 'SHOWS_TOO_MUCH');
+            const said =
+                `Skutečná rychlost ${over.text} km/h; tachometr ukazuje o ${over.error}\u00a0% více. ` +
+                rule.replace('{speed}', over.withinUpTo).replace('{dial}', over.dialUpTo) +
+                // No wheel of these bikes is 2 m round.
+                ' Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle obvod 1,6–1,8 m.';
+            assert.equal(await trueSpeed(page, said), said);
+        }
         await page.close();
     });
 
@@ -286,9 +314,11 @@ describe(`the speedometer after a tyre change in ${engine}`, () => {
         // number with a dot: no wheel of these bikes has it, and the line says so.
         await typeInto(page, SHOWS, '60');
         await typeInto(page, SET_FOR, '2.75');
+        const far = otacky.trueSpeed('60', '2,75', '1,7', ',');
         const unusual =
-            `Skutečná rychlost ${otacky.trueSpeed('60', '2,75', '1,7', ',').text} km/h; tachometr ukazuje o ` +
-            `${otacky.trueSpeed('60', '2,75', '1,7', ',').error}\u00a0% více. Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle obvod 1,6–1,8 m.`;
+            `Skutečná rychlost ${far.text} km/h; tachometr ukazuje o ${far.error}\u00a0% více. ` +
+            `To pravidla nedovolují: víc než o 10\u00a0% a 4\u00a0km/h; dovolují to jen do ${far.withinUpTo}\u00a0km/h ` +
+            `(na tachometru ${far.dialUpTo}\u00a0km/h). Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle obvod 1,6–1,8 m.`;
         assert.equal(await trueSpeed(page, unusual), unusual);
         await typeInto(page, SET_FOR, '1,7');
         await typeInto(page, 'Obvod kola [m]:', '0');

@@ -54,6 +54,19 @@ const char* OutcomeName(otacky::PointOutcome outcome) {
     return "";
 }
 
+// The dial's rule as the page reads it.
+const char* DialRuleName(otacky::DialRule rule) {
+    switch (rule) {
+        case otacky::DialRule::kWithin:
+            return "WITHIN";
+        case otacky::DialRule::kShowsLess:
+            return "SHOWS_LESS";
+        case otacky::DialRule::kShowsTooMuch:
+            return "SHOWS_TOO_MUCH";
+    }
+    return "WITHIN";
+}
+
 // The page's decimal separator (the browser's language's) as the number format every call takes,
 // read through the same rule as the desktop's regional settings: one ASCII character, otherwise
 // ".". The page passes it with every call, so that a change of the browser's language needs no
@@ -320,8 +333,11 @@ val ChainLinks(const val& chain, const std::string& separator) {
 }
 
 // The speed the bike really goes when the dial shows `indicated`, the speedometer set for one
-// circumference and the wheel now of another, as { kind, text, error }: text the true speed in
-// km/h, error the dial's error in per cent of it (positive: the dial shows more).
+// circumference and the wheel now of another, as { kind, text, error, rule, withinUpTo, dialUpTo }:
+// text the true speed in km/h, error the dial's error in per cent of it (positive: the dial shows
+// more), rule whether the dial keeps the type-approval rule there (WITHIN, SHOWS_LESS or
+// SHOWS_TOO_MUCH), and where it shows more than a tenth over, the true speed and the dial's up to
+// which it keeps it ("" otherwise).
 val TrueSpeed(const std::string& indicated, const std::string& circumference_set_for,
               const std::string& circumference_now, const std::string& separator) {
     return RunHelperCommand(
@@ -332,8 +348,11 @@ val TrueSpeed(const std::string& indicated, const std::string& circumference_set
         [](val& outcome, const otacky::TrueSpeedResult& result) {
             outcome.set("text", result.speed);
             outcome.set("error", result.error_percent);
+            outcome.set("rule", DialRuleName(result.rule));
+            outcome.set("withinUpTo", result.within_up_to);
+            outcome.set("dialUpTo", result.dial_up_to);
         },
-        {"error"});
+        {"error", "rule", "withinUpTo", "dialUpTo"});
 }
 
 // The separator the module reads and writes numbers with, given the browser's.

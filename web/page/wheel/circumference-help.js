@@ -11,6 +11,7 @@ import { helpers as words } from '#words';
 import { ask } from '../ask-dialog.js';
 import { fill } from '../wording.js';
 import { helperFailureText, pageLabel } from './helper-failure.js';
+import { dialRuleText } from './dial-rule.js';
 import { eitherSeparator, unusualCircumference } from './helper-figures.js';
 
 // Ties a helper's inputs to its output and button (if it has one). `figures(otacky, texts,
@@ -165,10 +166,10 @@ export function attachCircumferenceHelp(field, calculation, separator) {
             if (outcome.kind !== 'OK') return failed(otacky, outcome, used);
             return {
                 outcome,
-                text: fill(words.trueSpeed, {
+                text: `${fill(words.trueSpeed, {
                     speed: outcome.text,
                     error: dialError(outcome.error),
-                }),
+                })} ${dialRuleText(outcome)}`,
                 unusual: unusualOf(otacky, setForMetres, used),
             };
         },

@@ -320,3 +320,13 @@ export const hearing = {
     busy: 'Mikrofon nejde použít: možná ho má jiný program. Zavřete ho a zkuste to znovu.',
     failed: 'Mikrofon se nepodařilo spustit. Zkuste to znovu.',
 };
+
+// What the speedometer helper says of the rule a dial must keep.
+export const dial = {
+    within: 'To pravidla dovolují.',
+    withinUpTo:
+        'To pravidla dovolují do {speed}\u00a0km/h (na tachometru {dial}\u00a0km/h), výš už ne.',
+    showsLess: 'To pravidla nedovolují: tachometr nesmí ukazovat méně, než jedete.',
+    tooMuch:
+        'To pravidla nedovolují: víc než o 10\u00a0% a 4\u00a0km/h; dovolují to jen do {speed}\u00a0km/h (na tachometru {dial}\u00a0km/h).',
+};

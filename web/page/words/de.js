@@ -337,3 +337,13 @@ export const hearing = {
     busy: 'Das Mikrofon ist nicht verfügbar: Vielleicht benutzt es ein anderes Programm. Schließen Sie es und versuchen Sie es erneut.',
     failed: 'Das Mikrofon ließ sich nicht starten. Versuchen Sie es erneut.',
 };
+
+// What the speedometer helper says of the rule a dial must keep.
+export const dial = {
+    within: 'Das ist nach den Vorschriften zulässig.',
+    withinUpTo:
+        'Das ist nach den Vorschriften bis {speed}\u00a0km/h zulässig (Tacho {dial}\u00a0km/h), darüber nicht mehr.',
+    showsLess: 'Das ist nicht zulässig: Der Tacho darf nie weniger anzeigen, als Sie fahren.',
+    tooMuch:
+        'Das ist nicht zulässig: mehr als 10\u00a0% plus 4\u00a0km/h; zulässig ist das nur bis {speed}\u00a0km/h (Tacho {dial}\u00a0km/h).',
+};

@@ -324,3 +324,14 @@ export const hearing = {
     busy: 'The microphone cannot be used: another program may have it. Close it and try again.',
     failed: 'The microphone could not be started. Try again.',
 };
+
+// What the speedometer helper says of the rule a dial must keep.
+export const dial = {
+    within: 'The rules allow that.',
+    withinUpTo:
+        'The rules allow that up to {speed}\u00a0km/h (the dial showing {dial}\u00a0km/h), not above.',
+    showsLess:
+        'The rules do not allow that: a speedometer must never show less than you are riding.',
+    tooMuch:
+        'The rules do not allow that: more than 10\u00a0% plus 4\u00a0km/h over; they allow it only up to {speed}\u00a0km/h (the dial showing {dial}\u00a0km/h).',
+};

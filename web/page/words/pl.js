@@ -344,3 +344,14 @@ export const hearing = {
     busy: 'Nie można użyć mikrofonu: może zajmuje go inny program. Zamknij go i spróbuj ponownie.',
     failed: 'Nie udało się uruchomić mikrofonu. Spróbuj ponownie.',
 };
+
+// What the speedometer helper says of the rule a dial must keep.
+export const dial = {
+    within: 'Przepisy na to pozwalają.',
+    withinUpTo:
+        'Przepisy pozwalają na to do {speed}\u00a0km/h (na prędkościomierzu {dial}\u00a0km/h), powyżej już nie.',
+    showsLess:
+        'Przepisy na to nie pozwalają: prędkościomierz nie może wskazywać mniej, niż jedziesz.',
+    tooMuch:
+        'Przepisy na to nie pozwalają: więcej niż o 10\u00a0% i 4\u00a0km/h; pozwalają na to tylko do {speed}\u00a0km/h (na prędkościomierzu {dial}\u00a0km/h).',
+};

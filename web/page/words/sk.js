@@ -329,3 +329,13 @@ export const hearing = {
     busy: 'Mikrofón sa nedá použiť: možno ho používa iný program. Zatvorte ho a skúste to znova.',
     failed: 'Mikrofón sa nepodarilo spustiť. Skúste to znova.',
 };
+
+// What the speedometer helper says of the rule a dial must keep.
+export const dial = {
+    within: 'To pravidlá dovoľujú.',
+    withinUpTo:
+        'To pravidlá dovoľujú do {speed}\u00a0km/h (na tachometri {dial}\u00a0km/h), vyššie už nie.',
+    showsLess: 'To pravidlá nedovoľujú: tachometer nesmie ukazovať menej, než idete.',
+    tooMuch:
+        'To pravidlá nedovoľujú: viac než o 10\u00a0% a 4\u00a0km/h; dovoľujú to len do {speed}\u00a0km/h (na tachometri {dial}\u00a0km/h).',
+};
