@@ -773,7 +773,7 @@ describe(`the shared link in ${engine}`, () => {
         const speed = otacky.trueSpeed('60', '1,75', '1,7', ',');
         assert.equal(
             await opened.$eval('#true-speed', (output) => output.value),
-            `Skutečná rychlost ${speed.text} km/h; tachometr ukazuje o ${speed.error}\u00a0% více.`,
+            `Skutečná rychlost ${speed.text} km/h; tachometr ukazuje o ${speed.error}\u00a0% více. To pravidla dovolují.`,
         );
         // Without links the chain's other texts say nothing and are left out.
         await typeInto(opened, 'Počet článků řetězu:', '');

@@ -141,7 +141,26 @@ test("the module reads sizes, roll-outs, chains and speedometers with the browse
     );
     assert.deepEqual(
         { ...otacky.trueSpeed('60', '1.7', '1.8', '.') },
-        { kind: 'OK', text: '63.5', error: '-5.6' },
+        {
+            kind: 'OK',
+            text: '63.5',
+            error: '-5.6',
+            rule: 'SHOWS_LESS',
+            withinUpTo: '',
+            dialUpTo: '',
+        },
+    );
+    // Set for 2 m, now 1.7 m: a tenth over is allowed up to 4 × 1.7 / (2 − 1.87) = 52.3 km/h.
+    assert.deepEqual(
+        { ...otacky.trueSpeed('70', '2', '1.7', '.') },
+        {
+            kind: 'OK',
+            text: '59.5',
+            error: '17.6',
+            rule: 'SHOWS_TOO_MUCH',
+            withinUpTo: '52.3',
+            dialUpTo: '61.5',
+        },
     );
     assert.deepEqual(
         { ...otacky.trueSpeed('60', '0', '1,8', ',') },
@@ -152,6 +171,9 @@ test("the module reads sizes, roll-outs, chains and speedometers with the browse
             where: 'set-for',
             typed: '0',
             error: '',
+            rule: '',
+            withinUpTo: '',
+            dialUpTo: '',
         },
     );
 });
