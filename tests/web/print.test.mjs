@@ -80,12 +80,19 @@ describe(
                     ).texts,
                     'Rychlost jízdy [km/h]',
                 ];
-                for (const expected of shown)
-                    assert.ok(text.includes(expected), `"${expected}" is not on the sheet`);
-                // The chain's sentence, read in order (its lines broken as the sheet breaks them).
                 const inOrder = execFileSync('pdftotext', [file, '-'], {
                     encoding: 'utf8',
                 }).replace(/\s+/g, ' ');
+                // Every text, read in order without the spaces between its lines: a narrow
+                // column's heading hyphenates where the sheet's fonts make it (a stock system's
+                // Liberation breaks "Rych-lost"), and is still the same text.
+                const squashed = (words) => words.replace(/[\s\u00ad]+/g, '');
+                for (const expected of shown)
+                    assert.ok(
+                        squashed(inOrder).includes(squashed(expected)),
+                        `"${expected}" is not on the sheet`,
+                    );
+                // The chain's sentence, read in order (its lines broken as the sheet breaks them).
                 assert.ok(
                     inOrder.includes(
                         `s řetězem o 118 článcích z motocyklu se zadní osa posune o ${chain.shift} mm dozadu`,
