@@ -10,7 +10,9 @@
 //   --family NAME                 only the cases of that family ("steady single", …)
 //   --case SUBSTRING              only the cases whose name holds it
 //   --cases                       a line for every case scored as well
+//   --development-seed N          the development set drawn with another seed (more to tune on)
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -28,7 +30,7 @@ using namespace otacky::testing;
 int Usage() {
     std::fprintf(stderr,
                  "usage: score_sets [--set development|held-back] [--family NAME] "
-                 "[--case SUBSTRING] [--cases]\n");
+                 "[--case SUBSTRING] [--cases] [--development-seed N]\n");
     return 2;
 }
 
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
     std::vector<SetKind> kinds = {SetKind::kDevelopment, SetKind::kHeldBack};
     std::optional<std::string> family, name_part;
     bool each_case = false;
+    std::optional<std::uint32_t> development_seed;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--cases") {
@@ -54,13 +57,15 @@ int main(int argc, char** argv) {
             family = value;
         } else if (option == "--case") {
             name_part = value;
+        } else if (option == "--development-seed") {
+            development_seed = static_cast<std::uint32_t>(std::stoul(value));
         } else {
             return Usage();
         }
     }
     for (const SetKind kind : kinds) {
         std::vector<SoundCase> chosen;
-        for (SoundCase& sound_case : DrawSoundSet(kind)) {
+        for (SoundCase& sound_case : DrawSoundSet(kind, development_seed)) {
             if (family && sound_case.family != *family) continue;
             if (name_part && sound_case.name.find(*name_part) == std::string::npos) continue;
             chosen.push_back(std::move(sound_case));

@@ -46,6 +46,10 @@ constexpr double kFasterDropDb = 12;
 constexpr double kSlower = 0.6;
 constexpr double kSlowerDropDb = 2.5;
 constexpr int kBetweenHarmonics = 12;
+// Teeth standing out this far (dB above the noise between them, on average) make a cue clear.
+constexpr double kClearContrastDb = 6;
+// The most turns a limiter's pattern of firing and cut turns is looked for over.
+constexpr int kLongestPattern = 12;
 // An unrelated comb scoring this share of the candidate's is a second engine.
 constexpr double kSecondEngine = 0.25;
 constexpr double kSecondEngineCue = 1.5;
@@ -120,9 +124,11 @@ Scored Refined(const Prominence& sound, const Prominence& envelope, double hz) {
 // harmonics, against the lines on them, in the cue whose lines on the teeth stand out most.
 struct Between {
     double share = 1;    // from noise (0) to as strong as the lines on the teeth (1), on average
-    double drop_db = 0;  // the median of how far each stands below the tooth above it
-    bool Faster() const { return share < kFaster || drop_db > kFasterDropDb; }
-    bool Slower() const { return share >= kSlower && drop_db < kSlowerDropDb; }
+    double drop_db = 0;  // the median of how far each stands below the teeth either side
+    bool other_cue_faster = false;  // the other cue's lines clearly hold the faster rate
+    bool OwnFaster() const { return share < kFaster || drop_db > kFasterDropDb; }
+    bool Faster() const { return other_cue_faster || OwnFaster(); }
+    bool Slower() const { return !other_cue_faster && share >= kSlower && drop_db < kSlowerDropDb; }
 };
 
 double MedianOf(std::vector<double> values) {
@@ -136,6 +142,7 @@ Between LinesBetween(const Prominence& sound, const Prominence& envelope, double
                      int factor) {
     Between clearest;
     double clearest_contrast = 0;
+    bool faster_somewhere = false;
     const double faster_hz = slower_hz * factor;
     for (const Prominence* spectrum : {&sound, &envelope}) {
         // At each tooth of the faster comb: the tooth, the slower comb's teeth below it, and the
@@ -153,19 +160,31 @@ Between LinesBetween(const Prominence& sound, const Prominence& envelope, double
                 const double line = spectrum->At(k * faster_hz - j * slower_hz);
                 between += line;
                 ++places;
-                drops.push_back(tooth - line);
+                // Against the teeth on either side, weighed by nearness: a muffler's
+                // resonance tilts the lines between two teeth as it tilts the teeth.
+                const double here = spectrum->LevelDb(k * faster_hz);
+                const double below = k > 1 ? spectrum->LevelDb((k - 1) * faster_hz) : here;
+                const double nearness = static_cast<double>(j) / factor;
+                drops.push_back((1 - nearness) * here + nearness * below -
+                                spectrum->LevelDb(k * faster_hz - j * slower_hz));
             }
         }
         if (teeth < 2) continue;
         on /= teeth;
         between /= places;
         noise /= teeth * factor;
+        const Between read{std::clamp((between - noise) / (on - noise), 0.0, 1.0), MedianOf(drops)};
+        // A cue whose teeth stand out and whose lines hold only the faster rate rules out the
+        // slower one: a steady tone between the harmonics beats with them in the envelope at
+        // the slower rate, but adds no lines of its own between them in the sound.
+        if (on - noise >= kClearContrastDb && read.OwnFaster()) faster_somewhere = true;
         // The cue whose teeth stand out most from its noise tells best; tooth by tooth, so that
         // a muffler that makes some harmonics loud and others weak moves the median little.
         if (on - noise <= clearest_contrast) continue;
         clearest_contrast = on - noise;
-        clearest = {std::clamp((between - noise) / (on - noise), 0.0, 1.0), MedianOf(drops)};
+        clearest = read;
     }
+    clearest.other_cue_faster = faster_somewhere && !clearest.OwnFaster();
     return clearest;
 }
 
@@ -232,6 +251,14 @@ BlockDecision DecideAlone(const Prominence& sound, const Prominence& envelope, P
             ambiguity = {factor, best.hz, best.hz / factor};
         }
     }
+    // A limiter's pattern repeats over more turns than a spark cut's: lines that stand out
+    // every so many of the slow rate's teeth are the pulses of a faster one.
+    for (int factor = 6; factor <= kLongestPattern && ambiguity.factor == 0; ++factor) {
+        if (best.hz * factor > range.highest_hz * kGridTop) break;
+        if (!LinesBetween(sound, envelope, best.hz, factor).Slower()) {
+            ambiguity = {factor, best.hz * factor, best.hz};
+        }
+    }
     // The range settles an ambiguity where it holds only one of the two.
     if (ambiguity.factor != 0) {
         const bool faster_inside = Inside(ambiguity.faster_hz, range);
@@ -288,6 +315,8 @@ BlockDecision DecideAlone(const Prominence& sound, const Prominence& envelope, P
         const Scored beside = GridScoreAt(sound_beside, envelope_beside, s.hz);
         if (beside.Total() > second.Total()) second = beside;
     }
+    decision.beside_hz = second.hz;
+    decision.beside_score = second.sound;
     // Lines of another engine show in both cues; a comb that noise happens to fit, in one.
     if (second.Total() >= std::max(kLeastScore, kSecondEngine * best_on_grid.Total()) &&
         std::min(second.sound, second.envelope) >= kSecondEngineCue) {

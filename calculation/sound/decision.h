@@ -19,6 +19,11 @@ struct BlockDecision {
     Doubt doubt = Doubt::kNoPulses;
     double pulse_hz = 0;  // the best candidate (0 when there is none)
     double other_hz = 0;  // with kTwoCandidates and kTwoEngines
+    // The best comb unrelated to the candidate, beside its lines, and its score in the sound's
+    // own spectrum: too faint alone to name a second engine, but one that repeats block after
+    // block is one (0 where the decision did not get that far).
+    double beside_hz = 0;
+    double beside_score = 0;
 };
 
 // `sound` is the spectrum of the block itself, `envelope` that of its band envelope. With

@@ -95,6 +95,8 @@ Hearing HearEngineSpeed(std::span<const float> samples, double sample_rate, Engi
     }
     hearing.rpm = decision.pulse_hz * 60 / pulses_per_revolution;
     hearing.other_rpm = decision.other_hz * 60 / pulses_per_revolution;
+    hearing.beside_rpm = decision.beside_hz * 60 / pulses_per_revolution;
+    hearing.beside_score = decision.beside_score;
     AddPeriodicity(hearing, envelope, pulses, decision.pulse_hz);
     return hearing;
 }

@@ -59,6 +59,10 @@ struct Hearing {
     double rpm = 0;
     // With kTwoCandidates and kTwoEngines, the other speed.
     double other_rpm = 0;
+    // The best repeat unrelated to the speed, beside its harmonics, in rpm, and how strongly
+    // it stands out (noise's standard deviations): too faint alone to name a second engine.
+    double beside_rpm = 0;
+    double beside_score = 0;
     // How far off the speed may be, in rpm (one standard deviation); 0 when not sure.
     double uncertainty_rpm = 0;
     // How regular the pulses at that speed are, from 0 (not at all) to 1 (each revolution sounds

@@ -75,6 +75,13 @@ Prominence::Prominence(const std::vector<double>& values, double rate, double to
                               peaks.begin() + static_cast<std::ptrdiff_t>(to));
         floors[i] = std::max({floors[i], deepest, near_peak - kSkirtDb});
     }
+    most_of_three_power_db_.resize(bins);
+    for (std::size_t k = 0; k < bins; ++k) {
+        float most = power_db[k];
+        if (k > 0) most = std::max(most, power_db[k - 1]);
+        if (k + 1 < bins) most = std::max(most, power_db[k + 1]);
+        most_of_three_power_db_[k] = most;
+    }
     prominence_db_.resize(bins);
     std::size_t segment = 0;
     for (std::size_t k = 0; k < bins; ++k) {
@@ -161,7 +168,10 @@ Prominence::Peak Prominence::PeakNear(double frequency, double half_width_hz) co
 }
 
 Prominence Prominence::WithoutComb(double pulse_hz, double half_width_hz) const {
+    // The lines' bins are not read at all (as the mains' are not), rather than read as noise: a
+    // comb whose teeth fall among them is scored on the teeth that stand clear.
     Prominence without = *this;
+    std::vector<bool> taken_out(prominence_db_.size());
     for (double tooth = pulse_hz; tooth <= top_hz_; tooth += pulse_hz) {
         const auto from =
             static_cast<std::ptrdiff_t>(std::floor((tooth - half_width_hz) / bin_hz_));
@@ -169,9 +179,15 @@ Prominence Prominence::WithoutComb(double pulse_hz, double half_width_hz) const 
         for (std::ptrdiff_t k = std::max<std::ptrdiff_t>(0, from);
              k <= to && k < static_cast<std::ptrdiff_t>(without.prominence_db_.size()); ++k) {
             without.prominence_db_[static_cast<std::size_t>(k)] = 0;
+            taken_out[static_cast<std::size_t>(k)] = true;
         }
     }
     without.KeepMostOfThree();
+    for (std::size_t k = 0; k < taken_out.size(); ++k) {
+        if (!taken_out[k]) continue;
+        without.most_of_three_db_[k] = -1;
+        without.most_of_three_unless_mains_db_[k] = -1;
+    }
     return without;
 }
 

@@ -17,6 +17,9 @@ class Prominence {
     // How far the spectrum stands out at `frequency`, in dB (0 where it does not, and beyond the
     // top): the most of the bins around it, so that a line between two bins counts in full.
     double At(double frequency) const { return ReadBin(most_of_three_db_, frequency); }
+    // The power at `frequency` in dB, the most of the bins around it, with no floor and no cap:
+    // for comparing lines with each other where both stand far above noise.
+    double LevelDb(double frequency) const { return ReadBin(most_of_three_power_db_, frequency); }
     // The same between the two nearest bins, joined by a straight line: sharper, for refining a
     // rate already found.
     double Between(double frequency) const;
@@ -55,6 +58,7 @@ class Prominence {
 
     std::vector<float> prominence_db_;
     std::vector<float> most_of_three_db_;  // at each bin, the most of it and its two neighbours
+    std::vector<float> most_of_three_power_db_;
     std::vector<bool> on_mains_;
     std::vector<float> most_of_three_unless_mains_db_;  // -1 on the mains
     double bin_hz_;

@@ -26,6 +26,10 @@ constexpr std::size_t kSteadied = 5;
 // How long a second engine, once heard, is taken to be still there: its comb stands out in some
 // blocks and not in others.
 constexpr double kSecondEngineSeconds = 2;
+// A faint repeat beside the engine's, at this score or more, that the blocks just before heard
+// too, at the same speed, is a second engine: noise fits a comb at a new speed each block.
+constexpr double kFaintBesideScore = 3.5;
+constexpr std::size_t kFaintBesideBlocks = 2;
 // How long a speed followed is remembered without a sure reading.
 constexpr double kFollowedSeconds = 1;
 // Blocks in a row that may keep a speed followed without being sure themselves.
@@ -66,6 +70,17 @@ Hearing EngineSpeedTracker::Hear(std::span<const float> recent, double sample_ra
     // A candidate that a later block may be confirmed by: a sure one, or one that only just
     // missed being sure (the same comb, weaker).
     const bool candidate = hearing.rpm > 0 && (hearing.sure || hearing.doubt == Doubt::kNoPulses);
+    const double beside_rpm = hearing.beside_score >= kFaintBesideScore ? hearing.beside_rpm : 0;
+    if (beside_rpm > 0 && hearing.doubt != Doubt::kTwoEngines) {
+        std::size_t heard_before = 0, looked = 0;
+        for (auto past = past_.rbegin(); past != past_.rend() && looked < kFaintBesideBlocks;
+             ++past, ++looked) {
+            heard_before += Agree(past->beside_rpm, beside_rpm, 0) ? 1 : 0;
+        }
+        if (heard_before == kFaintBesideBlocks) {
+            second_engine_ = {end_seconds, hearing.rpm, beside_rpm, 2};
+        }
+    }
     if (hearing.doubt == Doubt::kTwoEngines) {
         // Heard again beside the same speeds: a second engine, not a block that noise misled.
         const bool again = end_seconds - second_engine_.end_seconds <= kSecondEngineSeconds &&
@@ -110,7 +125,7 @@ Hearing EngineSpeedTracker::Hear(std::span<const float> recent, double sample_ra
     const bool follows = following && end_seconds - last_confirmed_seconds_ <= kConfirmingSeconds;
     const bool held =
         !confirmed && follows && hearing.doubt == Doubt::kNoPulses && held_ < kMostHeld;
-    past_.push_back({end_seconds, candidate, hearing.rpm});
+    past_.push_back({end_seconds, candidate, hearing.rpm, beside_rpm});
     if (past_.size() > kKept) past_.pop_front();
 
     if (!confirmed && !held) {

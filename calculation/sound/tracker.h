@@ -33,6 +33,7 @@ class EngineSpeedTracker {
         double end_seconds;
         bool heard;  // the block heard a candidate
         double rpm;
+        double beside_rpm;  // a faint repeat beside it (0 for none)
     };
 
     EngineSpeedRange range_;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -218,8 +219,13 @@ inline bool NearSimpleRatio(double a, double b) {
 
 }  // namespace detail
 
-inline std::vector<SoundCase> DrawSoundSet(SetKind kind) {
-    detail::Drawer draw(detail::DrawOf(kind));
+// `development_seed`, when given, draws another development set of the same kind: more sounds to
+// develop on. The held-back set has one seed only.
+inline std::vector<SoundCase> DrawSoundSet(SetKind kind,
+                                           std::optional<std::uint32_t> development_seed = {}) {
+    detail::SetDraw how_drawn = detail::DrawOf(kind);
+    if (development_seed && kind == SetKind::kDevelopment) how_drawn.seed = *development_seed;
+    detail::Drawer draw(how_drawn);
     const detail::SetDraw& how = draw.draw();
     std::vector<SoundCase> cases;
     const auto add = [&](const char* family, const EngineSound& sound,
@@ -252,8 +258,11 @@ inline std::vector<SoundCase> DrawSoundSet(SetKind kind) {
         const double rpm = draw.Speed(3000, 12000);
         EngineSound sound = draw.Engine(rpm);
         if (i % 2 == 0) {
+            // Not every second revolution: an engine that fires on every other turn sounds
+            // exactly as one at half its speed that fires on every turn, and no listener can
+            // tell them apart.
             sound.cut_every =
-                kind == SetKind::kDevelopment ? draw.Whole(2, 5) : draw.Pick(std::vector{3, 4, 6});
+                kind == SetKind::kDevelopment ? draw.Whole(3, 5) : draw.Pick(std::vector{3, 4, 6});
         } else {
             sound.limiter_fire = draw.Whole(3, 10);
             sound.limiter_cut = draw.Whole(1, 4);

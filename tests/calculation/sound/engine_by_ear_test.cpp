@@ -165,6 +165,9 @@ TEST(EngineByEarTest, SaysNotSureRatherThanGiveAWrongSpeed) {
         {"every other pulse at a third, in the whole range: 3300 or 1650?",
          With(3300, [](EngineSound& s) { s.every_other_pulse = 0.3; }), kWholeRange,
          Doubt::kTwoCandidates},
+        {"every other pulse at a third, loud and clean, at 10000 rpm: 10000 or 5000?",
+         With(10000, [](EngineSound& s) { s.every_other_pulse = 0.35; }), kWholeRange,
+         Doubt::kTwoCandidates},
         {"too short a block for idle", With(900, [](EngineSound& s) { s.seconds = 0.15; }),
          kWholeRange, Doubt::kTooShort},
     };
