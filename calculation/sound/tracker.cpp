@@ -30,6 +30,9 @@ constexpr double kSecondEngineSeconds = 2;
 // too, at the same speed, is a second engine: noise fits a comb at a new speed each block.
 constexpr double kFaintBesideScore = 3.5;
 constexpr std::size_t kFaintBesideBlocks = 2;
+// Not at a ratio to the engine's speed with a denominator up to this, within this share.
+constexpr int kBesideRatioBelow = 5;
+constexpr double kBesideRatioNear = 0.01;
 // How long a speed followed is remembered without a sure reading.
 constexpr double kFollowedSeconds = 1;
 // Blocks in a row that may keep a speed followed without being sure themselves.
@@ -40,6 +43,19 @@ constexpr double kLeastUncertainty = 0.003;
 bool Agree(double a, double b, double seconds_apart) {
     if (!(a > 0 && b > 0)) return false;
     return std::abs(a - b) <= kAgreement * std::max(a, b) + kFastestChange * seconds_apart;
+}
+
+// Whether `beside` is near `rpm` times a ratio of small whole numbers: lines that the engine's
+// own leave beside them (through the window's lobes) fit such a comb, block after block.
+bool NearRatioOf(double beside, double rpm) {
+    for (int below = 1; below <= kBesideRatioBelow; ++below) {
+        const double above = std::round(beside * below / rpm);
+        if (above >= 1 &&
+            std::abs(beside * below - above * rpm) <= kBesideRatioNear * beside * below) {
+            return true;
+        }
+    }
+    return false;
 }
 
 double MedianOf(std::vector<double> values) {
@@ -70,7 +86,10 @@ Hearing EngineSpeedTracker::Hear(std::span<const float> recent, double sample_ra
     // A candidate that a later block may be confirmed by: a sure one, or one that only just
     // missed being sure (the same comb, weaker).
     const bool candidate = hearing.rpm > 0 && (hearing.sure || hearing.doubt == Doubt::kNoPulses);
-    const double beside_rpm = hearing.beside_score >= kFaintBesideScore ? hearing.beside_rpm : 0;
+    const double beside_rpm =
+        hearing.beside_score >= kFaintBesideScore && !NearRatioOf(hearing.beside_rpm, hearing.rpm)
+            ? hearing.beside_rpm
+            : 0;
     if (beside_rpm > 0 && hearing.doubt != Doubt::kTwoEngines) {
         std::size_t heard_before = 0, looked = 0;
         for (auto past = past_.rbegin(); past != past_.rend() && looked < kFaintBesideBlocks;

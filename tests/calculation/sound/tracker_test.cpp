@@ -19,6 +19,22 @@ using testing::EngineSound;
 using testing::MakeEngineSound;
 using testing::OtherEngine;
 
+// The readings of `sound` as the page takes them: the latest half second every tenth of one.
+std::vector<Hearing> Followed(const EngineSound& sound) {
+    const std::vector<float> samples = MakeEngineSound(sound);
+    EngineSpeedTracker tracker(kWholeRange, sound.pulses_per_revolution);
+    const auto given =
+        static_cast<std::size_t>(std::ceil(tracker.BlockSeconds() * sound.sample_rate));
+    const auto step = static_cast<std::size_t>(0.1 * sound.sample_rate);
+    std::vector<Hearing> readings;
+    for (std::size_t end = given; end <= samples.size(); end += step) {
+        readings.push_back(tracker.Hear(std::span<const float>(samples).subspan(end - given, given),
+                                        sound.sample_rate,
+                                        static_cast<double>(end) / sound.sample_rate));
+    }
+    return readings;
+}
+
 struct BesideCase {
     const char* name;
     double rpm;
@@ -48,16 +64,8 @@ TEST(EngineSpeedTrackerTest, IsNeverSureOfTheLouderOfTwoEngines) {
             other.rpm = row.other_rpm;
             other.loudness_db = row.other_louder_db;
             sound.other_engine = other;
-            const std::vector<float> samples = MakeEngineSound(sound);
-            EngineSpeedTracker tracker(kWholeRange);
-            const auto given =
-                static_cast<std::size_t>(std::ceil(tracker.BlockSeconds() * sound.sample_rate));
-            const auto step = static_cast<std::size_t>(0.1 * sound.sample_rate);
             int sure_of_the_other = 0;
-            for (std::size_t end = given; end <= samples.size(); end += step) {
-                const Hearing hearing =
-                    tracker.Hear(std::span<const float>(samples).subspan(end - given, given),
-                                 sound.sample_rate, static_cast<double>(end) / sound.sample_rate);
+            for (const Hearing& hearing : Followed(sound)) {
                 if (hearing.sure && std::abs(hearing.rpm - row.other_rpm) < 0.03 * row.other_rpm) {
                     ++sure_of_the_other;
                 }
@@ -67,6 +75,31 @@ TEST(EngineSpeedTrackerTest, IsNeverSureOfTheLouderOfTwoEngines) {
             }
             EXPECT_EQ(sure_of_the_other, 0);
         }
+    }
+}
+
+}  // namespace
+}  // namespace otacky::sound
+
+namespace otacky::sound {
+namespace {
+
+// The other way round: one clean engine, whose own lines leak a little beside them, is never
+// taken for two, at idle as at full speed.
+TEST(EngineSpeedTrackerTest, TakesOneCleanEngineForOne) {
+    for (const double rpm : {1200.0, 2500.0, 4500.0, 9000.0}) {
+        SCOPED_TRACE(::testing::Message() << rpm << " rpm");
+        EngineSound sound;
+        sound.rpm = rpm;
+        sound.seconds = 2;
+        sound.snr_db = 30;  // a quiet garage
+        const std::vector<Hearing> readings = Followed(sound);
+        int sure = 0;
+        for (const Hearing& hearing : readings) {
+            EXPECT_NE(hearing.doubt, Doubt::kTwoEngines);
+            sure += hearing.sure ? 1 : 0;
+        }
+        EXPECT_GE(sure, static_cast<int>(readings.size()) - 2);
     }
 }
 
