@@ -10,11 +10,14 @@
 //   --family NAME                 only the cases of that family ("steady single", …)
 //   --case SUBSTRING              only the cases whose name holds it
 //   --cases                       a line for every case scored as well
+//   --doubts                      why the settled blocks of each family were unsure
 //   --development-seed N          the development set drawn with another seed (more to tune on)
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,10 +30,32 @@ namespace {
 
 using namespace otacky::testing;
 
+const char* DoubtName(int doubt) {
+    static const char* const kNames[] = {
+        "none",           "too-short",   "too-quiet", "clipped",  "no-pulses", "outside-range",
+        "two-candidates", "two-engines", "spark-cut", "settling", "unsteady"};
+    return doubt >= 0 && doubt < static_cast<int>(std::size(kNames)) ? kNames[doubt] : "?";
+}
+
+// For each family, how many of its settled blocks were unsure for each reason.
+void PrintDoubts(const SetScore& score) {
+    std::map<std::string, std::map<int, int>> by_family;
+    for (const CaseScore& one : score.cases) {
+        for (const auto& [doubt, count] : one.settled_doubts) {
+            by_family[one.family][static_cast<int>(doubt)] += count;
+        }
+    }
+    for (const auto& [family, counts] : by_family) {
+        std::printf("%-26s", family.c_str());
+        for (const auto& [doubt, count] : counts) std::printf(" %s %d", DoubtName(doubt), count);
+        std::printf("\n");
+    }
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: score_sets [--set development|held-back] [--family NAME] "
-                 "[--case SUBSTRING] [--cases] [--development-seed N]\n");
+                 "[--case SUBSTRING] [--cases] [--doubts] [--development-seed N]\n");
     return 2;
 }
 
@@ -40,11 +65,16 @@ int main(int argc, char** argv) {
     std::vector<SetKind> kinds = {SetKind::kDevelopment, SetKind::kHeldBack};
     std::optional<std::string> family, name_part;
     bool each_case = false;
+    bool doubts = false;
     std::optional<std::uint32_t> development_seed;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--cases") {
             each_case = true;
+            continue;
+        }
+        if (option == "--doubts") {
+            doubts = true;
             continue;
         }
         if (i + 1 >= argc) return Usage();
@@ -81,6 +111,7 @@ int main(int argc, char** argv) {
             }
         }
         PrintScoreTable(score);
+        if (doubts) PrintDoubts(score);
         std::printf("scored in %.1f s\n", took.count());
         for (const BarCheck& check : TheBar()) {
             const std::vector<std::string> shortfalls = check.shortfalls(score);

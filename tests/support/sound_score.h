@@ -48,6 +48,7 @@ struct CaseScore {
     int settled_sure = 0;
     double first_sure = -1;  // seconds from the start of the sound; −1 when never sure
     std::vector<WrongReading> wrong_readings;
+    std::map<sound::Doubt, int> settled_doubts;  // why the blocks from kSettledFrom on were unsure
 
     double SettledSureShare() const {
         return settled_blocks > 0 ? static_cast<double>(settled_sure) / settled_blocks : 0;
@@ -109,6 +110,7 @@ inline CaseScore ScoreCase(const SoundCase& sound_case) {
         ++score.blocks;
         const bool settled = end_seconds >= kSettledFrom - 1e-9;
         score.settled_blocks += settled ? 1 : 0;
+        if (!hearing.sure && settled) ++score.settled_doubts[hearing.doubt];
         if (!hearing.sure) continue;
         ++score.sure;
         score.settled_sure += settled ? 1 : 0;
