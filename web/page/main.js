@@ -62,8 +62,7 @@ const gearing = createGearing(
     field('gearing'),
     { pinions: stepRange('UpDown2'), sprockets: stepRange('UpDown3') },
     (pinion, sprocket) => {
-        field(fields.pinion).value = String(pinion);
-        field(fields.sprocket).value = String(sprocket);
+        fillFields(field, { z1: String(pinion), z2: String(sprocket) });
         press();
     },
     (setup, otacky) => inPageSeparator(otacky, setup),
@@ -196,7 +195,8 @@ attachPrintSheet(
 // The rider's saved setups, their code fetched when he reaches for them. One opened fills the
 // fields and is pressed; one compared is shown beside the fields' setup from a press made at once.
 const savedSetups = attachSetupsOnDemand(field('setups'), {
-    readTexts,
+    // What is saved is the fields as the state has them, not as another section's elements show.
+    readTexts: () => ({ ...store.state().fields }),
     separator: pageSeparator,
     shownTexts: (setup) => (loaded ? inPageSeparator(loaded, setup) : setup.texts),
     async open(setup) {
