@@ -2,15 +2,19 @@
 // 23 has, said beside the figure with what is usual. The calculator's six fields keep the form's
 // rule; a helper reads "," and "." alike, since it never takes a thousands separator.
 
+import { usual } from '#form';
 import { helpers as words } from '#words';
 
 import { fill } from '../wording.js';
 
-// What is usual on these bikes, from what the page knows: the rolling circumference of the tyre
-// sizes they take (2.50-16 to 3.50-16, and the metric 90/90-16 and 100/90-16: 1,625 to 1,787 m),
-// and how far the chain adjusters move the rear wheel.
+// What is usual on these bikes: the wheel's circumference as the form description has it for its
+// field (the rolling circumference of the tyre sizes they take), and how far the chain adjusters
+// move the rear wheel.
 export const USUAL = {
-    circumference: { lowest: 1.6, highest: 1.8 },
+    circumference: {
+        lowest: Number(usual.circumference.lowest),
+        highest: Number(usual.circumference.highest),
+    },
     axleShift: { most: 20 },
 };
 
