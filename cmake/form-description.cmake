@@ -130,12 +130,12 @@ while(start GREATER -1)
         property_of("${part}" usual${bound} "${string_value}" "" value)
         if(NOT value STREQUAL "")
             string(TOLOWER "${bound}" key)
-            list(APPEND usual "${key}: \"${value}\"")
+            list(APPEND usual "${key}: ${value}")
         endif()
     endforeach()
     property_of("${part}" usualRange "<bool>([a-z]+)</bool>" false usual_range)
     if(usual_range STREQUAL "true")
-        set(usual_of_${associate} "lowest: \"${lowest}\", highest: \"${highest}\"")
+        set(usual_of_${associate} "lowest: ${lowest}, highest: ${highest}")
     elseif(usual)
         list(JOIN usual ", " usual_of_${name})
     endif()
@@ -234,7 +234,7 @@ export const fields = {
 @page_fields@};
 
 // What is usual on a Jawa 20, 21 or 23 in the fields the command reads, by what each holds: above
-// a figure, or from the lowest to the highest (the form says where each comes from). The page says
+// a number, or from the lowest to the highest (the form says where each comes from). The page says
 // beside a field when what it holds is not.
 export const usual = {
 @page_usual@};

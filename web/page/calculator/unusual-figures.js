@@ -16,9 +16,9 @@ export function unusualFigure(input, reading, write) {
     if (!bounds || reading.kind !== 'OK') return null;
     const { value } = reading;
     const { above = -Infinity, lowest = -Infinity, highest = Infinity } = bounds;
-    if (value > Number(above) && value >= Number(lowest) && value <= Number(highest)) return null;
+    if (value > above && value >= lowest && value <= highest) return null;
     const marks = {};
     for (const bound of ['lowest', 'highest'])
-        if (bound in bounds) marks[bound] = write(Number(bounds[bound]));
+        if (bound in bounds) marks[bound] = write(bounds[bound]);
     return fill(SAYINGS[input], marks);
 }

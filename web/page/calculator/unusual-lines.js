@@ -20,9 +20,11 @@ function lineFor(input) {
     return line;
 }
 
-// field(id): an element of the page; store: the page's state; otacky: the module; separator():
-// the page's. The lines' place has data-unusual-ready once they follow the state.
-export function attachUnusualLines(field, store, otacky, separator) {
+// field(id): an element of the page; store: the page's state; calculation(): the module's loader;
+// separator(): the page's. The root element has data-unusual-ready once the lines follow the state
+// (never without the module: a press says that).
+export async function attachUnusualLines(field, store, calculation, separator) {
+    const otacky = await calculation();
     const keyOf = Object.fromEntries(Object.entries(SETUP_FIELDS).map(([key, id]) => [id, key]));
     const lines = Object.keys(usual).map((name) => {
         const input = field(fields[name]);
