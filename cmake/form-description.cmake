@@ -2,8 +2,8 @@
 # the Qt window is built from). It writes what every other edition builds from it, so that all
 # are built from the one description: with OUTPUT, a C++ header of plain tables for the Win32
 # window and the rules both desktop windows share; with PAGE_OUTPUT, an ES module of the texts the
-# web page takes from the form (the captions, the fields' start texts, the spin buttons' ranges)
-# and the ids of the fields the command reads:
+# web page takes from the form (the captions, the fields' start texts, the spin buttons' ranges),
+# the ids of the fields the command reads and what is usual in them:
 #   cmake -DUI=resources/unit1.ui [-DOUTPUT=form_description.h] [-DPAGE_OUTPUT=form.js]
 #         -P cmake/form-description.cmake
 # A CMake script because every build has CMake and not every one has Node.js (the desktop's do
@@ -123,6 +123,22 @@ while(start GREATER -1)
         endif()
         set(field_of_${input} ${name})
     endif()
+    # What is usual in a field, for the page: the edit's own bounds, or its spin button's range
+    # where the spin button says that is usual too (usualRange).
+    set(usual "")
+    foreach(bound Above Lowest Highest)
+        property_of("${part}" usual${bound} "${string_value}" "" value)
+        if(NOT value STREQUAL "")
+            string(TOLOWER "${bound}" key)
+            list(APPEND usual "${key}: ${value}")
+        endif()
+    endforeach()
+    property_of("${part}" usualRange "<bool>([a-z]+)</bool>" false usual_range)
+    if(usual_range STREQUAL "true")
+        set(usual_of_${associate} "lowest: ${lowest}, highest: ${highest}")
+    elseif(usual)
+        list(JOIN usual ", " usual_of_${name})
+    endif()
     list(FIND tabstops "${name}" tab_order)
     set(field None)
     if(NOT associate STREQUAL "")
@@ -143,12 +159,16 @@ endif()
 
 set(command_fields "")
 set(page_fields "")
+set(page_usual "")
 foreach(input IN LISTS command_inputs)
     if(NOT DEFINED field_of_${input})
         message(FATAL_ERROR "${UI}: no field has the commandInput ${input}")
     endif()
     list(APPEND command_fields "Control::${field_of_${input}}")
     string(APPEND page_fields "    ${input}: \"${field_of_${input}}\",\n")
+    if(DEFINED usual_of_${field_of_${input}})
+        string(APPEND page_usual "    ${input}: { ${usual_of_${field_of_${input}}} },\n")
+    endif()
 endforeach()
 list(JOIN command_fields ", " command_fields)
 list(JOIN command_inputs ", " command_members)
@@ -212,5 +232,11 @@ export const ranges = {
 // The fields the command reads, by what each holds (their commandInput in the form).
 export const fields = {
 @page_fields@};
+
+// What is usual on a Jawa 20, 21 or 23 in the fields the command reads, by what each holds: above
+// a number, or from the lowest to the highest (the form says where each comes from). The page says
+// beside a field when what it holds is not.
+export const usual = {
+@page_usual@};
 ]=] @ONLY)
 endif()

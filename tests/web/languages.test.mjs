@@ -1,6 +1,6 @@
 // The pages in Slovak, Polish, German and English, each in a browser of its language: its own
-// words from its catalogue (the window's captions, the helpers' answers and failures, the gears
-// table, the printed sheet), the calculator's own failure message as the form has it, the same
+// words from its catalogue (the window's captions, the helpers' answers and failures, the lines
+// beside the fields on unusual figures, the gears table, the printed sheet), the calculator's own failure message as the form has it, the same
 // result as the module gives, the links to the other pages (for the rider and for search engines),
 // axe-core; one site: a link and the saved setups shared between pages, the root page's offer of
 // the browser's language, and a page visited kept offline by the service worker.
@@ -139,6 +139,44 @@ for (const code of LANGUAGES) {
                 await textOf(page, '#chain-answer'),
                 `${fill(words.helpers.chainTooShort, { links: '30', pinion: '13', sprocket: '55' })}.`,
             );
+            await page.close();
+        });
+
+        it('says in its words beside the calculator’s fields what no Jawa has', async () => {
+            const page = await openPage(browser, `${url}${code}/`);
+            const separator = separatorOf(code);
+            const write = (value) => otacky.numberToText(value, separator);
+            const cases = [
+                ['Edit1', '0', words.unusualFigures.speed],
+                [
+                    'Edit3',
+                    '3',
+                    fill(words.helpers.unusualCircumference, {
+                        lowest: write(1.6),
+                        highest: write(1.8),
+                    }),
+                ],
+                ['Edit4', '9', fill(words.unusualFigures.pinion, { lowest: '10', highest: '15' })],
+                [
+                    'Edit5',
+                    '90',
+                    fill(words.unusualFigures.sprocket, { lowest: '50', highest: '80' }),
+                ],
+                [
+                    'Edit6',
+                    `1${separator}5`,
+                    fill(words.unusualFigures.primary, { lowest: write(2.4), highest: write(3.8) }),
+                ],
+            ];
+            for (const [id, typed, said] of cases) {
+                await typeInto(page, await textOf(page, `label[for="${id}"]`), typed);
+                await page.waitForFunction(
+                    (line, expected) => document.getElementById(line)?.textContent === expected,
+                    {},
+                    `${id}-unusual`,
+                    said,
+                );
+            }
             await page.close();
         });
 

@@ -21,6 +21,7 @@ import { SETUP_FIELDS, fillFields, readFields, withSeparator } from './setups/se
 import { attachShareButtons, readShareLink } from './setups/share-link.js';
 import { attachSetupsOnDemand } from './setups/setups-on-demand.js';
 import { attachHelpersOnDemand } from './wheel/helpers-on-demand.js';
+import { attachUnusualOnDemand } from './calculator/unusual-on-demand.js';
 import { whenIdle } from './when-idle.js';
 import { whenIdleAndFree, whenRiderMoves } from './when-rider-moves.js';
 import { attachFieldViews } from './state/field-views.js';
@@ -168,6 +169,9 @@ attachHelpersOnDemand(
     calculation,
     pageSeparator,
 );
+// The lines beside the calculator's fields that say a figure is unusual, their code fetched at
+// the first input into a field.
+attachUnusualOnDemand(field, store, calculation, pageSeparator);
 attachShareButtons(
     field('copy-link'),
     field('share-link'),

@@ -8,6 +8,6 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 const buildDir =
     process.env.OTACKY_WEB_BUILD_DIR ?? fileURLToPath(new URL('../../build/web', import.meta.url));
 
-export const { captions, starts, ranges, fields } = await import(
+export const { captions, starts, ranges, fields, usual } = await import(
     pathToFileURL(join(buildDir, 'form-texts.mjs')).href
 );

@@ -2,27 +2,24 @@
 // 23 has, said beside the figure with what is usual. The calculator's six fields keep the form's
 // rule; a helper reads "," and "." alike, since it never takes a thousands separator.
 
+import { usual } from '#form';
 import { helpers as words } from '#words';
 
 import { fill } from '../wording.js';
 
-// What is usual on these bikes, from what the page knows: the rolling circumference of the tyre
-// sizes they take (2.50-16 to 3.50-16, and the metric 90/90-16 and 100/90-16: 1,625 to 1,787 m),
-// and how far the chain adjusters move the rear wheel.
-export const USUAL = {
-    circumference: { lowest: 1.6, highest: 1.8 },
-    axleShift: { most: 20 },
-};
+// How far the chain adjusters move the rear wheel, on these bikes.
+const USUAL_AXLE_SHIFT = { most: 20 };
 
 // A helper's text for the module, whose separator is `used`: the other separator written as it.
 export function eitherSeparator(text, used) {
     return text.replaceAll(used === ',' ? '.' : ',', used);
 }
 
-// What a helper says of a circumference in metres (NaN: none) that no such wheel has; null for a
-// usual one. write(number) writes a number as the module does.
+// What a helper says of a circumference in metres (NaN: none) that no such wheel has (what is usual
+// in the form's circumference field); null for a usual one. write(number) writes a number as the
+// module does.
 export function unusualCircumference(metres, write) {
-    const { lowest, highest } = USUAL.circumference;
+    const { lowest, highest } = usual.circumference;
     if (!Number.isFinite(metres) || (metres >= lowest && metres <= highest)) return null;
     return fill(words.unusualCircumference, { lowest: write(lowest), highest: write(highest) });
 }
@@ -30,6 +27,7 @@ export function unusualCircumference(metres, write) {
 // What the chain's answer says of a move of the rear axle in millimetres (either way) beyond
 // what the adjusters allow; null within it.
 export function unusualAxleShift(millimetres) {
-    if (!Number.isFinite(millimetres) || Math.abs(millimetres) <= USUAL.axleShift.most) return null;
-    return fill(words.unusualShift, { most: USUAL.axleShift.most });
+    if (!Number.isFinite(millimetres) || Math.abs(millimetres) <= USUAL_AXLE_SHIFT.most)
+        return null;
+    return fill(words.unusualShift, { most: USUAL_AXLE_SHIFT.most });
 }

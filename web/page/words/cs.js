@@ -330,3 +330,13 @@ export const dial = {
     tooMuch:
         'To pravidla nedovolují: víc než o 10\u00a0% a 4\u00a0km/h; dovolují to jen do {speed}\u00a0km/h (na tachometru {dial}\u00a0km/h).',
 };
+
+// What the lines beside the calculator's fields say of a figure no Jawa 20, 21 or 23 has (the
+// circumference's is the helpers' unusualCircumference).
+export const unusualFigures = {
+    speed: 'Neobvyklá rychlost: za jízdy je rychlost větší než nula.',
+    pinion: 'Neobvyklý pastorek: pastorky Jawa 20, 21 a 23 mají obvykle {lowest}–{highest} zubů.',
+    sprocket: 'Neobvyklá rozeta: rozety Jawa 20, 21 a 23 mají obvykle {lowest}–{highest} zubů.',
+    primary:
+        'Neobvyklý primární převod: Jawa 20, 21 a 23 mají obvykle primární převod {lowest}–{highest}.',
+};

@@ -347,3 +347,14 @@ export const dial = {
     tooMuch:
         'Das ist nicht zulässig: mehr als 10\u00a0% plus 4\u00a0km/h; zulässig ist das nur bis {speed}\u00a0km/h (Tacho {dial}\u00a0km/h).',
 };
+
+// What the lines beside the calculator's fields say of a figure no Jawa 20, 21 or 23 has (the
+// circumference's is the helpers' unusualCircumference).
+export const unusualFigures = {
+    speed: 'Ungewöhnliche Fahrgeschwindigkeit: Während der Fahrt ist sie größer als null.',
+    pinion: 'Ungewöhnliches Ritzel: Die Ritzel der Jawa 20, 21 und 23 haben meist {lowest}–{highest} Zähne.',
+    sprocket:
+        'Ungewöhnliches Kettenrad: Die Kettenräder der Jawa 20, 21 und 23 haben meist {lowest}–{highest} Zähne.',
+    primary:
+        'Ungewöhnliche Primärübersetzung: Die Jawa 20, 21 und 23 haben meist eine Primärübersetzung von {lowest}–{highest}.',
+};

@@ -335,3 +335,14 @@ export const dial = {
     tooMuch:
         'The rules do not allow that: more than 10\u00a0% plus 4\u00a0km/h over; they allow it only up to {speed}\u00a0km/h (the dial showing {dial}\u00a0km/h).',
 };
+
+// What the lines beside the calculator's fields say of a figure no Jawa 20, 21 or 23 has (the
+// circumference's is the helpers' unusualCircumference).
+export const unusualFigures = {
+    speed: 'Unusual road speed: a bike on the road goes faster than zero.',
+    pinion: 'Unusual front sprocket: the front sprockets of the Jawa 20, 21 and 23 usually have {lowest}–{highest} teeth.',
+    sprocket:
+        'Unusual rear sprocket: the rear sprockets of the Jawa 20, 21 and 23 usually have {lowest}–{highest} teeth.',
+    primary:
+        'Unusual primary ratio: the Jawa 20, 21 and 23 usually have a primary ratio of {lowest}–{highest}.',
+};

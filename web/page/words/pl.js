@@ -355,3 +355,14 @@ export const dial = {
     tooMuch:
         'Przepisy na to nie pozwalają: więcej niż o 10\u00a0% i 4\u00a0km/h; pozwalają na to tylko do {speed}\u00a0km/h (na prędkościomierzu {dial}\u00a0km/h).',
 };
+
+// What the lines beside the calculator's fields say of a figure no Jawa 20, 21 or 23 has (the
+// circumference's is the helpers' unusualCircumference).
+export const unusualFigures = {
+    speed: 'Nietypowa prędkość: w czasie jazdy prędkość jest większa od zera.',
+    pinion: 'Nietypowa zębatka zdawcza: zębatki zdawcze Jawy 20, 21 i 23 mają zwykle {lowest}–{highest} zębów.',
+    sprocket:
+        'Nietypowa zębatka tylna: zębatki tylne Jawy 20, 21 i 23 mają zwykle {lowest}–{highest} zębów.',
+    primary:
+        'Nietypowe przełożenie pierwotne: Jawy 20, 21 i 23 mają zwykle przełożenie pierwotne {lowest}–{highest}.',
+};

@@ -339,3 +339,13 @@ export const dial = {
     tooMuch:
         'To pravidlá nedovoľujú: viac než o 10\u00a0% a 4\u00a0km/h; dovoľujú to len do {speed}\u00a0km/h (na tachometri {dial}\u00a0km/h).',
 };
+
+// What the lines beside the calculator's fields say of a figure no Jawa 20, 21 or 23 has (the
+// circumference's is the helpers' unusualCircumference).
+export const unusualFigures = {
+    speed: 'Nezvyčajná rýchlosť: za jazdy je rýchlosť väčšia ako nula.',
+    pinion: 'Nezvyčajný pastorok: pastorky Jawa 20, 21 a 23 majú obvykle {lowest}–{highest} zubov.',
+    sprocket: 'Nezvyčajná rozeta: rozety Jawa 20, 21 a 23 majú obvykle {lowest}–{highest} zubov.',
+    primary:
+        'Nezvyčajný primárny prevod: Jawa 20, 21 a 23 majú obvykle primárny prevod {lowest}–{highest}.',
+};
