@@ -11,6 +11,7 @@ import { pageSeparator } from './calculator/page-separator.js';
 import { writeStartTexts } from './calculator/start-texts.js';
 import { attachStepper } from './calculator/stepper.js';
 import { warmUp } from './calculator/warm-up.js';
+import { attachGearSpeedsOnDemand } from './gearing/gear-speeds-on-demand.js';
 import { createGearing } from './gearing/gearing.js';
 import { attachLanguageLinks } from './languages.js';
 import { registerServiceWorker } from './offline.js';
@@ -20,6 +21,7 @@ import { attachPrintSheet } from './print-sheet.js';
 import { SETUP_FIELDS, fillFields, readFields, withSeparator } from './setups/setup-fields.js';
 import { attachShareButtons, readShareLink } from './setups/share-link.js';
 import { attachSetupsOnDemand } from './setups/setups-on-demand.js';
+import { pageLabel } from './wheel/helper-failure.js';
 import { attachHelpersOnDemand } from './wheel/helpers-on-demand.js';
 import { whenIdle } from './when-idle.js';
 import { whenIdleAndFree, whenRiderMoves } from './when-rider-moves.js';
@@ -182,8 +184,7 @@ attachShareButtons(
 );
 
 // A field's label as the page shows it, without its colon: the sheet names a field by it.
-const labelOf = (key) =>
-    document.querySelector(`label[for="${SETUP_FIELDS[key]}"]`).textContent.replace(/:\s*$/u, '');
+const labelOf = (key) => pageLabel(SETUP_FIELDS[key]);
 attachPrintSheet(
     { button: field('print-sheet'), title: field('sheet-title'), note: field('sheet-note') },
     gearing,
@@ -214,8 +215,10 @@ const savedSetups = attachSetupsOnDemand(field('setups'), {
     compared: () => store.state().compared,
 });
 // Listening to the engine, its code fetched when the rider first presses "Poslouchat motor".
-attachHearingOnDemand(field('hearing'), {
-    loaded: () => loaded,
-    state: store.state,
-    field,
-});
+// What the sections whose code comes later read: the module once loaded, the page's state, the
+// page's elements.
+const later = { loaded: () => loaded, store, field };
+attachHearingOnDemand(field('hearing'), later);
+// The road speed in each gear at an engine speed the rider chooses, its code fetched when he first
+// opens the section.
+attachGearSpeedsOnDemand(field('gear-speeds'), later);
