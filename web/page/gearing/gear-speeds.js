@@ -8,9 +8,10 @@ import { gearing as gearWords, gearSpeeds as words } from '#words';
 
 import { gearSpeedsShown, takenEngineSpeed } from './gear-speeds-rules.js';
 
-function buttonOf(text) {
+function buttonOf(id, text) {
     const button = document.createElement('button');
     button.type = 'button';
+    button.id = id;
     button.textContent = text;
     button.disabled = true;
     return button;
@@ -34,8 +35,8 @@ function headingOf(text, unit) {
 function addParts(section) {
     const buttons = document.createElement('div');
     buttons.className = 'share';
-    const limit = buttonOf(words.takeLimit);
-    const heard = buttonOf(words.takeHeard);
+    const limit = buttonOf('speeds-limit', words.takeLimit);
+    const heard = buttonOf('speeds-heard', words.takeHeard);
     buttons.append(limit, heard);
     const table = document.createElement('table');
     table.id = 'gear-speeds-table';
