@@ -8,6 +8,7 @@ import { before, describe, it } from 'node:test';
 
 import { gearSpeedsShown, takenEngineSpeed } from '../../web/page/gearing/gear-speeds-rules.js';
 import { initialState, nextState } from '../../web/page/state/page-state.js';
+import { inSeparator, readStoredState, storedState } from '../../web/page/state/stored-state.js';
 import { loadModule } from './site.mjs';
 import { setupOf } from './module-setup.mjs';
 
@@ -97,6 +98,21 @@ describe('the engine speed a button takes', () => {
     });
 });
 
+describe("the section's inputs between visits", () => {
+    it("keep the engine speed typed, in the page's separator, and not the highest heard", () => {
+        const heard = nextState(stateOf({ typed: { o: '6000,5' } }), {
+            type: 'heard',
+            highest: 6012,
+        });
+        const kept = readStoredState(storedState(heard), FIELDS);
+        assert.equal(kept.fields.o, '6000,5');
+        assert.equal(kept.listening.highest ?? null, null);
+        const swap = (texts, from, to) =>
+            Object.fromEntries(Object.entries(texts).map(([k, t]) => [k, t.replaceAll(from, to)]));
+        assert.equal(inSeparator(kept, '.', swap).fields.o, '6000.5');
+    });
+});
+
 describe('the speed in each gear', () => {
     // The module's road speed in `gear` with the pressed drivetrain on a wheel of `circumference`.
     const roadSpeed = (gear, circumference, rpm, texts = FIELDS, separator = ',') =>
@@ -177,7 +193,12 @@ describe('the speed in each gear', () => {
             const shown = gearSpeedsShown(otacky, state, LABEL);
             assert.deepEqual(
                 shown.rows,
-                speeds.map((speed, i) => ({ gear: i + 1, speed, dial: dials ? dials[i] : null })),
+                speeds.map((speed, i) => ({
+                    gear: i + 1,
+                    name: `${i + 1}.\u00a0rychlost`,
+                    speed,
+                    dial: dials ? dials[i] : null,
+                })),
                 name,
             );
             assert.equal(shown.dial, dials !== null, name);

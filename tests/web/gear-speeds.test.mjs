@@ -72,7 +72,7 @@ async function openSection(page) {
 }
 
 const rowsOf = (speeds, dials = null) =>
-    speeds.map((speed, i) => [`${i + 1}. rychlost`, speed, ...(dials ? [dials[i]] : [])]);
+    speeds.map((speed, i) => [`${i + 1}.\u00a0rychlost`, speed, ...(dials ? [dials[i]] : [])]);
 
 describe(`the speed in each gear in ${engine}`, () => {
     it('arrives when opened, shows each gear as typed, with the dial, and takes the limit', async () => {
@@ -83,7 +83,7 @@ describe(`the speed in each gear in ${engine}`, () => {
         assert.match((await requestsOf(page)).join('\n'), /gear-speeds\.js/);
         assert.equal(
             (await shownIn(page)).note,
-            'Zadejte otáčky motoru, nebo dosaďte nejvyšší otáčky z pole výše či nejvyšší otáčky od začátku poslechu.',
+            'Zadejte otáčky motoru nebo dosaďte nejvyšší otáčky z pole výše či nejvyšší otáčky od začátku poslechu.',
         );
         // Nothing to take yet: no limit, nothing heard.
         const usable = () =>
@@ -163,7 +163,7 @@ describe(`the speed in each gear in ${engine}`, () => {
         // Numbers as the browser's language writes them (a Czech browser here), words the page's.
         assert.deepEqual(
             english.rows,
-            speedsAt('5500').map((speed, i) => [['1st gear', '2nd gear', '3rd gear'][i], speed]),
+            speedsAt('5500').map((speed, i) => [['1st', '2nd', '3rd'][i] + '\u00a0gear', speed]),
         );
         await page.close();
     });

@@ -3,7 +3,7 @@
 // highest heard by ear), the last press's drivetrain, and the circumference the speedometer helper
 // was told the dial was set for. Every figure is the module's; this chooses what to ask it and
 // words the answer. No DOM.
-import { gearSpeeds as words } from '#words';
+import { gearing as gearWords, gearSpeeds as words } from '#words';
 
 import { moduleSetup } from '../calculator/module-setup.js';
 import { setForCircumference } from '../wheel/set-for-circumference.js';
@@ -40,7 +40,7 @@ function dialCircumference(otacky, typed, separator) {
  * What the section shows for `state`: `rows` null while there is nothing to show (no press yet,
  * no engine speed typed, or one that is no number, which `note` then says, naming the field by
  * `label`); otherwise the caption with the engine speed as the module writes it, a row for each
- * gear with its road speed and, where the speedometer helper knows the circumference the dial was
+ * gear with its name and its road speed and, where the speedometer helper knows the circumference the dial was
  * set for, what the dial shows at it (null otherwise), the gear pressed (1 to 3, or 0), and a note
  * when the module gives no speed.
  * @param {object} otacky the calculation module
@@ -80,6 +80,8 @@ export function gearSpeedsShown(otacky, state, label) {
         caption: fill(words.caption, { rpm: otacky.numberToText(read.value, separator) }),
         rows: rows.map((row) => ({
             gear: row.gear,
+            // Kept on one line: a phone's narrow column would break "1. | rychlost".
+            name: gearWords.gears[row.gear - 1].replaceAll(' ', '\u00a0'),
             speed: row.speed ?? '—',
             dial: dialSetFor === null ? null : (row.dial ?? '—'),
         })),

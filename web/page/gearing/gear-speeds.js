@@ -4,7 +4,7 @@
 // gear at that engine speed (with what the speedometer shows there), drawn from the page's state
 // whenever what it shows changes. Its field is in the page from the start and kept in the state as
 // every field of a setup is; the buttons, the table and the words in them come with this code.
-import { gearing as gearWords, gearSpeeds as words } from '#words';
+import { gearSpeeds as words } from '#words';
 
 import { gearSpeedsShown, takenEngineSpeed } from './gear-speeds-rules.js';
 
@@ -64,14 +64,14 @@ function drawTable(table, shown) {
     table.tHead.rows[0].cells[2].hidden = !shown.dial;
     const body = table.tBodies[0];
     body.replaceChildren();
-    for (const { gear, speed, dial } of shown.rows) {
+    for (const { gear, name: gearName, speed, dial } of shown.rows) {
         const row = body.insertRow();
         row.dataset.gear = String(gear);
         if (gear === shown.selected) row.setAttribute('aria-current', 'true');
-        const name = document.createElement('th');
-        name.scope = 'row';
-        name.textContent = gearWords.gears[gear - 1];
-        row.append(name);
+        const heading = document.createElement('th');
+        heading.scope = 'row';
+        heading.textContent = gearName;
+        row.append(heading);
         row.insertCell().textContent = speed;
         const dialCell = row.insertCell();
         dialCell.hidden = !shown.dial;

@@ -343,7 +343,7 @@ export const gearSpeeds = {
     rpm: 'Zvolené otáčky motoru',
     takeLimit: 'Dosadit nejvyšší otáčky',
     takeHeard: 'Dosadit nejvyšší otáčky podle zvuku',
-    hint: 'Zadejte otáčky motoru, nebo dosaďte nejvyšší otáčky z pole výše či nejvyšší otáčky od začátku poslechu.',
+    hint: 'Zadejte otáčky motoru nebo dosaďte nejvyšší otáčky z pole výše či nejvyšší otáčky od začátku poslechu.',
     caption: 'Rychlost jízdy při {rpm}\u00a0ot/min',
     gearColumn: 'Zařazená rychlost',
     speedColumn: 'Rychlost jízdy',

@@ -359,7 +359,7 @@ export const gearSpeeds = {
     rpm: 'Gewählte Motordrehzahl',
     takeLimit: 'Höchstdrehzahl übernehmen',
     takeHeard: 'Höchstwert nach Gehör übernehmen',
-    hint: 'Geben Sie eine Drehzahl ein, oder übernehmen Sie die Höchstdrehzahl aus dem Feld oben oder den Höchstwert seit Beginn des Zuhörens.',
+    hint: 'Geben Sie eine Drehzahl ein oder übernehmen Sie die Höchstdrehzahl aus dem Feld oben oder den Höchstwert seit Beginn des Zuhörens.',
     caption: 'Fahrgeschwindigkeit bei {rpm}\u00a0U/min',
     gearColumn: 'Gang',
     speedColumn: 'Fahr\u00adgeschwindigkeit',

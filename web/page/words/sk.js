@@ -351,7 +351,7 @@ export const gearSpeeds = {
     rpm: 'Zvolené otáčky motora',
     takeLimit: 'Dosadiť najvyššie otáčky',
     takeHeard: 'Dosadiť najvyššie otáčky podľa zvuku',
-    hint: 'Zadajte otáčky motora, alebo dosaďte najvyššie otáčky z poľa vyššie či najvyššie otáčky od začiatku počúvania.',
+    hint: 'Zadajte otáčky motora alebo dosaďte najvyššie otáčky z poľa vyššie či najvyššie otáčky od začiatku počúvania.',
     caption: 'Rýchlosť jazdy pri {rpm}\u00a0ot/min',
     gearColumn: 'Zaradená rýchlosť',
     speedColumn: 'Rýchlosť jazdy',
