@@ -214,10 +214,10 @@ const savedSetups = attachSetupsOnDemand(field('setups'), {
     },
     compared: () => store.state().compared,
 });
-// Listening to the engine, its code fetched when the rider first presses "Poslouchat motor".
 // What the sections whose code comes later read: the module once loaded, the page's state, the
 // page's elements.
 const later = { loaded: () => loaded, store, field };
+// Listening to the engine, its code fetched when the rider first presses "Poslouchat motor".
 attachHearingOnDemand(field('hearing'), later);
 // The road speed in each gear at an engine speed the rider chooses, its code fetched when he first
 // opens the section.

@@ -1,8 +1,8 @@
 // The page's one state and the pure transitions between its states: what the rider typed, the
 // record of the last press, the press before it and the setup compared, the setup opened, the
-// chain's pair and the listening's settings and highest reading. Every section is drawn from it; none keeps what
-// another needs. No DOM, no words, no module: each transition is (state, event) → state, and a
-// state is never changed in place.
+// chain's pair, and the listening's settings and the highest it heard. Every section is drawn
+// from it; none keeps what another needs. No DOM, no words, no module: each transition is
+// (state, event) → state, and a state is never changed in place.
 
 /**
  * Texts by a setup's short key (`v g c z1 z2 p n o t rt rd si ss cl cp cz1 cz2 e`, see
