@@ -371,7 +371,7 @@ export const gearSpeeds = {
     caption: 'Prędkość jazdy przy {rpm}\u00a0obr/min',
     gearColumn: 'Bieg',
     speedColumn: 'Prędkość jazdy',
-    dialColumn: 'Prędkościomierz wskazuje',
+    dialColumn: 'Prędkościo\u00admierz wskazuje',
     unusable:
         'Pole „{field}”: „{typed}” nie nadaje się; wpisz obroty silnika, na przykład {example}.',
     noSpeed: 'Przy tych obrotach nie da się obliczyć prędkości jazdy.',
