@@ -120,7 +120,7 @@ for (const code of LANGUAGES) {
                 );
             const tyre = otacky.tyreCircumference('90/90-16', separator);
             await typeInto(page, words.page.tyreSize, '90/90-16');
-            await shown('tyre-figures', fill(words.helpers.tyre, tyre));
+            await shown('tyre-figures', fill(words.helperAnswers.tyre, tyre));
             await typeInto(page, `${words.page.turns}:`, '0');
             await typeInto(page, `${words.page.distance}:`, '17');
             await shown(

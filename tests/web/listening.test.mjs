@@ -8,7 +8,7 @@
 // opened from disk, reads it too. In every engine, a generated engine played as the page's
 // microphone (getUserMedia's stream from a WAV file): the reading is a whole number beside its
 // uncertainty, a twin's is half the pulses', "Dosadit jako nejvyšší otáčky" puts the highest heard
-// and says so, and at 96 kHz it reads as at 48 kHz.
+// and says so, the speed in each gear takes the highest heard, and at 96 kHz it reads as at 48 kHz.
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -374,6 +374,41 @@ test(
         } finally {
             await page.close();
         }
+    },
+);
+
+test(
+    'the highest heard is what "Rychlost jízdy při zvolených otáčkách" takes',
+    contextsRun,
+    async () => {
+        const page = await openPage(site.browser, site.url);
+        await pressCalculate(page);
+        await wavMicrophone(page, 6000);
+        await page.click('#listen');
+        await page.waitForFunction(
+            () => document.getElementById('heard-highest').textContent !== '',
+        );
+        // Stopped, the highest stays as it is: the line and the state hold the same one.
+        await page.click('#listen');
+        await page.waitForFunction(
+            () => document.getElementById('hearing').dataset.listening === 'false',
+        );
+        const highest = (await page.$eval('#heard-highest', (line) => line.textContent)).match(
+            /(\d+) ot/,
+        )[1];
+        await page.click('#gear-speeds summary');
+        await page.waitForSelector('#gear-speeds[data-ready]');
+        await page.waitForFunction(() => !document.getElementById('speeds-heard').disabled);
+        await page.click('#speeds-heard');
+        assert.equal(await page.$eval('#speeds-rpm', (field) => field.value), highest);
+        await page.waitForFunction(
+            (rpm) =>
+                document.querySelector('#gear-speeds caption')?.textContent ===
+                `Rychlost jízdy při ${rpm}\u00a0ot/min`,
+            {},
+            highest,
+        );
+        await page.close();
     },
 );
 

@@ -11,6 +11,7 @@ import { pageSeparator } from './calculator/page-separator.js';
 import { writeStartTexts } from './calculator/start-texts.js';
 import { attachStepper } from './calculator/stepper.js';
 import { warmUp } from './calculator/warm-up.js';
+import { attachGearSpeedsOnDemand } from './gearing/gear-speeds-on-demand.js';
 import { createGearing } from './gearing/gearing.js';
 import { attachLanguageLinks } from './languages.js';
 import { registerServiceWorker } from './offline.js';
@@ -20,6 +21,7 @@ import { attachPrintSheet } from './print-sheet.js';
 import { SETUP_FIELDS, fillFields, readFields, withSeparator } from './setups/setup-fields.js';
 import { attachShareButtons, readShareLink } from './setups/share-link.js';
 import { attachSetupsOnDemand } from './setups/setups-on-demand.js';
+import { pageLabel } from './wheel/helper-failure.js';
 import { attachHelpersOnDemand } from './wheel/helpers-on-demand.js';
 import { attachUnusualOnDemand } from './calculator/unusual-on-demand.js';
 import { whenIdle } from './when-idle.js';
@@ -185,8 +187,7 @@ attachShareButtons(
 );
 
 // A field's label as the page shows it, without its colon: the sheet names a field by it.
-const labelOf = (key) =>
-    document.querySelector(`label[for="${SETUP_FIELDS[key]}"]`).textContent.replace(/:\s*$/u, '');
+const labelOf = (key) => pageLabel(SETUP_FIELDS[key]);
 attachPrintSheet(
     { button: field('print-sheet'), title: field('sheet-title'), note: field('sheet-note') },
     gearing,
@@ -217,9 +218,11 @@ const savedSetups = attachSetupsOnDemand(field('setups'), {
     },
     compared: () => store.state().compared,
 });
+// What the sections whose code comes later read: the module once loaded, the page's state, the
+// page's elements.
+const later = { loaded: () => loaded, store, field };
 // Listening to the engine, its code fetched when the rider first presses "Poslouchat motor".
-attachHearingOnDemand(field('hearing'), {
-    loaded: () => loaded,
-    state: store.state,
-    field,
-});
+attachHearingOnDemand(field('hearing'), later);
+// The road speed in each gear at an engine speed the rider chooses, its code fetched when he first
+// opens the section.
+attachGearSpeedsOnDemand(field('gear-speeds'), later);

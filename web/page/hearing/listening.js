@@ -32,7 +32,7 @@ import { moduleSetup } from '../calculator/module-setup.js';
 function roadSpeedAt(page, rpm) {
     const otacky = page.loaded();
     if (!otacky) return '';
-    const { texts, separator } = listeningInputs(page.state());
+    const { texts, separator } = listeningInputs(page.store.state());
     const speed = otacky.roadSpeed(moduleSetup(texts), rpm, separator);
     return speed.kind === 'OK' ? fill(words.roadSpeed, { speed: speed.text }) : words.noRoadSpeed;
 }
@@ -70,7 +70,7 @@ function calculatedRpm(page, state) {
 
 // The range chosen now, from the page's state.
 function chosenRange(page, limits) {
-    const state = page.state();
+    const state = page.store.state();
     return listeningRange(limits, state.listening.range, calculatedRpm(page, state));
 }
 
@@ -173,6 +173,9 @@ function showReading(parts, page, outcome, current, end, note) {
     const highest = current.highest > 0 ? Math.round(current.highest) : null;
     highestLine.textContent = highest === null ? '' : fill(words.highest, { rpm: highest });
     asLimit.disabled = highest === null;
+    // The page's state hears of a new highest only (other sections take it from there).
+    if ((page.store.state().listening.highest ?? null) !== highest)
+        page.store.dispatch({ type: 'heard', highest });
     roadSpeed.textContent = shown ? roadSpeedAt(page, shown) : '';
     showLevel(parts.meterAndTrace, outcome);
     current.trace = withinTrace(current.trace, end);
@@ -185,7 +188,7 @@ function showReading(parts, page, outcome, current, end, note) {
 // A reading of the latest block, whose sound ends at `end` on the audio clock.
 function read(parts, page, current, end) {
     const { range, note } = chosenRange(page, current.limits);
-    const tracker = trackerOf(current, range, page.state().fields.e);
+    const tracker = trackerOf(current, range, page.store.state().fields.e);
     if (!tracker) return showReading(parts, page, { kind: 'ERROR' }, current, end, note);
     const seconds = tracker.blockSeconds();
     // Until the ring holds a block, a reading would read the silence before the microphone.
@@ -204,9 +207,9 @@ function close({ stream, context, node, tracker, wakeLock }) {
     wakeLock?.release().catch(() => {});
 }
 
-// page: { loaded() (the calculation module once it has arrived, null before), state() (the page's
+// page: { loaded() (the calculation module once it has arrived, null before), store (the page's
 // state: the engine, the range chosen and the last press's gear, drivetrain and result are read
-// from it), field(id) }.
+// from it, and the highest heard goes into it), field(id) }.
 export function attachListening(section, page) {
     const parts = partsOf(section);
     let listening = null;
@@ -223,7 +226,7 @@ export function attachListening(section, page) {
             parts.button.disabled = false;
             return say(parts, opened.failed);
         }
-        const current = listeningOf(opened, page.state().fields.e);
+        const current = listeningOf(opened, page.store.state().fields.e);
         listening = latest = current;
         section.dataset.sampleRate = String(opened.context.sampleRate);
         opened.node.port.onmessage = ({ data }) => {

@@ -1,5 +1,6 @@
 // Everything a rider types that makes up a setup, by the short key a shared link and a saved setup
-// know it by: the calculator's six fields, the engine's limit, the tyre and roll-out under the
+// know it by: the calculator's six fields, the engine's limit, the engine speed the road speed in
+// each gear is shown at, the tyre and roll-out under the
 // circumference, the speedometer's beside them, the chain on the bike, and the engine the reading
 // by ear hears.
 export const SETUP_FIELDS = {
@@ -10,6 +11,7 @@ export const SETUP_FIELDS = {
     z2: 'Edit5',
     p: 'Edit6',
     n: 'engine-limit',
+    o: 'speeds-rpm',
     t: 'tyre-size',
     rt: 'roll-out-turns',
     rd: 'roll-out-distance',

@@ -1,11 +1,11 @@
 // The page's one state and the pure transitions between its states: what the rider typed, the
 // record of the last press, the press before it and the setup compared, the setup opened, the
-// chain's pair and the listening's settings. Every section is drawn from it; none keeps what
-// another needs. No DOM, no words, no module: each transition is (state, event) → state, and a
-// state is never changed in place.
+// chain's pair, and the listening's settings and the highest it heard. Every section is drawn
+// from it; none keeps what another needs. No DOM, no words, no module: each transition is
+// (state, event) → state, and a state is never changed in place.
 
 /**
- * Texts by a setup's short key (`v g c z1 z2 p n t rt rd si ss cl cp cz1 cz2 e`, see
+ * Texts by a setup's short key (`v g c z1 z2 p n o t rt rd si ss cl cp cz1 cz2 e`, see
  * setup-fields.js), as typed.
  * @typedef {Record<string, string>} Texts
  */
@@ -37,6 +37,8 @@
 /**
  * @typedef {object} ListeningSettings
  * @property {'whole'|'around'|'idle'} range the range the reading by ear looks in
+ * @property {number|null} [highest] the highest engine speed heard since listening started, in
+ *   whole rpm (none before; not kept between visits)
  */
 
 /**
@@ -120,7 +122,8 @@ function withResult(state, record) {
  *   | { type: 'opened', name: string, texts: Texts }
  *   | { type: 'compared', setup: SavedSetup|null }
  *   | { type: 'separator', separator: string }
- *   | { type: 'range', range: string }} PageEvent
+ *   | { type: 'range', range: string }
+ *   | { type: 'heard', highest: number|null }} PageEvent
  */
 
 /**
@@ -167,6 +170,8 @@ export function nextState(state, event) {
             return RANGES.includes(event.range)
                 ? { ...state, listening: { ...state.listening, range: event.range } }
                 : state;
+        case 'heard':
+            return { ...state, listening: { ...state.listening, highest: event.highest } };
         default:
             throw new Error(`no such event: ${event.type}`);
     }

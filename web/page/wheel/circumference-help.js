@@ -6,13 +6,14 @@
 // "Obvod kola [m]", gives the speed the bike really goes. Every figure is the module's (the words the page's).
 // The helpers read numbers typed with "," or "." alike. A circumference no Jawa 20, 21 or 23 has
 // is said to be unusual beside the figure, and the button asks before taking it.
-import { helpers as words } from '#words';
+import { helperAnswers as words } from '#words';
 
 import { ask } from '../ask-dialog.js';
 import { fill } from '../wording.js';
 import { helperFailureText, pageLabel } from './helper-failure.js';
 import { dialRuleText } from './dial-rule.js';
 import { eitherSeparator, unusualCircumference } from './helper-figures.js';
+import { setForCircumference } from './set-for-circumference.js';
 
 // Ties a helper's inputs to its output and button (if it has one). `figures(otacky, texts,
 // separator)` returns the module's outcome, the text to show and what is unusual about it (null:
@@ -80,14 +81,6 @@ function dialError(error) {
     return error.startsWith('-')
         ? fill(words.dialLess, { percent: error.slice(1) })
         : fill(words.dialMore, { percent: error });
-}
-
-// The circumference the speedometer was set for: a number as typed, or a tyre size's rolling
-// circumference; a text that is neither goes to the module as typed, which names the field.
-function setForCircumference(otacky, text, separator) {
-    if (otacky.readNumber(text, separator).kind === 'OK') return text;
-    const tyre = otacky.tyreCircumference(text, separator);
-    return tyre.kind === 'OK' ? tyre.rolling : text;
 }
 
 // What a helper shows when the module cannot answer.
@@ -161,7 +154,7 @@ export function attachCircumferenceHelp(field, calculation, separator) {
         calculation,
         separator,
         (otacky, [shows, setFor, now], used) => {
-            const setForMetres = setForCircumference(otacky, either(otacky, setFor, used), used);
+            const setForMetres = setForCircumference(otacky, setFor, used);
             const outcome = otacky.trueSpeed(either(otacky, shows, used), setForMetres, now, used);
             if (outcome.kind !== 'OK') return failed(otacky, outcome, used);
             return {

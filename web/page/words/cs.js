@@ -116,21 +116,12 @@ export const calculator = {
         'Tento prohlížeč neumí WebAssembly, bez kterého výpočet nefunguje. Otevřete stránku v novějším prohlížeči',
 };
 
-// The helpers beside the calculator: the tyre, the roll-out, the speedometer and the chain.
+// What the helpers beside the calculator (the tyre, the roll-out, the speedometer and the chain) say
+// is unusual, and why one cannot answer: the chain's line under the matrix says it too.
 export const helpers = {
-    tyre: 'Volný obvod {free} m, valivý {rolling} m',
-    rollOut: 'Obvod {circumference} m',
-    trueSpeed: 'Skutečná rychlost {speed} km/h; {error}.',
-    dialExact: 'tachometr ukazuje přesně',
-    dialLess: 'tachometr ukazuje o {percent}\u00a0% méně',
-    dialMore: 'tachometr ukazuje o {percent}\u00a0% více',
     unusualCircumference:
         'Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle obvod {lowest}–{highest} m.',
     unusualShift: 'Neobvyklý posun: napínáky řetězu posunou zadní kolo obvykle nejvýš o {most} mm.',
-    askUnusual: 'Dosadit neobvyklý obvod?',
-    askUnusualMessage: '{unusual} Dosadit přesto {circumference} m do pole „{field}“?',
-    keepCircumference: 'Nedosazovat',
-    takeCircumference: 'Dosadit',
     // Why a helper cannot answer: what the module says went wrong, and where. {field} is the
     // field's label; a number in an example is written with the page's separator.
     unusable: 'Pole „{field}“: „{typed}“ nelze použít; zadejte {expected}, například {example}',
@@ -155,6 +146,21 @@ export const helpers = {
         trueSpeed: 'Skutečná rychlost',
         dialError: 'Odchylka tachometru',
     },
+};
+
+// What the helpers under the circumference answer: their figures, and the question before an
+// unusual circumference is put in (the code that says them arrives when the rider reaches for them).
+export const helperAnswers = {
+    tyre: 'Volný obvod {free} m, valivý {rolling} m',
+    rollOut: 'Obvod {circumference} m',
+    trueSpeed: 'Skutečná rychlost {speed} km/h; {error}.',
+    dialExact: 'tachometr ukazuje přesně',
+    dialLess: 'tachometr ukazuje o {percent}\u00a0% méně',
+    dialMore: 'tachometr ukazuje o {percent}\u00a0% více',
+    askUnusual: 'Dosadit neobvyklý obvod?',
+    askUnusualMessage: '{unusual} Dosadit přesto {circumference} m do pole „{field}“?',
+    keepCircumference: 'Nedosazovat',
+    takeCircumference: 'Dosadit',
 };
 
 export const chain = {
@@ -339,4 +345,19 @@ export const unusualFigures = {
     sprocket: 'Neobvyklá rozeta: rozety Jawa 20, 21 a 23 mají obvykle {lowest}–{highest} zubů.',
     primary:
         'Neobvyklý primární převod: Jawa 20, 21 a 23 mají obvykle primární převod {lowest}–{highest}.',
+};
+
+// The road speed in each gear at an engine speed the rider chooses, under the gears table.
+export const gearSpeeds = {
+    title: 'Rychlost jízdy při zvolených otáčkách',
+    rpm: 'Zvolené otáčky motoru',
+    takeLimit: 'Dosadit nejvyšší otáčky',
+    takeHeard: 'Dosadit nejvyšší otáčky podle zvuku',
+    hint: 'Zadejte otáčky motoru nebo dosaďte nejvyšší otáčky z pole výše či nejvyšší otáčky od začátku poslechu.',
+    caption: 'Rychlost jízdy při {rpm}\u00a0ot/min',
+    gearColumn: 'Zařazená rychlost',
+    speedColumn: 'Rychlost jízdy',
+    dialColumn: 'Tachometr ukazuje',
+    unusable: 'Pole „{field}“: „{typed}“ nelze použít; zadejte otáčky motoru, například {example}.',
+    noSpeed: 'Při těchto otáčkách rychlost jízdy spočítat nejde.',
 };

@@ -130,20 +130,10 @@ export const calculator = {
 };
 
 export const helpers = {
-    tyre: 'Freier Umfang {free} m, Abrollumfang {rolling} m',
-    rollOut: 'Umfang {circumference} m',
-    trueSpeed: 'Tatsächliche Geschwindigkeit {speed} km/h; {error}.',
-    dialExact: 'der Tacho zeigt genau',
-    dialLess: 'der Tacho zeigt {percent}\u00a0% zu wenig',
-    dialMore: 'der Tacho zeigt {percent}\u00a0% zu viel',
     unusualCircumference:
         'Ungewöhnlicher Umfang: Die Räder der Jawa 20, 21 und 23 haben meist {lowest}–{highest} m Umfang.',
     unusualShift:
         'Ungewöhnliche Verschiebung: Die Kettenspanner verschieben das Hinterrad meist höchstens um {most} mm.',
-    askUnusual: 'Ungewöhnlichen Umfang übernehmen?',
-    askUnusualMessage: '{unusual} Trotzdem {circumference} m in das Feld „{field}“ übernehmen?',
-    keepCircumference: 'Nicht übernehmen',
-    takeCircumference: 'Übernehmen',
     unusable:
         'Feld „{field}“: „{typed}“ ist nicht verwendbar; geben Sie {expected} ein, zum Beispiel {example}',
     expected: {
@@ -168,6 +158,21 @@ export const helpers = {
         trueSpeed: 'Die tatsächliche Geschwindigkeit',
         dialError: 'Die Tachoabweichung',
     },
+};
+
+// What the helpers under the circumference answer: their figures, and the question before an
+// unusual circumference is put in (the code that says them arrives when the rider reaches for them).
+export const helperAnswers = {
+    tyre: 'Freier Umfang {free} m, Abrollumfang {rolling} m',
+    rollOut: 'Umfang {circumference} m',
+    trueSpeed: 'Tatsächliche Geschwindigkeit {speed} km/h; {error}.',
+    dialExact: 'der Tacho zeigt genau',
+    dialLess: 'der Tacho zeigt {percent}\u00a0% zu wenig',
+    dialMore: 'der Tacho zeigt {percent}\u00a0% zu viel',
+    askUnusual: 'Ungewöhnlichen Umfang übernehmen?',
+    askUnusualMessage: '{unusual} Trotzdem {circumference} m in das Feld „{field}“ übernehmen?',
+    keepCircumference: 'Nicht übernehmen',
+    takeCircumference: 'Übernehmen',
 };
 
 export const chain = {
@@ -357,4 +362,20 @@ export const unusualFigures = {
         'Ungewöhnliches Kettenrad: Die Kettenräder der Jawa 20, 21 und 23 haben meist {lowest}–{highest} Zähne.',
     primary:
         'Ungewöhnliche Primärübersetzung: Die Jawa 20, 21 und 23 haben meist eine Primärübersetzung von {lowest}–{highest}.',
+};
+
+// The road speed in each gear at an engine speed the rider chooses, under the gears table.
+export const gearSpeeds = {
+    title: 'Fahrgeschwindigkeit bei gewählter Drehzahl',
+    rpm: 'Gewählte Motordrehzahl',
+    takeLimit: 'Höchstdrehzahl übernehmen',
+    takeHeard: 'Höchstwert nach Gehör übernehmen',
+    hint: 'Geben Sie eine Drehzahl ein oder übernehmen Sie die Höchstdrehzahl aus dem Feld oben oder den Höchstwert seit Beginn des Zuhörens.',
+    caption: 'Fahrgeschwindigkeit bei {rpm}\u00a0U/min',
+    gearColumn: 'Gang',
+    speedColumn: 'Fahr\u00adgeschwindigkeit',
+    dialColumn: 'Tacho zeigt',
+    unusable:
+        'Feld „{field}“: „{typed}“ ist nicht verwendbar; geben Sie eine Motordrehzahl ein, zum Beispiel {example}.',
+    noSpeed: 'Bei dieser Drehzahl lässt sich keine Fahrgeschwindigkeit berechnen.',
 };

@@ -127,19 +127,9 @@ export const calculator = {
 };
 
 export const helpers = {
-    tyre: 'Free circumference {free} m, rolling {rolling} m',
-    rollOut: 'Circumference {circumference} m',
-    trueSpeed: 'True speed {speed} km/h; {error}.',
-    dialExact: 'the speedometer reads true',
-    dialLess: 'the speedometer reads {percent}% low',
-    dialMore: 'the speedometer reads {percent}% high',
     unusualCircumference:
         'Unusual circumference: the wheels of the Jawa 20, 21 and 23 usually have a circumference of {lowest}–{highest} m.',
     unusualShift: 'Unusual axle shift: the chain adjusters usually allow no more than {most} mm.',
-    askUnusual: 'Use an unusual circumference?',
-    askUnusualMessage: '{unusual} Put {circumference} m into “{field}” all the same?',
-    keepCircumference: 'Leave it',
-    takeCircumference: 'Use it',
     unusable: '“{field}”: “{typed}” cannot be used; enter {expected}, for example {example}',
     expected: {
         pitch: 'the pitch in millimetres, more than zero',
@@ -162,6 +152,21 @@ export const helpers = {
         trueSpeed: 'The true speed',
         dialError: 'The speedometer error',
     },
+};
+
+// What the helpers under the circumference answer: their figures, and the question before an
+// unusual circumference is put in (the code that says them arrives when the rider reaches for them).
+export const helperAnswers = {
+    tyre: 'Free circumference {free} m, rolling {rolling} m',
+    rollOut: 'Circumference {circumference} m',
+    trueSpeed: 'True speed {speed} km/h; {error}.',
+    dialExact: 'the speedometer reads true',
+    dialLess: 'the speedometer reads {percent}% low',
+    dialMore: 'the speedometer reads {percent}% high',
+    askUnusual: 'Use an unusual circumference?',
+    askUnusualMessage: '{unusual} Put {circumference} m into “{field}” all the same?',
+    keepCircumference: 'Leave it',
+    takeCircumference: 'Use it',
 };
 
 export const chain = {
@@ -345,4 +350,19 @@ export const unusualFigures = {
         'Unusual rear sprocket: the rear sprockets of the Jawa 20, 21 and 23 usually have {lowest}–{highest} teeth.',
     primary:
         'Unusual primary ratio: the Jawa 20, 21 and 23 usually have a primary ratio of {lowest}–{highest}.',
+};
+
+// The road speed in each gear at an engine speed the rider chooses, under the gears table.
+export const gearSpeeds = {
+    title: 'Road speed at a chosen engine speed',
+    rpm: 'Chosen engine speed',
+    takeLimit: 'Use the rev limit',
+    takeHeard: 'Use the highest by ear',
+    hint: 'Enter an engine speed, or use the rev limit from the field above or the highest engine speed since listening started.',
+    caption: 'Road speed at {rpm}\u00a0rpm',
+    gearColumn: 'Gear',
+    speedColumn: 'Road speed',
+    dialColumn: 'Speedometer reads',
+    unusable: '“{field}”: “{typed}” cannot be used; enter an engine speed, for example {example}.',
+    noSpeed: 'No road speed can be worked out at this engine speed.',
 };

@@ -131,20 +131,10 @@ export const calculator = {
 };
 
 export const helpers = {
-    tyre: 'Obwód swobodny {free} m, toczny {rolling} m',
-    rollOut: 'Obwód {circumference} m',
-    trueSpeed: 'Rzeczywista prędkość {speed} km/h; {error}.',
-    dialExact: 'prędkościomierz wskazuje dokładnie',
-    dialLess: 'prędkościomierz wskazuje o {percent}\u00a0% mniej',
-    dialMore: 'prędkościomierz wskazuje o {percent}\u00a0% więcej',
     unusualCircumference:
         'Nietypowy obwód: koła Jawy 20, 21 i 23 mają zwykle obwód {lowest}–{highest} m.',
     unusualShift:
         'Nietypowe przesunięcie: napinacze łańcucha przesuwają tylne koło zwykle najwyżej o {most} mm.',
-    askUnusual: 'Wstawić nietypowy obwód?',
-    askUnusualMessage: '{unusual} Mimo to wstawić {circumference} m do pola „{field}”?',
-    keepCircumference: 'Nie wstawiaj',
-    takeCircumference: 'Wstaw',
     unusable: 'Pole „{field}”: „{typed}” nie nadaje się; wpisz {expected}, na przykład {example}',
     expected: {
         pitch: 'podziałkę w milimetrach większą od zera',
@@ -167,6 +157,21 @@ export const helpers = {
         trueSpeed: 'Rzeczywista prędkość',
         dialError: 'Odchyłka prędkościomierza',
     },
+};
+
+// What the helpers under the circumference answer: their figures, and the question before an
+// unusual circumference is put in (the code that says them arrives when the rider reaches for them).
+export const helperAnswers = {
+    tyre: 'Obwód swobodny {free} m, toczny {rolling} m',
+    rollOut: 'Obwód {circumference} m',
+    trueSpeed: 'Rzeczywista prędkość {speed} km/h; {error}.',
+    dialExact: 'prędkościomierz wskazuje dokładnie',
+    dialLess: 'prędkościomierz wskazuje o {percent}\u00a0% mniej',
+    dialMore: 'prędkościomierz wskazuje o {percent}\u00a0% więcej',
+    askUnusual: 'Wstawić nietypowy obwód?',
+    askUnusualMessage: '{unusual} Mimo to wstawić {circumference} m do pola „{field}”?',
+    keepCircumference: 'Nie wstawiaj',
+    takeCircumference: 'Wstaw',
 };
 
 export const chain = {
@@ -365,4 +370,20 @@ export const unusualFigures = {
         'Nietypowa zębatka tylna: zębatki tylne Jawy 20, 21 i 23 mają zwykle {lowest}–{highest} zębów.',
     primary:
         'Nietypowe przełożenie pierwotne: Jawy 20, 21 i 23 mają zwykle przełożenie pierwotne {lowest}–{highest}.',
+};
+
+// The road speed in each gear at an engine speed the rider chooses, under the gears table.
+export const gearSpeeds = {
+    title: 'Prędkość jazdy przy wybranych obrotach',
+    rpm: 'Wybrane obroty silnika',
+    takeLimit: 'Wstaw maksymalne obroty',
+    takeHeard: 'Wstaw najwyższe obroty z dźwięku',
+    hint: 'Wpisz obroty silnika albo wstaw maksymalne obroty z pola wyżej lub najwyższe obroty od początku nasłuchu.',
+    caption: 'Prędkość jazdy przy {rpm}\u00a0obr/min',
+    gearColumn: 'Bieg',
+    speedColumn: 'Prędkość jazdy',
+    dialColumn: 'Prędkościo\u00admierz wskazuje',
+    unusable:
+        'Pole „{field}”: „{typed}” nie nadaje się; wpisz obroty silnika, na przykład {example}.',
+    noSpeed: 'Przy tych obrotach nie da się obliczyć prędkości jazdy.',
 };

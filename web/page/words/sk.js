@@ -128,20 +128,10 @@ export const calculator = {
 };
 
 export const helpers = {
-    tyre: 'Voľný obvod {free} m, valivý {rolling} m',
-    rollOut: 'Obvod {circumference} m',
-    trueSpeed: 'Skutočná rýchlosť {speed} km/h; {error}.',
-    dialExact: 'tachometer ukazuje presne',
-    dialLess: 'tachometer ukazuje o {percent}\u00a0% menej',
-    dialMore: 'tachometer ukazuje o {percent}\u00a0% viac',
     unusualCircumference:
         'Nezvyčajný obvod: kolesá Jawa 20, 21 a 23 majú obvykle obvod {lowest}–{highest} m.',
     unusualShift:
         'Nezvyčajný posun: napínače reťaze posunú zadné koleso obvykle najviac o {most} mm.',
-    askUnusual: 'Dosadiť nezvyčajný obvod?',
-    askUnusualMessage: '{unusual} Dosadiť napriek tomu {circumference} m do poľa „{field}“?',
-    keepCircumference: 'Nedosadzovať',
-    takeCircumference: 'Dosadiť',
     unusable: 'Pole „{field}“: „{typed}“ sa nedá použiť; zadajte {expected}, napríklad {example}',
     expected: {
         pitch: 'rozstup v milimetroch väčší ako nula',
@@ -164,6 +154,21 @@ export const helpers = {
         trueSpeed: 'Skutočná rýchlosť',
         dialError: 'Odchýlka tachometra',
     },
+};
+
+// What the helpers under the circumference answer: their figures, and the question before an
+// unusual circumference is put in (the code that says them arrives when the rider reaches for them).
+export const helperAnswers = {
+    tyre: 'Voľný obvod {free} m, valivý {rolling} m',
+    rollOut: 'Obvod {circumference} m',
+    trueSpeed: 'Skutočná rýchlosť {speed} km/h; {error}.',
+    dialExact: 'tachometer ukazuje presne',
+    dialLess: 'tachometer ukazuje o {percent}\u00a0% menej',
+    dialMore: 'tachometer ukazuje o {percent}\u00a0% viac',
+    askUnusual: 'Dosadiť nezvyčajný obvod?',
+    askUnusualMessage: '{unusual} Dosadiť napriek tomu {circumference} m do poľa „{field}“?',
+    keepCircumference: 'Nedosadzovať',
+    takeCircumference: 'Dosadiť',
 };
 
 export const chain = {
@@ -348,4 +353,20 @@ export const unusualFigures = {
     sprocket: 'Nezvyčajná rozeta: rozety Jawa 20, 21 a 23 majú obvykle {lowest}–{highest} zubov.',
     primary:
         'Nezvyčajný primárny prevod: Jawa 20, 21 a 23 majú obvykle primárny prevod {lowest}–{highest}.',
+};
+
+// The road speed in each gear at an engine speed the rider chooses, under the gears table.
+export const gearSpeeds = {
+    title: 'Rýchlosť jazdy pri zvolených otáčkach',
+    rpm: 'Zvolené otáčky motora',
+    takeLimit: 'Dosadiť najvyššie otáčky',
+    takeHeard: 'Dosadiť najvyššie otáčky podľa zvuku',
+    hint: 'Zadajte otáčky motora alebo dosaďte najvyššie otáčky z poľa vyššie či najvyššie otáčky od začiatku počúvania.',
+    caption: 'Rýchlosť jazdy pri {rpm}\u00a0ot/min',
+    gearColumn: 'Zaradená rýchlosť',
+    speedColumn: 'Rýchlosť jazdy',
+    dialColumn: 'Tachometer ukazuje',
+    unusable:
+        'Pole „{field}“: „{typed}“ sa nedá použiť; zadajte otáčky motora, napríklad {example}.',
+    noSpeed: 'Pri týchto otáčkach sa rýchlosť jazdy nedá vypočítať.',
 };
