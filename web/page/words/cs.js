@@ -330,3 +330,25 @@ export const dial = {
     tooMuch:
         'To pravidla nedovolují: víc než o 10\u00a0% a 4\u00a0km/h; dovolují to jen do {speed}\u00a0km/h (na tachometru {dial}\u00a0km/h).',
 };
+
+// The drivetrain's helpers, which come with their own part: the primary ratio from its teeth
+// beside "Primární převod:", and the ratios under the gears table.
+export const drivetrain = {
+    primaryHelp: 'Primární převod z počtu zubů',
+    pinion: 'Počet zubů pastorku na klikovém hřídeli [z]:',
+    clutch: 'Počet zubů spojkového kola [z]:',
+    primary: 'Primární převod {ratio}',
+    usePrimary: 'Dosadit primární převod',
+    wholeTeeth: 'celý počet zubů větší než nula',
+    primaryResult: 'Primární převod',
+    ratiosCaption: 'Převody: primární {primary}, sekundární {secondary}',
+    gearbox: 'Převodovka',
+    overall: 'Celkový převod',
+    overallNote: 'Celkový převod: kolikrát se otočí motor, než se kolo otočí jednou.',
+    ratiosFailed: 'Převody z těchto polí nelze spočítat.',
+};
+
+// What the page says when the drivetrain's helpers' part did not arrive.
+export const drivetrainOnDemand = {
+    failed: 'Převody se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.',
+};

@@ -347,3 +347,24 @@ export const dial = {
     tooMuch:
         'Das ist nicht zulässig: mehr als 10\u00a0% plus 4\u00a0km/h; zulässig ist das nur bis {speed}\u00a0km/h (Tacho {dial}\u00a0km/h).',
 };
+
+// The drivetrain's helpers (see cs.js).
+export const drivetrain = {
+    primaryHelp: 'Primärübersetzung aus den Zähnezahlen',
+    pinion: 'Zähnezahl des Kurbelwellenritzels [Z]:',
+    clutch: 'Zähnezahl des Kupplungsrads [Z]:',
+    primary: 'Primärübersetzung {ratio}',
+    usePrimary: 'Primärübersetzung übernehmen',
+    wholeTeeth: 'eine ganze Zähnezahl größer als null',
+    primaryResult: 'Die Primärübersetzung',
+    ratiosCaption: 'Übersetzungen: primär {primary}, sekundär {secondary}',
+    gearbox: 'Getriebe',
+    overall: 'Gesamtübersetzung',
+    overallNote:
+        'Gesamtübersetzung: so oft dreht sich der Motor, während sich das Rad einmal dreht.',
+    ratiosFailed: 'Aus diesen Feldern lassen sich keine Übersetzungen berechnen.',
+};
+
+export const drivetrainOnDemand = {
+    failed: 'Die Übersetzungen konnten nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
+};

@@ -335,3 +335,23 @@ export const dial = {
     tooMuch:
         'The rules do not allow that: more than 10\u00a0% plus 4\u00a0km/h over; they allow it only up to {speed}\u00a0km/h (the dial showing {dial}\u00a0km/h).',
 };
+
+// The drivetrain's helpers (see cs.js).
+export const drivetrain = {
+    primaryHelp: 'Primary ratio from the teeth',
+    pinion: 'Crankshaft gear teeth [T]:',
+    clutch: 'Clutch gear teeth [T]:',
+    primary: 'Primary ratio {ratio}',
+    usePrimary: 'Use this primary ratio',
+    wholeTeeth: 'a whole number of teeth, more than zero',
+    primaryResult: 'The primary ratio',
+    ratiosCaption: 'Ratios: primary {primary}, secondary {secondary}',
+    gearbox: 'Gearbox',
+    overall: 'Overall ratio',
+    overallNote: 'Overall ratio: how many times the engine turns for one turn of the wheel.',
+    ratiosFailed: 'No ratios can be worked out from these fields.',
+};
+
+export const drivetrainOnDemand = {
+    failed: 'The ratios could not be loaded. Check the internet connection and try again.',
+};

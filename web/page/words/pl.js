@@ -355,3 +355,23 @@ export const dial = {
     tooMuch:
         'Przepisy na to nie pozwalają: więcej niż o 10\u00a0% i 4\u00a0km/h; pozwalają na to tylko do {speed}\u00a0km/h (na prędkościomierzu {dial}\u00a0km/h).',
 };
+
+// The drivetrain's helpers (see cs.js).
+export const drivetrain = {
+    primaryHelp: 'Przełożenie pierwotne z liczby zębów',
+    pinion: 'Liczba zębów zębatki na wale korbowym [z]:',
+    clutch: 'Liczba zębów koła sprzęgła [z]:',
+    primary: 'Przełożenie pierwotne {ratio}',
+    usePrimary: 'Wstaw przełożenie pierwotne',
+    wholeTeeth: 'całkowitą liczbę zębów większą od zera',
+    primaryResult: 'Przełożenie pierwotne',
+    ratiosCaption: 'Przełożenia: pierwotne {primary}, wtórne {secondary}',
+    gearbox: 'Skrzynia biegów',
+    overall: 'Przełożenie całkowite',
+    overallNote: 'Przełożenie całkowite: ile obrotów wykona silnik na jeden obrót koła.',
+    ratiosFailed: 'Z tych pól nie da się obliczyć przełożeń.',
+};
+
+export const drivetrainOnDemand = {
+    failed: 'Nie udało się wczytać przełożeń. Sprawdź połączenie z internetem i spróbuj ponownie.',
+};

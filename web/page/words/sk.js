@@ -339,3 +339,23 @@ export const dial = {
     tooMuch:
         'To pravidlá nedovoľujú: viac než o 10\u00a0% a 4\u00a0km/h; dovoľujú to len do {speed}\u00a0km/h (na tachometri {dial}\u00a0km/h).',
 };
+
+// The drivetrain's helpers (see cs.js).
+export const drivetrain = {
+    primaryHelp: 'Primárny prevod z počtu zubov',
+    pinion: 'Počet zubov pastorka na kľukovom hriadeli [z]:',
+    clutch: 'Počet zubov spojkového kolesa [z]:',
+    primary: 'Primárny prevod {ratio}',
+    usePrimary: 'Dosadiť primárny prevod',
+    wholeTeeth: 'celý počet zubov väčší ako nula',
+    primaryResult: 'Primárny prevod',
+    ratiosCaption: 'Prevody: primárny {primary}, sekundárny {secondary}',
+    gearbox: 'Prevodovka',
+    overall: 'Celkový prevod',
+    overallNote: 'Celkový prevod: koľkokrát sa otočí motor, kým sa koleso otočí raz.',
+    ratiosFailed: 'Prevody z týchto polí sa nedajú vypočítať.',
+};
+
+export const drivetrainOnDemand = {
+    failed: 'Prevody sa nepodarilo načítať. Skontrolujte pripojenie na internet a skúste to znova.',
+};
