@@ -17,7 +17,7 @@ import { registerServiceWorker } from './offline.js';
 import { attachHearingOnDemand } from './hearing/hearing-on-demand.js';
 import { createPress } from './press.js';
 import { attachPrintSheet } from './print-sheet.js';
-import { attachDrivetrainOnDemand } from './ratios/drivetrain-on-demand.js';
+import { attachRatioHelpOnDemand } from './ratios/ratio-help-on-demand.js';
 import { SETUP_FIELDS, fillFields, readFields, withSeparator } from './setups/setup-fields.js';
 import { attachShareButtons, readShareLink } from './setups/share-link.js';
 import { attachSetupsOnDemand } from './setups/setups-on-demand.js';
@@ -172,13 +172,7 @@ attachHelpersOnDemand(
 );
 // The primary ratio from its teeth and the ratios under the gears table, their code fetched when
 // the rider opens the one or a press first draws the other.
-attachDrivetrainOnDemand({
-    place: field('primary-help'),
-    box: field('ratios'),
-    field,
-    store,
-    separator: pageSeparator,
-});
+attachRatioHelpOnDemand(field('primary-help'), store);
 attachShareButtons(
     field('copy-link'),
     field('share-link'),

@@ -57,7 +57,7 @@ export function drawRatios(box, helpers, { texts, separator }) {
         return;
     }
     const note = document.createElement('p');
-    note.className = 'ratio-note';
-    note.textContent = words.overallNote;
+    note.append(document.createElement('small'));
+    note.firstChild.textContent = words.overallNote;
     box.replaceChildren(ratioTable(ratios), note);
 }
