@@ -106,12 +106,13 @@ describe(
                         squashed(inOrder).includes(squashed(expected)),
                         `"${expected}" is not on the sheet`,
                     );
-                // The ratios' rows, each on its line with its three gears' figures.
-                for (const [row, figures] of [
-                    ['Převodovka', ratios.gearbox],
-                    ['Celkový převod', ratios.overall],
-                ]) {
-                    const line = [row, ...figures.map((figure) => figure.shown)].join(' ');
+                // The ratios' rows, each gear on its line with its gearbox and overall ratio.
+                for (const i of [0, 1, 2]) {
+                    const line = [
+                        `${i + 1}. rychlost`,
+                        ratios.gearbox[i].shown,
+                        ratios.overall[i].shown,
+                    ].join(' ');
                     assert.ok(
                         text
                             .split('\n')

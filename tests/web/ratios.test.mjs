@@ -62,7 +62,8 @@ async function shown(page, expected) {
 }
 
 // The ratios as the page shows them, once its caption reads `caption` (or the wait gave up): each
-// figure shown and the figure behind it, in the order of the caption and the rows.
+// figure shown and the figure behind it, in the order of the caption and the rows (a row a gear:
+// its gearbox ratio and its overall ratio).
 async function ratiosShown(page, caption) {
     await page
         .waitForFunction(
@@ -93,11 +94,13 @@ function expectedRatios(pinion, sprocket, primary) {
     const withTitle = ({ shown, exact }) => ({ shown, exact, title: exact });
     return {
         caption: `Převody: primární ${ratios.primary.shown}, sekundární ${ratios.secondary.shown}`,
-        figures: [ratios.primary, ratios.secondary, ...ratios.gearbox, ...ratios.overall].map(
-            withTitle,
-        ),
-        rows: ['Převodovka', 'Celkový převod'],
-        heads: ['', '1. rychlost', '2. rychlost', '3. rychlost'],
+        figures: [
+            ratios.primary,
+            ratios.secondary,
+            ...[0, 1, 2].flatMap((i) => [ratios.gearbox[i], ratios.overall[i]]),
+        ].map(withTitle),
+        rows: ['1. rychlost', '2. rychlost', '3. rychlost'],
+        heads: ['', 'Převodovka', 'Celkový převod'],
     };
 }
 

@@ -22,30 +22,30 @@ function figure({ shown, exact }) {
 const withFigures = (text, figures) =>
     textParts(text).map((part) => (typeof part === 'string' ? part : figure(figures[part.mark])));
 
+// A row for each gear, as the gears table has them: its gearbox ratio and its overall ratio.
 function ratioTable(ratios) {
     const table = document.createElement('table');
     table.id = 'ratio-table';
     table.createCaption().append(...withFigures(words.ratiosCaption, ratios));
     const head = table.createTHead().insertRow();
     head.insertCell();
-    for (const gear of gearing.gears) {
+    for (const name of [words.gearbox, words.overall]) {
         const cell = document.createElement('th');
         cell.scope = 'col';
-        cell.textContent = gear;
+        cell.textContent = name;
         head.append(cell);
     }
     const body = table.createTBody();
-    for (const [name, figures] of [
-        [words.gearbox, ratios.gearbox],
-        [words.overall, ratios.overall],
-    ]) {
+    gearing.gears.forEach((gear, i) => {
         const row = body.insertRow();
         const heading = document.createElement('th');
         heading.scope = 'row';
-        heading.textContent = name;
+        heading.textContent = gear;
         row.append(heading);
-        for (const one of figures) row.insertCell().append(figure(one));
-    }
+        for (const figures of [ratios.gearbox, ratios.overall]) {
+            row.insertCell().append(figure(figures[i]));
+        }
+    });
     return table;
 }
 

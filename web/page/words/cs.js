@@ -347,8 +347,3 @@ export const drivetrain = {
     overallNote: 'Celkový převod: kolikrát se otočí motor, než se kolo otočí jednou.',
     ratiosFailed: 'Převody z těchto polí nelze spočítat.',
 };
-
-// What the page says when the drivetrain's helpers' part did not arrive.
-export const drivetrainOnDemand = {
-    failed: 'Převody se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.',
-};

@@ -364,7 +364,3 @@ export const drivetrain = {
         'Gesamtübersetzung: so oft dreht sich der Motor, während sich das Rad einmal dreht.',
     ratiosFailed: 'Aus diesen Feldern lassen sich keine Übersetzungen berechnen.',
 };
-
-export const drivetrainOnDemand = {
-    failed: 'Die Übersetzungen konnten nicht geladen werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
-};

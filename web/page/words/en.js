@@ -351,7 +351,3 @@ export const drivetrain = {
     overallNote: 'Overall ratio: how many times the engine turns for one turn of the wheel.',
     ratiosFailed: 'No ratios can be worked out from these fields.',
 };
-
-export const drivetrainOnDemand = {
-    failed: 'The ratios could not be loaded. Check the internet connection and try again.',
-};

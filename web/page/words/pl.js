@@ -371,7 +371,3 @@ export const drivetrain = {
     overallNote: 'Przełożenie całkowite: ile obrotów wykona silnik na jeden obrót koła.',
     ratiosFailed: 'Z tych pól nie da się obliczyć przełożeń.',
 };
-
-export const drivetrainOnDemand = {
-    failed: 'Nie udało się wczytać przełożeń. Sprawdź połączenie z internetem i spróbuj ponownie.',
-};

@@ -355,7 +355,3 @@ export const drivetrain = {
     overallNote: 'Celkový prevod: koľkokrát sa otočí motor, kým sa koleso otočí raz.',
     ratiosFailed: 'Prevody z týchto polí sa nedajú vypočítať.',
 };
-
-export const drivetrainOnDemand = {
-    failed: 'Prevody sa nepodarilo načítať. Skontrolujte pripojenie na internet a skúste to znova.',
-};
