@@ -40,8 +40,21 @@ function makeControls(place) {
 }
 
 // place: the helper's <details>; helpers: its module; field(id): an element of the page; store:
-// the page's state (state/page-store.js); separator(): the page's decimal separator.
-export function attachPrimaryHelp(place, helpers, { field, store, separator }) {
+// the page's state (state/page-store.js); separator(): the page's decimal separator. Its controls
+// are made when it is first open (the part may come for the ratios before); the place has
+// data-ready from then on.
+export function attachPrimaryHelp(place, helpers, page) {
+    const start = () => {
+        if (!place.open || place.dataset.ready) return;
+        place.dataset.ready = 'true';
+        answer(place, helpers, page);
+    };
+    place.addEventListener('toggle', start);
+    start();
+}
+
+// The helper's controls made, answering as the teeth are typed.
+function answer(place, helpers, { field, store, separator }) {
     const { box, pinion, clutch, output, button } = makeControls(place);
     let taken = null;
     function show() {
@@ -50,7 +63,6 @@ export function attachPrimaryHelp(place, helpers, { field, store, separator }) {
         const texts = [pinion.value, clutch.value];
         const unused = texts.some((text) => text.trim() === '');
         box.toggleAttribute('data-unused', unused);
-        place.toggleAttribute('data-unused', unused);
         if (unused) {
             output.value = '';
             return;
@@ -71,6 +83,5 @@ export function attachPrimaryHelp(place, helpers, { field, store, separator }) {
         store.dispatch({ type: 'filled', texts: { p: taken }, by: 'helper' });
         field('Edit6').focus();
     });
-    if (place.open) pinion.focus();
-    place.addEventListener('toggle', () => place.open && pinion.focus());
+    pinion.focus();
 }

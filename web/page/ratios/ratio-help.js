@@ -17,7 +17,6 @@ export default async function startRatioHelp(store) {
     // What a failed load said there before.
     place.firstChild.textContent = words.primaryHelp;
     attachPrimaryHelp(place, helpers, { field, store, separator: pageSeparator });
-    place.dataset.ready = 'true';
     // Under the gears table (and the line naming the setup compared).
     const box = document.createElement('div');
     box.id = 'ratios';

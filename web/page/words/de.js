@@ -359,7 +359,7 @@ export const drivetrain = {
     primaryResult: 'Die Primärübersetzung',
     ratiosCaption: 'Übersetzungen: primär {primary}, sekundär {secondary}',
     gearbox: 'Getriebe',
-    overall: 'Gesamtübersetzung',
+    overall: 'Gesamt\u00adübersetzung',
     overallNote:
         'Gesamtübersetzung: so oft dreht sich der Motor, während sich das Rad einmal dreht.',
     ratiosFailed: 'Aus diesen Feldern lassen sich keine Übersetzungen berechnen.',
