@@ -3,7 +3,8 @@
 // matrix, and none of the buttons; "Vytisknout" prints. Texts are read back with pdftotext.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
@@ -18,14 +19,18 @@ import {
     pressCalculate,
     typeInto,
 } from './browser.mjs';
-import { loadModule } from './site.mjs';
+import { loadModule, siteDir } from './site.mjs';
 import { chainOf, setupOf } from './module-setup.mjs';
 
 let site;
 let otacky;
+let helpers;
 
 before(async () => {
     otacky = await loadModule();
+    helpers = await createRequire(import.meta.url)(`${siteDir}/helpers.js`)({
+        wasmBinary: readFileSync(`${siteDir}/helpers.wasm`),
+    });
     site = await openSite();
 });
 
@@ -46,6 +51,14 @@ describe(
             await typeInto(page, 'Počet zubů rozety [z]:', '54');
             await pressCalculate(page);
             await page.waitForFunction(() => document.getElementById('tyre-figures').value !== '');
+            const ratios = helpers.ratios({ pinion: '13', sprocket: '54', primary: '2,43' }, ',');
+            const ratiosCaption = `Převody: primární 2,43, sekundární ${ratios.secondary.shown}`;
+            await page.waitForFunction(
+                (caption) =>
+                    document.querySelector('#ratio-table caption')?.textContent === caption,
+                {},
+                ratiosCaption,
+            );
             const folder = mkdtempSync(join(tmpdir(), 'otacky-print-'));
             try {
                 const file = join(folder, 'sheet.pdf');
@@ -79,6 +92,7 @@ describe(
                         ',',
                     ).texts,
                     'Rychlost jízdy [km/h]',
+                    ratiosCaption,
                 ];
                 const inOrder = execFileSync('pdftotext', [file, '-'], {
                     encoding: 'utf8',
@@ -92,6 +106,20 @@ describe(
                         squashed(inOrder).includes(squashed(expected)),
                         `"${expected}" is not on the sheet`,
                     );
+                // The ratios' rows, each gear on its line with its gearbox and overall ratio.
+                for (const i of [0, 1, 2]) {
+                    const line = [
+                        `${i + 1}. rychlost`,
+                        ratios.gearbox[i].shown,
+                        ratios.overall[i].shown,
+                    ].join(' ');
+                    assert.ok(
+                        text
+                            .split('\n')
+                            .some((printed) => printed.replace(/\s+/g, ' ').includes(line)),
+                        `"${line}" is not on the sheet`,
+                    );
+                }
                 // The chain's sentence, read in order (its lines broken as the sheet breaks them).
                 assert.ok(
                     inOrder.includes(

@@ -18,6 +18,7 @@ import { registerServiceWorker } from './offline.js';
 import { attachHearingOnDemand } from './hearing/hearing-on-demand.js';
 import { createPress } from './press.js';
 import { attachPrintSheet } from './print-sheet.js';
+import { attachRatioHelpOnDemand } from './ratios/ratio-help-on-demand.js';
 import { SETUP_FIELDS, fillFields, readFields, withSeparator } from './setups/setup-fields.js';
 import { attachShareButtons, readShareLink } from './setups/share-link.js';
 import { attachSetupsOnDemand } from './setups/setups-on-demand.js';
@@ -174,6 +175,10 @@ attachHelpersOnDemand(
 // The lines beside the calculator's fields that say a figure is unusual, their code fetched at
 // the first input into a field.
 attachUnusualOnDemand(field, store, calculation, pageSeparator);
+
+// The primary ratio from its teeth and the ratios under the gears table, their code fetched when
+// the rider opens the one or a press first draws the other.
+attachRatioHelpOnDemand(field('primary-help'), store);
 attachShareButtons(
     field('copy-link'),
     field('share-link'),

@@ -17,7 +17,7 @@
 // wasm (which it asked for first) as soon as that paint is on the screen. otacky.js stays in the
 // site for other scripts and Node.js; the pages do not fetch it.
 // SINGLE_MODULE_DIR holds the module with the wasm embedded (otacky.js; the reading by ear's
-// alike, hearing.js, beside it); SINGLE_DIR receives the single-file pages (otacky.html,
+// and the drivetrain's helpers' alike, hearing.js and helpers.js, beside it); SINGLE_DIR receives the single-file pages (otacky.html,
 // otacky-sk.html, …),
 // which work opened straight from disk; SINGLE_PAGE_DIR holds each language's scripts in one
 // bundle (cs.js, sk.js, …) for them. STYLESHEET is the page's stylesheet, minified, which goes
@@ -53,8 +53,10 @@ const ICONS = [
     ['otacky.svg', 'otacky.svg'],
     ['icons/otacky-256.png', 'otacky-256.png'],
 ];
-// The reading by ear's module, which the listening part fetches.
+// The reading by ear's module, which the listening part fetches, and the drivetrain's helpers',
+// which their part fetches.
 const HEARING_FILES = ['hearing.js', 'hearing.wasm'];
+const HELPERS_FILES = ['helpers.js', 'helpers.wasm'];
 // Files of the site that are shipped as they are, at its root.
 const SHARED_FILES = PAGE_FILES.filter(
     (file) => file !== 'index.html' && file !== 'manifest.webmanifest',
@@ -227,7 +229,7 @@ for (const [from, to] of ICONS) {
 // install, with the pages open then and those an older build kept; a page first visited later
 // when it is first fetched, and the parts a page loads only when the rider reaches for them (and
 // the icon only installing the site as an app asks for) when they are first used.
-const sharedOnFirstUse = [...HEARING_FILES, 'icons/otacky-256.png'];
+const sharedOnFirstUse = [...HEARING_FILES, ...HELPERS_FILES, 'icons/otacky-256.png'];
 const shared = [...SHARED_FILES, 'icons/otacky.svg', 'otacky.wasm'];
 const hash = createHash('sha256');
 const everyFile = [
@@ -262,6 +264,7 @@ const scriptText = (text) => text.replaceAll('</script', '<\\/script');
 const dataUrl = (file, type) => `data:${type};base64,${readFileSync(file).toString('base64')}`;
 const singleModule = readFileSync(join(singleModuleDir, 'otacky.js'), 'utf8');
 const singleHearing = readFileSync(join(singleModuleDir, 'hearing.js'), 'utf8');
+const singleHelpers = readFileSync(join(singleModuleDir, 'helpers.js'), 'utf8');
 
 // Each language's page in one file: everything inline, its links to the other pages those of the
 // site (a file has no other pages beside it that it could know of).
@@ -277,6 +280,7 @@ for (const code of LANGUAGES) {
         '<script type="module" src="app.js"></script>':
             `<script>\n${scriptText(singleModule)}\n</script>\n` +
             `<script>\n${scriptText(singleHearing)}\n</script>\n` +
+            `<script>\n${scriptText(singleHelpers)}\n</script>\n` +
             `<script type="module">\n${scriptText(readFileSync(join(singlePageDir, `${code}.js`), 'utf8'))}\n</script>`,
     };
     // Everything is inline now, so the policy allows inline code instead of the site's own files.

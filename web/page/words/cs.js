@@ -361,3 +361,20 @@ export const gearSpeeds = {
     unusable: 'Pole „{field}“: „{typed}“ nelze použít; zadejte otáčky motoru, například {example}.',
     noSpeed: 'Při těchto otáčkách rychlost jízdy spočítat nejde.',
 };
+
+// The drivetrain's helpers, which come with their own part: the primary ratio from its teeth
+// beside "Primární převod:", and the ratios under the gears table.
+export const drivetrain = {
+    primaryHelp: 'Primární převod z počtu zubů',
+    pinion: 'Počet zubů pastorku na klikovém hřídeli [z]:',
+    clutch: 'Počet zubů spojkového kola [z]:',
+    primary: 'Primární převod {ratio}',
+    usePrimary: 'Dosadit primární převod',
+    wholeTeeth: 'celý počet zubů větší než nula',
+    primaryResult: 'Primární převod',
+    ratiosCaption: 'Převody: primární {primary}, sekundární {secondary}',
+    gearbox: 'Převodovka',
+    overall: 'Celkový převod',
+    overallNote: 'Celkový převod: kolikrát se otočí motor, než se kolo otočí jednou.',
+    ratiosFailed: 'Převody z těchto polí nelze spočítat.',
+};

@@ -379,3 +379,20 @@ export const gearSpeeds = {
         'Feld „{field}“: „{typed}“ ist nicht verwendbar; geben Sie eine Motordrehzahl ein, zum Beispiel {example}.',
     noSpeed: 'Bei dieser Drehzahl lässt sich keine Fahrgeschwindigkeit berechnen.',
 };
+
+// The drivetrain's helpers (see cs.js).
+export const drivetrain = {
+    primaryHelp: 'Primärübersetzung aus den Zähnezahlen',
+    pinion: 'Zähnezahl des Kurbelwellenritzels [Z]:',
+    clutch: 'Zähnezahl des Kupplungsrads [Z]:',
+    primary: 'Primärübersetzung {ratio}',
+    usePrimary: 'Primärübersetzung übernehmen',
+    wholeTeeth: 'eine ganze Zähnezahl größer als null',
+    primaryResult: 'Die Primärübersetzung',
+    ratiosCaption: 'Übersetzungen: primär {primary}, sekundär {secondary}',
+    gearbox: 'Getriebe',
+    overall: 'Gesamt\u00adübersetzung',
+    overallNote:
+        'Gesamtübersetzung: so oft dreht sich der Motor, während sich das Rad einmal dreht.',
+    ratiosFailed: 'Aus diesen Feldern lassen sich keine Übersetzungen berechnen.',
+};

@@ -366,3 +366,19 @@ export const gearSpeeds = {
     unusable: '“{field}”: “{typed}” cannot be used; enter an engine speed, for example {example}.',
     noSpeed: 'No road speed can be worked out at this engine speed.',
 };
+
+// The drivetrain's helpers (see cs.js).
+export const drivetrain = {
+    primaryHelp: 'Primary ratio from the teeth',
+    pinion: 'Crankshaft gear teeth [T]:',
+    clutch: 'Clutch gear teeth [T]:',
+    primary: 'Primary ratio {ratio}',
+    usePrimary: 'Use this primary ratio',
+    wholeTeeth: 'a whole number of teeth, more than zero',
+    primaryResult: 'The primary ratio',
+    ratiosCaption: 'Ratios: primary {primary}, secondary {secondary}',
+    gearbox: 'Gearbox',
+    overall: 'Overall ratio',
+    overallNote: 'Overall ratio: how many times the engine turns for one turn of the wheel.',
+    ratiosFailed: 'No ratios can be worked out from these fields.',
+};

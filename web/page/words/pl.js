@@ -387,3 +387,19 @@ export const gearSpeeds = {
         'Pole „{field}”: „{typed}” nie nadaje się; wpisz obroty silnika, na przykład {example}.',
     noSpeed: 'Przy tych obrotach nie da się obliczyć prędkości jazdy.',
 };
+
+// The drivetrain's helpers (see cs.js).
+export const drivetrain = {
+    primaryHelp: 'Przełożenie pierwotne z liczby zębów',
+    pinion: 'Liczba zębów zębatki na wale korbowym [z]:',
+    clutch: 'Liczba zębów koła sprzęgła [z]:',
+    primary: 'Przełożenie pierwotne {ratio}',
+    usePrimary: 'Wstaw przełożenie pierwotne',
+    wholeTeeth: 'całkowitą liczbę zębów większą od zera',
+    primaryResult: 'Przełożenie pierwotne',
+    ratiosCaption: 'Przełożenia: pierwotne {primary}, wtórne {secondary}',
+    gearbox: 'Skrzynia biegów',
+    overall: 'Przełożenie całkowite',
+    overallNote: 'Przełożenie całkowite: ile obrotów wykona silnik na jeden obrót koła.',
+    ratiosFailed: 'Z tych pól nie da się obliczyć przełożeń.',
+};

@@ -370,3 +370,19 @@ export const gearSpeeds = {
         'Pole „{field}“: „{typed}“ sa nedá použiť; zadajte otáčky motora, napríklad {example}.',
     noSpeed: 'Pri týchto otáčkach sa rýchlosť jazdy nedá vypočítať.',
 };
+
+// The drivetrain's helpers (see cs.js).
+export const drivetrain = {
+    primaryHelp: 'Primárny prevod z počtu zubov',
+    pinion: 'Počet zubov pastorka na kľukovom hriadeli [z]:',
+    clutch: 'Počet zubov spojkového kolesa [z]:',
+    primary: 'Primárny prevod {ratio}',
+    usePrimary: 'Dosadiť primárny prevod',
+    wholeTeeth: 'celý počet zubov väčší ako nula',
+    primaryResult: 'Primárny prevod',
+    ratiosCaption: 'Prevody: primárny {primary}, sekundárny {secondary}',
+    gearbox: 'Prevodovka',
+    overall: 'Celkový prevod',
+    overallNote: 'Celkový prevod: koľkokrát sa otočí motor, kým sa koleso otočí raz.',
+    ratiosFailed: 'Prevody z týchto polí sa nedajú vypočítať.',
+};

@@ -1,0 +1,29 @@
+// The drivetrain's helpers' part, fetched when first used (see ratio-help-on-demand.js): its
+// module, the primary ratio from its teeth and the ratios under the gears table, drawn from the
+// page's state (the record of the last press) from now on.
+import { drivetrain as words } from '#words';
+
+import { pageSeparator } from '../calculator/page-separator.js';
+import { loadHelpers } from './helpers-module.js';
+import { attachPrimaryHelp } from './primary-help.js';
+import { drawRatios } from './ratios-table.js';
+
+const field = (id) => document.getElementById(id);
+
+// store: the page's state. Settles once the module has arrived and both answer.
+export default async function startRatioHelp(store) {
+    const helpers = await loadHelpers();
+    const place = field('primary-help');
+    // What a failed load said there before.
+    place.firstChild.textContent = words.primaryHelp;
+    attachPrimaryHelp(place, helpers, { field, store, separator: pageSeparator });
+    // Under the gears table (and the line naming the setup compared).
+    const box = document.createElement('div');
+    box.id = 'ratios';
+    field('compared-with').after(box);
+    const draw = (state, before = null) => {
+        if (state.record && state.record !== before?.record) drawRatios(box, helpers, state.record);
+    };
+    store.subscribe(draw);
+    draw(store.state());
+}
