@@ -66,7 +66,8 @@ const gearing = createGearing(
     field('gearing'),
     { pinions: stepRange('UpDown2'), sprockets: stepRange('UpDown3') },
     (pinion, sprocket) => {
-        fillFields(field, { z1: String(pinion), z2: String(sprocket) });
+        field(fields.pinion).value = String(pinion);
+        field(fields.sprocket).value = String(sprocket);
         press();
     },
     (setup, otacky) => inPageSeparator(otacky, setup),

@@ -17,10 +17,11 @@ export default async function startRatioHelp(store) {
     // What a failed load said there before.
     place.firstChild.textContent = words.primaryHelp;
     attachPrimaryHelp(place, helpers, { field, store, separator: pageSeparator });
-    // Under the gears table (and the line naming the setup compared).
+    // Under the section's chart, matrix and their notes: it arrives after the press that first
+    // gives a result, and nothing the rider may be about to tap moves down when it does.
     const box = document.createElement('div');
     box.id = 'ratios';
-    field('compared-with').after(box);
+    field('matrix-chain').after(box);
     const draw = (state, before = null) => {
         if (state.record && state.record !== before?.record) drawRatios(box, helpers, state.record);
     };
