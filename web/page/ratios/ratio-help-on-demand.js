@@ -1,5 +1,5 @@
 // The drivetrain's ratio helpers without their code on a first visit: the primary ratio from its
-// teeth and the ratios under the gears table come with a part of their own (ratio-help.js, a file
+// teeth and the ratios of the gearing section come with a part of their own (ratio-help.js, a file
 // of the site) and their own module (helpers.js and helpers.wasm), fetched when the rider first
 // opens the primary's helper or a press first gives a record to draw the ratios of. Should they
 // not arrive, the helper's heading says so, as a press says that the calculation did not (the

@@ -1,5 +1,5 @@
 // The drivetrain's helpers' part, fetched when first used (see ratio-help-on-demand.js): its
-// module, the primary ratio from its teeth and the ratios under the gears table, drawn from the
+// module, the primary ratio from its teeth and the ratios of the gearing section, drawn from the
 // page's state (the record of the last press) from now on.
 import { drivetrain as words } from '#words';
 

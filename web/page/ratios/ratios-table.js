@@ -1,4 +1,4 @@
-// The drivetrain's ratios under the gears table, drawn from a drawing of the gearing section (see
+// The drivetrain's ratios in the gearing section, drawn from a drawing of the gearing section (see
 // gearing.js): the primary and the secondary ratio, and for each gear the gearbox's ratio as the
 // core has it and the overall ratio (engine turns for one turn of the wheel), all as the module
 // writes them, each with the figure behind it in its title and data-exact. On the printed sheet
