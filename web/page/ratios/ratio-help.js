@@ -22,8 +22,18 @@ export default async function startRatioHelp(store) {
     const box = document.createElement('div');
     box.id = 'ratios';
     field('matrix-chain').after(box);
+    // After the frame that shows the press's result: the ratios are not what the rider looks at
+    // first, and drawing them beforehand would hold that frame back.
+    let scheduled = false;
     const draw = (state, before = null) => {
-        if (state.record && state.record !== before?.record) drawRatios(box, helpers, state.record);
+        if (!state.record || state.record === before?.record || scheduled) return;
+        scheduled = true;
+        requestAnimationFrame(() =>
+            setTimeout(() => {
+                scheduled = false;
+                drawRatios(box, helpers, store.state().record);
+            }),
+        );
     };
     store.subscribe(draw);
     draw(store.state());
