@@ -17,11 +17,12 @@ export default async function startRatioHelp(store) {
     // What a failed load said there before.
     place.firstChild.textContent = words.primaryHelp;
     attachPrimaryHelp(place, helpers, { field, store, separator: pageSeparator });
-    // Under the section's chart, matrix and their notes: it arrives after the press that first
-    // gives a result, and nothing the rider may be about to tap moves down when it does.
+    // At the section's end, after the chart, the matrix and the link's buttons: it arrives after
+    // the press that first gives a result, and nothing the rider may be about to tap moves down
+    // when it does.
     const box = document.createElement('div');
     box.id = 'ratios';
-    field('matrix-chain').after(box);
+    field('gearing').append(box);
     // After the frame that shows the press's result: the ratios are not what the rider looks at
     // first, and drawing them beforehand would hold that frame back.
     let scheduled = false;
