@@ -4,10 +4,11 @@
 // stops answering after it has answered is the page's fault and fails what waited for it, naming
 // the page and the wait.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { after, before, describe, it } from 'node:test';
 
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
-import { launchWebKit } from '../../tools/lib/webkit.mjs';
+import { PAGE_LOST, launchWebKit } from '../../tools/lib/webkit.mjs';
 import { openSite, sleep } from './browser.mjs';
 import { siteDir } from './site.mjs';
 
@@ -150,4 +151,53 @@ describe('the WebKit driver', () => {
                 /no answer/.test(error.message),
         );
     });
+
+    // As when WebKit crashes: the page's web process is ended while the page runs a script, once
+    // the script is seen to run (that process's time on the processor grows by its busy loop's).
+    it('says that WebKit lost the page when its web process ends under a script', async (t) => {
+        const browser = await launchWebKit('cs');
+        t.after(() => browser.close());
+        const page = await browser.newPage();
+        await page.goto(site.url);
+        await page.waitForSelector('html[data-ready]');
+        const processes = webProcessesOf(browser.driver.pid);
+        const before = processes.map(processorSecondsOf);
+        const script = page.evaluate(() => {
+            const end = Date.now() + 15000;
+            while (Date.now() < end);
+            return 'finished';
+        });
+        let busy;
+        while (busy === undefined) {
+            await sleep(20);
+            busy = processes.find((pid, i) => processorSecondsOf(pid) > before[i] + 0.5);
+        }
+        process.kill(busy, 'SIGKILL');
+        await assert.rejects(script, (error) => error.message.includes(PAGE_LOST));
+    });
 });
+
+// The WebKitWebProcess processes started under the process `pid`.
+function webProcessesOf(pid) {
+    const children = readFileSync(`/proc/${pid}/task/${pid}/children`, 'utf8')
+        .split(' ')
+        .filter(Boolean)
+        .map(Number);
+    return children.flatMap((child) => {
+        let command = '';
+        try {
+            command = readFileSync(`/proc/${child}/cmdline`, 'utf8');
+        } catch {
+            return []; // ended meanwhile
+        }
+        return [...(command.includes('WebKitWebProcess') ? [child] : []), ...webProcessesOf(child)];
+    });
+}
+
+// The time the process has spent on the processor, in seconds (its user time).
+function processorSecondsOf(pid) {
+    const ticksPerSecond = 100; // Linux's USER_HZ
+    // The fields after the command's name, which is in parentheses: utime is the 12th.
+    const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+    return Number(fields[11]) / ticksPerSecond;
+}

@@ -64,6 +64,17 @@ async function startXvfb() {
     return { xvfb, display: `:${number.trim()}` };
 }
 
+// What a command's failure says when WebKit has lost the web process that ran the window's page
+// (it crashed or was ended): the script then in flight has no result, and the session ends with
+// the page. That is the browser's fault, whatever the page did: tools/run-browser-test runs such
+// a test file once more.
+export const PAGE_LOST = "WebKit lost the web process of the window's page";
+
+// Whether WebKitWebDriver's answer says the page's web process is gone.
+const isPageLost = ({ error, message }) =>
+    message === 'Could not parse script result' ||
+    (error === 'invalid session id' && /page crash or hang/.test(message));
+
 // Whether a WebDriver command failed because the browser did not answer in time.
 const isTimeout = (error) => /: (script )?timeout|: no answer within/.test(error.message);
 
@@ -427,8 +438,12 @@ class WebDriverBrowser {
         });
         try {
             const { ok, value } = await Promise.race([request, late]);
-            if (!ok)
-                throw new Error(`WebDriver ${method} ${path}: ${value.error}: ${value.message}`);
+            if (!ok) {
+                const lost = isPageLost(value) ? `${PAGE_LOST}: ` : '';
+                throw new Error(
+                    `WebDriver ${method} ${path}: ${lost}${value.error}: ${value.message}`,
+                );
+            }
             return value;
         } finally {
             clearTimeout(timer);
