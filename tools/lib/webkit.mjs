@@ -342,6 +342,16 @@ class WebDriverPage {
         });
     }
 
+    // Where a click or the pointer goes: the element's centre once the page has rendered what was
+    // done last (a field the page itself focused, as after a helper's button, is scrolled to at
+    // the next frame), scrolled into view and rendered again.
+    async settledCentreOf(selector) {
+        await this.rendered();
+        await this.centreOf(selector);
+        await this.rendered();
+        return this.centreOf(selector);
+    }
+
     // The element's centre in the viewport, scrolled into view.
     centreOf(selector) {
         return this.$eval(selector, (element) => {
@@ -353,7 +363,7 @@ class WebDriverPage {
 
     // A real click at the element's centre, as a person makes it.
     async click(selector) {
-        const { x, y } = await this.centreOf(selector);
+        const { x, y } = await this.settledCentreOf(selector);
         await this.actions([
             { type: 'pointerMove', x, y, origin: 'viewport' },
             { type: 'pointerDown', button: 0 },
@@ -370,7 +380,7 @@ class WebDriverPage {
 
     // The pointer moved onto the element's centre.
     async hover(selector) {
-        const { x, y } = await this.centreOf(selector);
+        const { x, y } = await this.settledCentreOf(selector);
         await this.actions([{ type: 'pointerMove', x, y, origin: 'viewport' }]);
     }
 

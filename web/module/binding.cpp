@@ -23,36 +23,14 @@
 #include "calculation/series.h"
 #include "calculation/speedometer.h"
 #include "calculation/tyre.h"
+#include "web/module/outcome_values.h"
 
 namespace {
 
 using emscripten::val;
-
-val Outcome(const char* kind, const std::string& text) {
-    val outcome = val::object();
-    outcome.set("kind", kind);
-    outcome.set("text", text);
-    return outcome;
-}
-
-// The kind of an outcome as JavaScript sees it.
-const char* OutcomeName(otacky::PointOutcome outcome) {
-    switch (outcome) {
-        case otacky::PointOutcome::kResult:
-            return "OK";
-        case otacky::PointOutcome::kNoResult:
-            return "NONE";
-        case otacky::PointOutcome::kConvertError:
-            return "EConvertError";
-        case otacky::PointOutcome::kZeroDivide:
-            return "EZeroDivide";
-        case otacky::PointOutcome::kInvalidOp:
-            return "EInvalidOp";
-        case otacky::PointOutcome::kOverflow:
-            return "EOverflow";
-    }
-    return "";
-}
+using otacky::web::FailedHelper;
+using otacky::web::Outcome;
+using otacky::web::OutcomeName;
 
 // The dial's rule as the page reads it.
 const char* DialRuleName(otacky::DialRule rule) {
@@ -259,22 +237,6 @@ val GearTable(const val& setup, const val& previous, const val& limit,
         table.call<void>("push", shown);
     }
     return table;
-}
-
-// A helper's failed command, as { kind, text, ... }: its kind, what went wrong (problem) and where
-// (the input's or the result's name) with the text typed there, which the page words, and text
-// the failure's description for logs; the command's other fields "". One function for every
-// helper: the wasm has it once.
-val FailedHelper(const otacky::Exception& failure, std::initializer_list<const char*> fields) {
-    val outcome = Outcome(OutcomeName(otacky::OutcomeOf(failure)), failure.what());
-    // Every failure of a helper is one; should another come, the page shows its description.
-    if (const auto* helper = dynamic_cast<const otacky::HelperFailure*>(&failure)) {
-        outcome.set("problem", otacky::NamesOf(helper->problem()).key);
-        outcome.set("where", helper->where());
-        outcome.set("typed", helper->typed());
-    }
-    for (const char* field : fields) outcome.set(field, "");
-    return outcome;
 }
 
 // A helper's command, as { kind, text, ... }: kind "OK" and what `shown` sets from the result, or

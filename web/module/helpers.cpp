@@ -2,7 +2,8 @@
 // drivetrain's ratios (the primary, the secondary, each gear's gearbox and overall ratio). A module
 // of its own (helpers.wasm), which the page fetches only when the rider opens the primary's helper
 // or the ratios are first drawn: the first visit's module stays as small as it is. Failures become
-// values here, as in the calculation's binding, so that no C++ exception reaches JavaScript.
+// values here, as in the calculation's binding and by the same functions (outcome_values.h), so
+// that no C++ exception reaches JavaScript.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -14,37 +15,14 @@
 #include "calculation/number/outcome.h"
 #include "calculation/primary_ratio.h"
 #include "calculation/ratios.h"
+#include "web/module/outcome_values.h"
 
 namespace {
 
 using emscripten::val;
-
-// The kind of a failure as the calculation's module names it.
-const char* KindOf(const otacky::Exception& failure) {
-    switch (otacky::OutcomeOf(failure)) {
-        case otacky::PointOutcome::kZeroDivide:
-            return "EZeroDivide";
-        case otacky::PointOutcome::kInvalidOp:
-            return "EInvalidOp";
-        case otacky::PointOutcome::kOverflow:
-            return "EOverflow";
-        default:
-            return "EConvertError";
-    }
-}
-
-// A failure as { kind, text, problem, where, typed }: what went wrong and where, which the page
-// words (problem "" for a failure that is no helper's), and text its description for logs.
-val Failed(const otacky::Exception& failure) {
-    val outcome = val::object();
-    outcome.set("kind", KindOf(failure));
-    outcome.set("text", std::string(failure.what()));
-    const auto* helper = dynamic_cast<const otacky::HelperFailure*>(&failure);
-    outcome.set("problem", helper ? otacky::NamesOf(helper->problem()).key : "");
-    outcome.set("where", helper ? helper->where() : std::string());
-    outcome.set("typed", helper ? helper->typed() : std::string());
-    return outcome;
-}
+using otacky::web::FailedHelper;
+using otacky::web::Outcome;
+using otacky::web::OutcomeName;
 
 __attribute__((noinline)) otacky::NumberFormat Format(const std::string& separator) {
     return otacky::NumberFormatOf(std::string_view(separator));
@@ -55,12 +33,10 @@ __attribute__((noinline)) otacky::NumberFormat Format(const std::string& separat
 val PrimaryRatioFromTeeth(const std::string& pinion, const std::string& clutch,
                           const std::string& separator) {
     try {
-        val outcome = val::object();
-        outcome.set("kind", "OK");
-        outcome.set("text", otacky::PrimaryRatioFromTeeth(pinion, clutch, Format(separator)));
-        return outcome;
+        return Outcome(OutcomeName(otacky::PointOutcome::kResult),
+                       otacky::PrimaryRatioFromTeeth(pinion, clutch, Format(separator)));
     } catch (const otacky::Exception& failure) {
-        return Failed(failure);
+        return FailedHelper(failure, {});
     }
 }
 
@@ -82,7 +58,7 @@ val Ratios(const val& drivetrain, const std::string& separator) {
         const otacky::DrivetrainRatios ratios =
             otacky::RatiosOf({"", pinion, sprocket, primary}, Format(separator));
         val outcome = val::object();
-        outcome.set("kind", "OK");
+        outcome.set("kind", OutcomeName(otacky::PointOutcome::kResult));
         outcome.set("primary", FigureOf(ratios.primary));
         outcome.set("secondary", FigureOf(ratios.secondary));
         val gearbox = val::array(), overall = val::array();
@@ -94,7 +70,7 @@ val Ratios(const val& drivetrain, const std::string& separator) {
         outcome.set("overall", overall);
         return outcome;
     } catch (const otacky::Exception& failure) {
-        return Failed(failure);
+        return FailedHelper(failure, {});
     }
 }
 

@@ -118,8 +118,9 @@ function openKeptState(otacky) {
 // shared link's texts replace the initial ones and are computed at once, unless a press came
 // first (the module then arrived for what the fields show). Once that press is drawn and the
 // initial texts are written too, the root element says the page is ready: the tests wait for
-// that. The module's functions are warmed up and the section under the calculator drawn ahead from
-// the rider's first move on.
+// that. The module's functions are warmed up, the section under the calculator drawn ahead and
+// the ratios' code fetched from the rider's first move on: the first press is then as quick as
+// the ones after it.
 let loaded = null;
 function moduleArrived(otacky) {
     performance.mark('otacky-ready');
@@ -131,7 +132,10 @@ function moduleArrived(otacky) {
             savedSetups.refresh();
             document.documentElement.dataset.ready = 'true';
             whenRiderMoves(() =>
-                warmUp(otacky, whenIdleAndFree, () => presses.drawAhead(otacky, whenIdleAndFree)),
+                warmUp(otacky, whenIdleAndFree, () => {
+                    presses.drawAhead(otacky, whenIdleAndFree);
+                    whenIdleAndFree(loadRatioHelp);
+                }),
             );
             registerServiceWorker();
         }),
@@ -178,8 +182,8 @@ attachHelpersOnDemand(
 attachUnusualOnDemand(field, store, calculation, pageSeparator);
 
 // The primary ratio from its teeth and the ratios under the gears table, their code fetched when
-// the rider opens the one or a press first draws the other.
-attachRatioHelpOnDemand(field('primary-help'), store);
+// the rider opens the one, or ahead of the first press that draws the other.
+const loadRatioHelp = attachRatioHelpOnDemand(field('primary-help'), store);
 attachShareButtons(
     field('copy-link'),
     field('share-link'),

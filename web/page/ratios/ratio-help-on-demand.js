@@ -10,7 +10,8 @@ import { failureText } from '../calculator/window-rules.js';
 
 let attempts = 0;
 
-// place: the primary's helper (a <details>); store: the page's state.
+// place: the primary's helper (a <details>); store: the page's state. Returns the loading, for
+// the page to start ahead of the first press, once the rider moves.
 export function attachRatioHelpOnDemand(place, store) {
     let loading = null;
     const load = () =>
@@ -27,4 +28,5 @@ export function attachRatioHelpOnDemand(place, store) {
     // The page's only handler of it.
     place.ontoggle = load;
     store.subscribe((state, before) => state.record !== before.record && load());
+    return load;
 }

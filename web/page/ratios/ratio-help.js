@@ -3,6 +3,7 @@
 // page's state (the record of the last press) from now on.
 import { drivetrain as words } from '#words';
 
+import { moduleSetup } from '../calculator/module-setup.js';
 import { pageSeparator } from '../calculator/page-separator.js';
 import { loadHelpers } from './helpers-module.js';
 import { attachPrimaryHelp } from './primary-help.js';
@@ -38,4 +39,7 @@ export default async function startRatioHelp(store) {
     };
     store.subscribe(draw);
     draw(store.state());
+    // The browser compiles the module's functions on their first call: called once ahead of the
+    // first press, which then draws the ratios as quickly as the ones after it.
+    if (!store.state().record) helpers.ratios(moduleSetup(store.state().fields), pageSeparator());
 }
