@@ -7,6 +7,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "calculation/helper_inputs.h"
@@ -24,6 +25,10 @@ using otacky::web::FailedHelper;
 using otacky::web::Outcome;
 using otacky::web::OutcomeName;
 
+// What a failure always has here, "" for one that is no helper's (the ratios fail as the engine
+// speed command does).
+constexpr std::initializer_list<const char*> kFailureFields = {"problem", "where", "typed"};
+
 __attribute__((noinline)) otacky::NumberFormat Format(const std::string& separator) {
     return otacky::NumberFormatOf(std::string_view(separator));
 }
@@ -36,7 +41,7 @@ val PrimaryRatioFromTeeth(const std::string& pinion, const std::string& clutch,
         return Outcome(OutcomeName(otacky::PointOutcome::kResult),
                        otacky::PrimaryRatioFromTeeth(pinion, clutch, Format(separator)));
     } catch (const otacky::Exception& failure) {
-        return FailedHelper(failure, {});
+        return FailedHelper(failure, kFailureFields);
     }
 }
 
@@ -70,7 +75,7 @@ val Ratios(const val& drivetrain, const std::string& separator) {
         outcome.set("overall", overall);
         return outcome;
     } catch (const otacky::Exception& failure) {
-        return FailedHelper(failure, {});
+        return FailedHelper(failure, kFailureFields);
     }
 }
 

@@ -45,18 +45,18 @@ inline const char* OutcomeName(PointOutcome outcome) {
 
 // A helper's failed command, as { kind, text, ... }: its kind, what went wrong (problem) and where
 // (the input's or the result's name) with the text typed there, which the page words, and text
-// the failure's description for logs; the command's other `fields` "". One function for every
-// helper: a module has it once.
+// the failure's description for logs; the command's other `fields` "" (and those three too, where
+// listed, for a failure that is no helper's). One function for every helper: a module has it once.
 inline emscripten::val FailedHelper(const Exception& failure,
                                     std::initializer_list<const char*> fields) {
     emscripten::val outcome = Outcome(OutcomeName(OutcomeOf(failure)), failure.what());
+    for (const char* field : fields) outcome.set(field, "");
     // Every failure of a helper is one; should another come, the page shows its description.
     if (const auto* helper = dynamic_cast<const HelperFailure*>(&failure)) {
         outcome.set("problem", NamesOf(helper->problem()).key);
         outcome.set("where", helper->where());
         outcome.set("typed", helper->typed());
     }
-    for (const char* field : fields) outcome.set(field, "");
     return outcome;
 }
 
