@@ -11,6 +11,7 @@ import { before, describe, it } from 'node:test';
 import { primaryFailureText, textParts } from '../../web/page/ratios/ratio-words.js';
 import { loadModule, siteDir } from './site.mjs';
 import { setupOf } from './module-setup.mjs';
+import { TEETH_REFUSALS } from './teeth-refusals.mjs';
 
 let helpers;
 let otacky;
@@ -82,18 +83,7 @@ describe('the primary ratio from its teeth', () => {
 
     it('says why in the page words, naming the field as the page labels it', () => {
         const labelOf = (id) => LABELS[id];
-        for (const [pinion, clutch, message] of [
-            [
-                '0',
-                '34',
-                'Pole „Počet zubů pastorku na klikovém hřídeli [z]“: „0“ nelze použít; zadejte celý počet zubů větší než nula, například 14.',
-            ],
-            [
-                '14',
-                '34,5',
-                'Pole „Počet zubů spojkového kola [z]“: „34,5“ nelze použít; zadejte celý počet zubů větší než nula, například 34.',
-            ],
-        ]) {
+        for (const [pinion, clutch, message] of TEETH_REFUSALS) {
             const outcome = helpers.primaryRatioFromTeeth(pinion, clutch, ',');
             assert.equal(primaryFailureText(outcome, labelOf), message);
         }

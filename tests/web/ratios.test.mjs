@@ -20,6 +20,7 @@ import {
 } from './browser.mjs';
 import { loadModule, siteDir } from './site.mjs';
 import { setupOf } from './module-setup.mjs';
+import { TEETH_REFUSALS } from './teeth-refusals.mjs';
 
 const PINION = 'Počet zubů pastorku na klikovém hřídeli [z]:';
 const CLUTCH = 'Počet zubů spojkového kola [z]:';
@@ -141,18 +142,7 @@ describe(`the drivetrain's helpers in ${engine}`, () => {
     it('says what is no whole number of teeth above zero, naming the field, and puts nothing in', async () => {
         const page = await openPage(site.browser, site.url);
         await openHelper(page);
-        for (const [pinion, clutch, message] of [
-            [
-                '0',
-                '34',
-                'Pole „Počet zubů pastorku na klikovém hřídeli [z]“: „0“ nelze použít; zadejte celý počet zubů větší než nula, například 14.',
-            ],
-            [
-                '14',
-                '34,5',
-                'Pole „Počet zubů spojkového kola [z]“: „34,5“ nelze použít; zadejte celý počet zubů větší než nula, například 34.',
-            ],
-        ]) {
+        for (const [pinion, clutch, message] of TEETH_REFUSALS) {
             await typeInto(page, PINION, pinion);
             await typeInto(page, CLUTCH, clutch);
             assert.deepEqual(
