@@ -1,8 +1,7 @@
 // Everything a rider types that makes up a setup, by the short key a shared link and a saved setup
 // know it by: the calculator's six fields, the engine's limit, the engine speed the road speed in
-// each gear is shown at, the tyre and roll-out under the
-// circumference, the speedometer's beside them, the chain on the bike, and the engine the reading
-// by ear hears.
+// each gear is shown at, the tyre and roll-out under the circumference, the speedometer's beside
+// them, the chain on the bike, and the engine the reading by ear hears.
 export const SETUP_FIELDS = {
     v: 'Edit1',
     g: 'Edit2',
