@@ -262,13 +262,17 @@ describe(`the gearing under the calculator in ${engine}`, () => {
                 section.style.display = 'none';
                 const without = document.documentElement.scrollHeight;
                 section.style.display = '';
+                // It lies at the top of the page, where the pointer finds the page's heading.
+                const { height: drawnHeight } = section.getBoundingClientRect();
                 return {
                     hidden: section.hidden,
-                    visibility: getComputedStyle(section).visibility,
+                    inert: section.inert,
                     longer: height - without,
+                    drawnHeight,
+                    underPointer: section.contains(document.elementFromPoint(20, 20)),
                 };
             }),
-            { hidden: true, visibility: 'hidden', longer: 0 },
+            { hidden: true, inert: true, longer: 0, drawnHeight: 0, underPointer: false },
         );
         // The keyboard passes it by: from the command to the chain's fields, there from the start,
         // and from the last of them to the listening section's engine, then its range.

@@ -35,9 +35,14 @@ function createChainView(answer) {
 // the section laid out unseen, a part in each idle moment (`whenIdle(work)`), so that the first
 // press finds the browser's work on it done and changes only what differs. Stops once `pressed()`.
 function drawAheadUnseen(section, draw, pressed, whenIdle) {
+    const parts = [...section.children];
     const steps = [
-        () => section.classList.add('drawn-ahead'),
-        ...[...section.children].map((part) => () => part.classList.add('laid-out')),
+        () => {
+            section.inert = true;
+            for (const part of parts) part.classList.add('later');
+            section.classList.add('drawn-ahead');
+        },
+        ...parts.map((part) => () => part.classList.remove('later')),
         // Texts a press would refuse may reach it: what fails only the console hears of.
         () => {
             try {
@@ -92,6 +97,8 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     let drawing = null;
     function drawLatest() {
         section.hidden = false;
+        section.inert = false;
+        // Parts a press reached before they were laid out ahead keep their class, now unused.
         section.classList.remove('drawn-ahead');
         drawAll(latest);
     }
