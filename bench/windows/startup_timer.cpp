@@ -1,7 +1,8 @@
 // Start-up time of Windows programs: from CreateProcess to the first visible top-level window of
-// the new process, then the window is closed and the process waited for. Each program is started
-// in turn, `runs` times; the medians are printed, and their ratios to the first program's and to
-// the one before.
+// the new process, then the window is closed and the process waited for. The programs are started
+// in rounds, each once a round in turn, `runs` rounds: a machine that slows down or speeds up
+// during the run weighs on all of them alike. The medians are printed, and their ratios to the
+// first program's and to the one before.
 //   startup_timer RUNS BASELINE.exe PROGRAM.exe...
 #include <windows.h>
 
@@ -74,19 +75,22 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     const int runs = std::max(1, _wtoi(argv[1]));
-    double baseline = 0, previous = 0;
-    for (int program = 2; program < argc; ++program) {
-        std::vector<double> times;
-        for (int run = 0; run < runs; ++run) {
+    std::vector<std::vector<double>> times(argc - 2);
+    for (int run = 0; run < runs; ++run) {
+        for (int program = 2; program < argc; ++program) {
             const double time = StartUp(argv[program]);
             if (time < 0) {
                 std::fwprintf(stderr, L"%ls showed no window\n", argv[program]);
                 return 1;
             }
-            times.push_back(time);
+            times[program - 2].push_back(time);
         }
-        std::sort(times.begin(), times.end());
-        const double median = times[times.size() / 2];
+    }
+    double baseline = 0, previous = 0;
+    for (int program = 2; program < argc; ++program) {
+        std::vector<double>& own = times[program - 2];
+        std::sort(own.begin(), own.end());
+        const double median = own[own.size() / 2];
         if (program == 2) baseline = previous = median;
         std::wprintf(
             L"%-40ls median %8.1f ms over %d runs, %.2f x the first, %.2f x the one before\n",
