@@ -2,10 +2,11 @@
 // (OTACKY_BROWSER: chromium, firefox or webkit): the figures show as the texts are typed, exactly
 // as the helpers' module gives them (loaded here under Node.js); one button puts the figure into the
 // circumference field, which a press then computes with; what is not a size or a number says so
-// and changes nothing.
+// and changes nothing; a helpers' module that does not arrive is said so, and asked for again.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
+import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 import {
     engine,
     helperFailure,
@@ -15,7 +16,7 @@ import {
     resultText,
     typeInto,
 } from './browser.mjs';
-import { loadHelpersModule, loadModule } from './site.mjs';
+import { loadHelpersModule, loadModule, siteDir } from './site.mjs';
 import { setupOf } from './module-setup.mjs';
 
 const SIZE = 'Rozměr pneumatiky:';
@@ -329,4 +330,64 @@ describe(`the speedometer after a tyre change in ${engine}`, () => {
         assert.equal(await trueSpeed(page, message), message);
         await page.close();
     });
+});
+
+describe(`the circumference helpers when the helpers' module does not arrive, in ${engine}`, () => {
+    const NOT_LOADED =
+        'Pomocníky k obvodu kola se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.';
+    const PRIMARY_NOT_LOADED =
+        'Výpočet se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.';
+    const primaryHeading = (page, expected) =>
+        page.waitForFunction(
+            (text) => document.querySelector('#primary-help summary').textContent === text,
+            {},
+            expected,
+        );
+
+    for (const lost of ['/helpers.js', '/helpers.wasm']) {
+        it(`say so when ${lost} is lost, and answer at the next input once it comes`, async () => {
+            let losing = true;
+            const { server, url } = await startServer(
+                siteDir,
+                0,
+                () => {},
+                (path) => (losing && path === lost ? Promise.reject(new Error('lost')) : null),
+            );
+            try {
+                const page = await openPage(site.browser, url);
+                await typeInto(page, SIZE, '3.00-16');
+                assert.deepEqual(await shown(page, 'tyre-figures', NOT_LOADED), {
+                    text: NOT_LOADED,
+                    usable: false,
+                    circumference: '1,7',
+                });
+                // The primary's helper, fetched ahead once the rider moves, has the same module
+                // and says so too; neither asks again until the rider does.
+                await primaryHeading(page, PRIMARY_NOT_LOADED);
+
+                losing = false;
+                await typeInto(page, SIZE, '2.75-16');
+                const { free, rolling } = helpers.tyreCircumference('2.75-16', ',');
+                const expected = `Volný obvod ${free} m, valivý ${rolling} m`;
+                assert.deepEqual(await shown(page, 'tyre-figures', expected), {
+                    text: expected,
+                    usable: true,
+                    circumference: '1,7',
+                });
+                await typeInto(page, TURNS, '10');
+                await typeInto(page, DISTANCE, '17,05');
+                const rollOut = `Obvod ${helpers.rollOutCircumference('10', '17,05', ',').text} m`;
+                assert.equal((await shown(page, 'roll-out-figure', rollOut)).text, rollOut);
+                // The primary's helper, opened, answers from the module that came.
+                await page.click('#primary-help summary');
+                await page.waitForFunction(
+                    () => document.getElementById('primary-help').dataset.ready,
+                );
+                await primaryHeading(page, 'Primární převod z počtu zubů');
+                await page.close();
+            } finally {
+                await stopServer(server);
+            }
+        });
+    }
 });
