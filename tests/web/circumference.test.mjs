@@ -1,11 +1,12 @@
 // The circumference from a tyre's size or a roll-out, beside "Obvod kola [m]", in a real browser
 // (OTACKY_BROWSER: chromium, firefox or webkit): the figures show as the texts are typed, exactly
-// as the module gives them (loaded here under Node.js); one button puts the figure into the
+// as the helpers' module gives them (loaded here under Node.js); one button puts the figure into the
 // circumference field, which a press then computes with; what is not a size or a number says so
-// and changes nothing.
+// and changes nothing; a helpers' module that does not arrive is said so, and asked for again.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
+import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 import {
     engine,
     helperFailure,
@@ -15,7 +16,7 @@ import {
     resultText,
     typeInto,
 } from './browser.mjs';
-import { loadModule } from './site.mjs';
+import { loadHelpersModule, loadModule, siteDir } from './site.mjs';
 import { setupOf } from './module-setup.mjs';
 
 const SIZE = 'Rozměr pneumatiky:';
@@ -24,9 +25,11 @@ const DISTANCE = 'na vzdálenost [m]:';
 
 let site;
 let otacky;
+let helpers;
 
 before(async () => {
     otacky = await loadModule();
+    helpers = await loadHelpersModule();
     site = await openSite();
 });
 
@@ -67,7 +70,7 @@ describe(`the circumference helpers in ${engine}`, () => {
             ],
         ];
         for (const [size, unusual] of sizes) {
-            const { free, rolling } = otacky.tyreCircumference(size, ',');
+            const { free, rolling } = helpers.tyreCircumference(size, ',');
             const expected = `Volný obvod ${free} m, valivý ${rolling} m${unusual}`;
             await typeInto(page, SIZE, size);
             assert.deepEqual(
@@ -76,7 +79,7 @@ describe(`the circumference helpers in ${engine}`, () => {
                 size,
             );
         }
-        const rolling = otacky.tyreCircumference('120/70 ZR17', ',').rolling;
+        const rolling = helpers.tyreCircumference('120/70 ZR17', ',').rolling;
         const question = async () => {
             await page.waitForFunction(() => document.getElementById('ask').open);
             return page.evaluate(() => [
@@ -110,7 +113,7 @@ describe(`the circumference helpers in ${engine}`, () => {
 
     it('what is not a size says so, and the button changes nothing', async () => {
         const page = await openPage(site.browser, site.url);
-        const message = await helperFailure(page, otacky.tyreCircumference('90/90', ','));
+        const message = await helperFailure(page, helpers.tyreCircumference('90/90', ','));
         await typeInto(page, SIZE, '90/90');
         assert.deepEqual(await shown(page, 'tyre-figures', message), {
             text: message,
@@ -139,7 +142,7 @@ describe(`the circumference helpers in ${engine}`, () => {
         });
         // Typed with a dot in a Czech browser: read all the same.
         await typeInto(page, DISTANCE, '17.05');
-        const expected = `Obvod ${otacky.rollOutCircumference('10', '17,05', ',').text} m`;
+        const expected = `Obvod ${helpers.rollOutCircumference('10', '17,05', ',').text} m`;
         assert.deepEqual(await shown(page, 'roll-out-figure', expected), {
             text: expected,
             usable: true,
@@ -150,7 +153,7 @@ describe(`the circumference helpers in ${engine}`, () => {
         await page.waitForFunction(() => document.getElementById('Edit3').value === '1,705');
         // A distance that is not a number, and no turns at all.
         await typeInto(page, DISTANCE, 'x');
-        const notANumber = await helperFailure(page, otacky.rollOutCircumference('10', 'x', ','));
+        const notANumber = await helperFailure(page, helpers.rollOutCircumference('10', 'x', ','));
         assert.deepEqual(await shown(page, 'roll-out-figure', notANumber), {
             text: notANumber,
             usable: false,
@@ -158,7 +161,7 @@ describe(`the circumference helpers in ${engine}`, () => {
         });
         await typeInto(page, DISTANCE, '17');
         await typeInto(page, TURNS, '0');
-        const zero = await helperFailure(page, otacky.rollOutCircumference('0', '17', ','));
+        const zero = await helperFailure(page, helpers.rollOutCircumference('0', '17', ','));
         assert.deepEqual(await shown(page, 'roll-out-figure', zero), {
             text: zero,
             usable: false,
@@ -181,7 +184,7 @@ describe(`the circumference helpers in ${engine}`, () => {
             await typeInto(page, DISTANCE, distance);
             const message = await helperFailure(
                 page,
-                otacky.rollOutCircumference(turns, distance, ','),
+                helpers.rollOutCircumference(turns, distance, ','),
             );
             assert.ok(message.startsWith(`Pole „${named}“: „`) && message.endsWith('.'), message);
             assert.deepEqual(await shown(page, 'roll-out-figure', message), {
@@ -201,7 +204,7 @@ describe(`the circumference helpers in ${engine}`, () => {
             ['3.00 \u00d7 16', '3.00 x 16'],
             ['90/90\u00a016', '90/90 16'],
         ]) {
-            const { free, rolling } = otacky.tyreCircumference(plain, ',');
+            const { free, rolling } = helpers.tyreCircumference(plain, ',');
             const expected = `Volný obvod ${free} m, valivý ${rolling} m`;
             await page.$eval(
                 '#tyre-size',
@@ -241,18 +244,18 @@ describe(`the speedometer after a tyre change in ${engine}`, () => {
         await typeInto(page, SHOWS, '60');
         assert.equal(await page.$eval('#true-speed', (output) => output.value), '');
         await typeInto(page, SET_FOR, '1,8');
-        const smaller = otacky.trueSpeed('60', '1,8', '1,7', ',');
+        const smaller = helpers.trueSpeed('60', '1,8', '1,7', ',');
         const less = `Skutečná rychlost ${smaller.text} km/h; tachometr ukazuje o ${smaller.error}\u00a0% více. To pravidla dovolují.`;
         assert.equal(await trueSpeed(page, less), less);
         // Set for a tyre size: its rolling circumference.
         await typeInto(page, SET_FOR, '2.75-16');
-        const rolling = otacky.tyreCircumference('2.75-16', ',').rolling;
+        const rolling = helpers.tyreCircumference('2.75-16', ',').rolling;
         // A bigger tyre now, put in by its helper: the speedometer follows the circumference.
         await typeInto(page, 'Rozměr pneumatiky:', '3.00-16');
         await page.waitForFunction(() => !document.getElementById('use-tyre').disabled);
         await page.click('#use-tyre');
-        const now = otacky.tyreCircumference('3.00-16', ',').rolling;
-        const bigger = otacky.trueSpeed('60', rolling, now, ',');
+        const now = helpers.tyreCircumference('3.00-16', ',').rolling;
+        const bigger = helpers.trueSpeed('60', rolling, now, ',');
         assert.ok(bigger.error.startsWith('-'), 'a bigger tyre: the dial shows less');
         const expected =
             `Skutečná rychlost ${bigger.text} km/h; tachometr ukazuje o ${bigger.error.slice(1)}\u00a0% méně. ` +
@@ -281,7 +284,7 @@ describe(`the speedometer after a tyre change in ${engine}`, () => {
             ],
         ]) {
             await typeInto(page, SHOWS, shows);
-            const over = otacky.trueSpeed(shows, '2', now, ',');
+            const over = helpers.trueSpeed(shows, '2', now, ',');
             assert.equal(over.rule, shows === '50' ? 'WITHIN' : 'SHOWS_TOO_MUCH');
             const said =
                 `Skutečná rychlost ${over.text} km/h; tachometr ukazuje o ${over.error}\u00a0% více. ` +
@@ -303,7 +306,7 @@ describe(`the speedometer after a tyre change in ${engine}`, () => {
         for (const [shows, setFor, named] of cases) {
             await typeInto(page, SHOWS, shows);
             await typeInto(page, SET_FOR, setFor);
-            const message = await helperFailure(page, otacky.trueSpeed(shows, setFor, '1,7', ','));
+            const message = await helperFailure(page, helpers.trueSpeed(shows, setFor, '1,7', ','));
             assert.ok(
                 message.startsWith(`Pole „${named}“: „${shows.startsWith('-') ? shows : setFor}“`),
                 message,
@@ -314,7 +317,7 @@ describe(`the speedometer after a tyre change in ${engine}`, () => {
         // number with a dot: no wheel of these bikes has it, and the line says so.
         await typeInto(page, SHOWS, '60');
         await typeInto(page, SET_FOR, '2.75');
-        const far = otacky.trueSpeed('60', '2,75', '1,7', ',');
+        const far = helpers.trueSpeed('60', '2,75', '1,7', ',');
         const unusual =
             `Skutečná rychlost ${far.text} km/h; tachometr ukazuje o ${far.error}\u00a0% více. ` +
             `To pravidla nedovolují: víc než o 10\u00a0% a 4\u00a0km/h; dovolují to jen do ${far.withinUpTo}\u00a0km/h ` +
@@ -322,9 +325,69 @@ describe(`the speedometer after a tyre change in ${engine}`, () => {
         assert.equal(await trueSpeed(page, unusual), unusual);
         await typeInto(page, SET_FOR, '1,7');
         await typeInto(page, 'Obvod kola [m]:', '0');
-        const message = await helperFailure(page, otacky.trueSpeed('60', '1,7', '0', ','));
+        const message = await helperFailure(page, helpers.trueSpeed('60', '1,7', '0', ','));
         assert.ok(message.startsWith('Pole „Obvod kola [m]“'), message);
         assert.equal(await trueSpeed(page, message), message);
         await page.close();
     });
+});
+
+describe(`the circumference helpers when the helpers' module does not arrive, in ${engine}`, () => {
+    const NOT_LOADED =
+        'Pomocníky k obvodu kola se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.';
+    const PRIMARY_NOT_LOADED =
+        'Výpočet se nepodařilo načíst. Zkontrolujte připojení k internetu a zkuste to znovu.';
+    const primaryHeading = (page, expected) =>
+        page.waitForFunction(
+            (text) => document.querySelector('#primary-help summary').textContent === text,
+            {},
+            expected,
+        );
+
+    for (const lost of ['/helpers.js', '/helpers.wasm']) {
+        it(`say so when ${lost} is lost, and answer at the next input once it comes`, async () => {
+            let losing = true;
+            const { server, url } = await startServer(
+                siteDir,
+                0,
+                () => {},
+                (path) => (losing && path === lost ? Promise.reject(new Error('lost')) : null),
+            );
+            try {
+                const page = await openPage(site.browser, url);
+                await typeInto(page, SIZE, '3.00-16');
+                assert.deepEqual(await shown(page, 'tyre-figures', NOT_LOADED), {
+                    text: NOT_LOADED,
+                    usable: false,
+                    circumference: '1,7',
+                });
+                // The primary's helper, fetched ahead once the rider moves, has the same module
+                // and says so too; neither asks again until the rider does.
+                await primaryHeading(page, PRIMARY_NOT_LOADED);
+
+                losing = false;
+                await typeInto(page, SIZE, '2.75-16');
+                const { free, rolling } = helpers.tyreCircumference('2.75-16', ',');
+                const expected = `Volný obvod ${free} m, valivý ${rolling} m`;
+                assert.deepEqual(await shown(page, 'tyre-figures', expected), {
+                    text: expected,
+                    usable: true,
+                    circumference: '1,7',
+                });
+                await typeInto(page, TURNS, '10');
+                await typeInto(page, DISTANCE, '17,05');
+                const rollOut = `Obvod ${helpers.rollOutCircumference('10', '17,05', ',').text} m`;
+                assert.equal((await shown(page, 'roll-out-figure', rollOut)).text, rollOut);
+                // The primary's helper, opened, answers from the module that came.
+                await page.click('#primary-help summary');
+                await page.waitForFunction(
+                    () => document.getElementById('primary-help').dataset.ready,
+                );
+                await primaryHeading(page, 'Primární převod z počtu zubů');
+                await page.close();
+            } finally {
+                await stopServer(server);
+            }
+        });
+    }
 });

@@ -4,21 +4,17 @@
 // what it was given, and a catalogue's text cut at its marks.
 //   node --test tests/web/drivetrain.test.mjs   (OTACKY_WEB_BUILD_DIR: the web build)
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { before, describe, it } from 'node:test';
 
 import { primaryFailureText, textParts } from '../../web/page/ratios/ratio-words.js';
-import { loadModule, siteDir } from './site.mjs';
+import { loadHelpersModule, loadModule } from './site.mjs';
 import { setupOf } from './module-setup.mjs';
 import { TEETH_REFUSALS } from './teeth-refusals.mjs';
 
 let helpers;
 let otacky;
 before(async () => {
-    helpers = await createRequire(import.meta.url)(`${siteDir}/helpers.js`)({
-        wasmBinary: readFileSync(`${siteDir}/helpers.wasm`),
-    });
+    helpers = await loadHelpersModule();
     otacky = await loadModule();
 });
 

@@ -1,5 +1,5 @@
 // The road speed in each gear at an engine speed the rider chooses, under Node.js through the
-// module: which engine speed a button takes from the page's state, and what the section shows for
+// modules: which engine speed a button takes from the page's state, and what the section shows for
 // a state (the rows as the module's road speed gives them, the speedometer's reading where the
 // speedometer helper knows the circumference it was set for, and what it says of a text that is no
 // engine speed).
@@ -9,12 +9,14 @@ import { before, describe, it } from 'node:test';
 import { gearSpeedsShown, takenEngineSpeed } from '../../web/page/gearing/gear-speeds-rules.js';
 import { initialState, nextState } from '../../web/page/state/page-state.js';
 import { inSeparator, readStoredState, storedState } from '../../web/page/state/stored-state.js';
-import { loadModule } from './site.mjs';
+import { loadHelpersModule, loadModule } from './site.mjs';
 import { setupOf } from './module-setup.mjs';
 
 let otacky;
+let helpers;
 before(async () => {
     otacky = await loadModule();
+    helpers = await loadHelpersModule();
 });
 
 const FIELDS = {
@@ -125,7 +127,7 @@ describe('the speed in each gear', () => {
         ['1', '2', '3'].map((gear) => roadSpeed(gear, circumference, rpm, texts, separator));
 
     it("shows the module's road speed in every gear, and the dial's where the speedometer's circumference is known", () => {
-        const rolling = otacky.tyreCircumference('2.75-16', ',').rolling;
+        const rolling = helpers.tyreCircumference('2.75-16', ',').rolling;
         const cases = [
             {
                 name: 'no speedometer',
@@ -190,7 +192,7 @@ describe('the speed in each gear', () => {
             },
         ];
         for (const { name, state, speeds, dials } of cases) {
-            const shown = gearSpeedsShown(otacky, state, LABEL);
+            const shown = gearSpeedsShown(otacky, helpers, state, LABEL);
             assert.deepEqual(
                 shown.rows,
                 speeds.map((speed, i) => ({
@@ -220,7 +222,7 @@ describe('the speed in each gear', () => {
         ];
         for (const { typed, separator, caption } of cases) {
             const state = stateOf({ typed: { o: typed }, separator });
-            assert.equal(gearSpeedsShown(otacky, state, LABEL).caption, caption, typed);
+            assert.equal(gearSpeedsShown(otacky, helpers, state, LABEL).caption, caption, typed);
         }
     });
 
@@ -228,8 +230,8 @@ describe('the speed in each gear', () => {
         // Read on the dial and put into the speedometer helper, each reading gives the road speed
         // again (to the tenth either way round).
         const state = stateOf({ typed: { o: '6000', ss: '1,75' } });
-        for (const { speed, dial } of gearSpeedsShown(otacky, state, LABEL).rows) {
-            const back = otacky.trueSpeed(dial, '1,75', '1,7', ',');
+        for (const { speed, dial } of gearSpeedsShown(otacky, helpers, state, LABEL).rows) {
+            const back = helpers.trueSpeed(dial, '1,75', '1,7', ',');
             const value = (text) => otacky.readNumber(text, ',').value;
             assert.ok(
                 Math.abs(value(back.text) - value(speed)) <= 0.1 + 1e-9,
@@ -259,14 +261,14 @@ describe('the speed in each gear', () => {
             },
         ];
         for (const { name, state, note } of cases) {
-            const shown = gearSpeedsShown(otacky, state, LABEL);
+            const shown = gearSpeedsShown(otacky, helpers, state, LABEL);
             assert.equal(shown.rows, null, name);
             assert.equal(shown.note, note, name);
         }
     });
 
     it('says so where the module gives no road speed', () => {
-        const shown = gearSpeedsShown(otacky, stateOf({ typed: { o: '1e308' } }), LABEL);
+        const shown = gearSpeedsShown(otacky, helpers, stateOf({ typed: { o: '1e308' } }), LABEL);
         assert.equal(
             otacky.roadSpeed(setupOf('1', '', '1,7', '13', '55', '2,43'), '1e308', ',').kind,
             'EInvalidOp',

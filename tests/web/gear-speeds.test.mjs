@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
 import { engine, openPage, openSite, pressCalculate, requestsOf, typeInto } from './browser.mjs';
-import { loadModule } from './site.mjs';
+import { loadHelpersModule, loadModule } from './site.mjs';
 import { setupOf } from './module-setup.mjs';
 
 const RPM = 'Zvolené otáčky motoru [ot/min]:';
@@ -21,8 +21,10 @@ const SET_FOR = 'Tachometr seřízen na obvod [m]:';
 
 let site;
 let otacky;
+let helpers;
 before(async () => {
     otacky = await loadModule();
+    helpers = await loadHelpersModule();
     site = await openSite();
 });
 after(() => site?.close());
@@ -112,6 +114,20 @@ describe(`the speed in each gear in ${engine}`, () => {
             (await shownIn(page)).rows,
             rowsOf(speedsAt('6000'), speedsAt('6000', '1,75')),
         );
+        // Set for a tyre size: its rolling circumference, as the helpers' module gives it.
+        const rolling = helpers.tyreCircumference('2.75-16', ',').rolling;
+        await typeInto(page, SET_FOR, '2.75-16');
+        await page.waitForFunction(
+            (dial) =>
+                document.querySelector('#gear-speeds tbody td:nth-of-type(2)').textContent === dial,
+            {},
+            speedsAt('6000', rolling)[0],
+        );
+        assert.deepEqual(
+            (await shownIn(page)).rows,
+            rowsOf(speedsAt('6000'), speedsAt('6000', rolling)),
+        );
+        await typeInto(page, SET_FOR, '1,75');
 
         await typeInto(page, LIMIT, '6500');
         await page.waitForFunction(() => !document.getElementById('speeds-limit').disabled);

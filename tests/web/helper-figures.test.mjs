@@ -1,4 +1,4 @@
-// The helpers' figures no Jawa 20, 21 or 23 has, under Node.js through the module's own figures:
+// The helpers' figures no Jawa 20, 21 or 23 has, under Node.js through the modules' own figures:
 // one table of cases for the tyre, the roll-out, the speedometer and the chain, and the helpers'
 // numbers typed with either separator; and what the Czech page says when a helper cannot use what
 // it was given.
@@ -12,12 +12,14 @@ import {
     unusualAxleShift,
     unusualCircumference,
 } from '../../web/page/wheel/helper-figures.js';
-import { loadModule } from './site.mjs';
+import { loadHelpersModule, loadModule } from './site.mjs';
 import { chainOf } from './module-setup.mjs';
 
 let otacky;
+let helpers;
 before(async () => {
     otacky = await loadModule();
+    helpers = await loadHelpersModule();
 });
 
 const CIRCUMFERENCE_NOTE = 'Neobvyklý obvod: kola Jawa 20, 21 a 23 mají obvykle obvod 1,6–1,8 m.';
@@ -30,37 +32,37 @@ describe('the helpers', () => {
         const cases = [
             {
                 name: 'tyre 2.50-16',
-                figure: () => otacky.tyreCircumference('2.50-16', ',').rolling,
+                figure: () => helpers.tyreCircumference('2.50-16', ',').rolling,
                 note: null,
             },
             {
                 name: 'tyre 3.50-16',
-                figure: () => otacky.tyreCircumference('3.50-16', ',').rolling,
+                figure: () => helpers.tyreCircumference('3.50-16', ',').rolling,
                 note: null,
             },
             {
                 name: 'tyre 100/90-16',
-                figure: () => otacky.tyreCircumference('100/90-16', ',').rolling,
+                figure: () => helpers.tyreCircumference('100/90-16', ',').rolling,
                 note: null,
             },
             {
                 name: 'tyre "275-16", 2.75 mistyped',
-                figure: () => otacky.tyreCircumference('275-16', ',').rolling,
+                figure: () => helpers.tyreCircumference('275-16', ',').rolling,
                 note: CIRCUMFERENCE_NOTE,
             },
             {
                 name: 'tyre 3.00-18, another bike’s',
-                figure: () => otacky.tyreCircumference('3.00-18', ',').rolling,
+                figure: () => helpers.tyreCircumference('3.00-18', ',').rolling,
                 note: CIRCUMFERENCE_NOTE,
             },
             {
                 name: 'roll-out: 10 turns over 17,05 m',
-                figure: () => otacky.rollOutCircumference('10', '17,05', ',').text,
+                figure: () => helpers.rollOutCircumference('10', '17,05', ',').text,
                 note: null,
             },
             {
                 name: 'roll-out: 10 turns over "17000" m, millimetres typed',
-                figure: () => otacky.rollOutCircumference('10', '17000', ',').text,
+                figure: () => helpers.rollOutCircumference('10', '17000', ',').text,
                 note: CIRCUMFERENCE_NOTE,
             },
             { name: 'speedometer set for 1,2 m', figure: () => '1,2', note: CIRCUMFERENCE_NOTE },
@@ -108,7 +110,7 @@ describe('the helpers', () => {
             assert.equal(eitherSeparator(typed, used), read, `${typed} with ${used}`);
         // Read so, the roll-out takes "16.64" in a Czech browser.
         assert.equal(
-            otacky.rollOutCircumference('10', eitherSeparator('16.64', ','), ',').kind,
+            helpers.rollOutCircumference('10', eitherSeparator('16.64', ','), ',').kind,
             'OK',
         );
     });
@@ -133,53 +135,53 @@ describe('the helpers', () => {
         const cases = [
             // A tyre size keeps its point with either separator, as the sidewall has it.
             [
-                otacky.tyreCircumference('90/90', '.'),
+                helpers.tyreCircumference('90/90', '.'),
                 '.',
                 '„90/90“ není rozměr pneumatiky, jaký je na její bočnici, například 2.75-16 nebo 90/90-16.',
             ],
             [
-                otacky.tyreCircumference('90/90', ','),
+                helpers.tyreCircumference('90/90', ','),
                 ',',
                 '„90/90“ není rozměr pneumatiky, jaký je na její bočnici, například 2.75-16 nebo 90/90-16.',
             ],
             [
-                otacky.rollOutCircumference('deset', '17', ','),
+                helpers.rollOutCircumference('deset', '17', ','),
                 ',',
                 'Pole „Počet otáček kola při odvalení“: „deset“ nelze použít; zadejte počet otáček kola větší než nula, například 10.',
             ],
             [
-                otacky.rollOutCircumference('10', '1.7', ','),
+                helpers.rollOutCircumference('10', '1.7', ','),
                 ',',
                 'Pole „na vzdálenost [m]“: „1.7“ nelze použít; zadejte vzdálenost v metrech větší než nula, například 17,05.',
             ],
             [
-                otacky.rollOutCircumference('10', '0', '.'),
+                helpers.rollOutCircumference('10', '0', '.'),
                 '.',
                 'Pole „na vzdálenost [m]“: „0“ nelze použít; zadejte vzdálenost v metrech větší než nula, například 17.05.',
             ],
             [
-                otacky.rollOutCircumference('1E300', '1E-300', ','),
+                helpers.rollOutCircumference('1E300', '1E-300', ','),
                 ',',
                 'Obvod z odvalení vychází mimo rozsah, který lze zapsat; zkontrolujte zadané hodnoty.',
             ],
             [
-                otacky.trueSpeed('-1', '1,7', '1,8', ','),
+                helpers.trueSpeed('-1', '1,7', '1,8', ','),
                 ',',
                 'Pole „Tachometr ukazuje [km/h]“: „-1“ nelze použít; zadejte rychlost z tachometru, nula nebo víc, například 60.',
             ],
             [
-                otacky.trueSpeed('60', '0', '1,8', ','),
+                helpers.trueSpeed('60', '0', '1,8', ','),
                 ',',
                 'Pole „Tachometr seřízen na obvod [m]“: „0“ nelze použít; zadejte obvod kola v metrech větší než nula nebo ' +
                     'rozměr pneumatiky, například 1,7.',
             ],
             [
-                otacky.trueSpeed('60', '1,7', '-1,8', ','),
+                helpers.trueSpeed('60', '1,7', '-1,8', ','),
                 ',',
                 'Pole „Obvod kola [m]“: „-1,8“ nelze použít; zadejte obvod kola v metrech větší než nula, například 1,7.',
             ],
             [
-                otacky.trueSpeed('1E300', '1E-300', '1', ','),
+                helpers.trueSpeed('1E300', '1E-300', '1', ','),
                 ',',
                 'Skutečná rychlost vychází mimo rozsah, který lze zapsat; zkontrolujte zadané hodnoty.',
             ],

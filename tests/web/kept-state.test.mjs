@@ -3,7 +3,7 @@
 // the fields as typed and the last press as pressed, and a link still wins for its fields; what a
 // helper puts into a field says the result is not the fields' until the next press; the limit's
 // hint follows its field; the chain's pair is the pressed pair until the rider gives his own. The
-// numbers come from the module, loaded here under Node.js.
+// numbers come from the modules, loaded here under Node.js.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
@@ -17,7 +17,7 @@ import {
     resultText,
     typeInto,
 } from './browser.mjs';
-import { loadModule } from './site.mjs';
+import { loadHelpersModule, loadModule } from './site.mjs';
 import { chainOf, setupOf } from './module-setup.mjs';
 
 const SPEED = 'Rychlost [km{h]:';
@@ -27,8 +27,10 @@ const LIMIT = 'Nejvyšší otáčky motoru [ot/min]:';
 
 let site;
 let otacky;
+let helpers;
 before(async () => {
     otacky = await loadModule();
+    helpers = await loadHelpersModule();
     site = await openSite();
 });
 after(() => site?.close());
@@ -141,7 +143,7 @@ describe(`the page's one state in ${engine}`, () => {
         await typeInto(page, 'Rozměr pneumatiky:', '3.00-16');
         await page.waitForFunction(() => !document.getElementById('use-tyre').disabled);
         await page.click('#use-tyre');
-        const rolling = otacky.tyreCircumference('3.00-16', ',').text;
+        const rolling = helpers.tyreCircumference('3.00-16', ',').text;
         await page.waitForFunction(
             (c) => document.getElementById('Edit3').value === c,
             {},

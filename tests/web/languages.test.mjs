@@ -19,7 +19,7 @@ import {
     resultText,
     typeInto,
 } from './browser.mjs';
-import { loadModule, siteDir } from './site.mjs';
+import { loadHelpersModule, loadModule, siteDir } from './site.mjs';
 import { startServer, stopServer } from '../../tools/lib/static-server.mjs';
 import { setupOf } from './module-setup.mjs';
 
@@ -31,10 +31,12 @@ const axeSource = readFileSync(
 );
 
 let otacky;
+let helpers;
 let server;
 let url;
 before(async () => {
     otacky = await loadModule();
+    helpers = await loadHelpersModule();
     ({ server, url } = await startServer(siteDir));
 });
 after(() => stopServer(server));
@@ -118,7 +120,7 @@ for (const code of LANGUAGES) {
                     id,
                     text,
                 );
-            const tyre = otacky.tyreCircumference('90/90-16', separator);
+            const tyre = helpers.tyreCircumference('90/90-16', separator);
             await typeInto(page, words.page.tyreSize, '90/90-16');
             await shown('tyre-figures', fill(words.helperAnswers.tyre, tyre));
             await typeInto(page, `${words.page.turns}:`, '0');

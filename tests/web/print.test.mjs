@@ -3,8 +3,7 @@
 // matrix, and none of the buttons; "Vytisknout" prints. Texts are read back with pdftotext.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
@@ -19,7 +18,7 @@ import {
     pressCalculate,
     typeInto,
 } from './browser.mjs';
-import { loadModule, siteDir } from './site.mjs';
+import { loadHelpersModule, loadModule } from './site.mjs';
 import { chainOf, setupOf } from './module-setup.mjs';
 
 let site;
@@ -28,9 +27,7 @@ let helpers;
 
 before(async () => {
     otacky = await loadModule();
-    helpers = await createRequire(import.meta.url)(`${siteDir}/helpers.js`)({
-        wasmBinary: readFileSync(`${siteDir}/helpers.wasm`),
-    });
+    helpers = await loadHelpersModule();
     site = await openSite();
 });
 
@@ -70,7 +67,7 @@ describe(
                 const text = execFileSync('pdftotext', ['-layout', file, '-'], {
                     encoding: 'utf8',
                 }).replaceAll('\u00ad', '');
-                const tyre = otacky.tyreCircumference('3.00-16', ',');
+                const tyre = helpers.tyreCircumference('3.00-16', ',');
                 const chain = otacky.chainLinks(
                     chainOf('12,7', '118', '13', '55', '13', '54'),
                     ',',

@@ -5,8 +5,6 @@
 // into the primary's field, which a press then computes with; what is no whole number of teeth
 // says so and puts nothing in.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { after, before, describe, it } from 'node:test';
 
 import {
@@ -18,7 +16,7 @@ import {
     resultText,
     typeInto,
 } from './browser.mjs';
-import { loadModule, siteDir } from './site.mjs';
+import { loadHelpersModule, loadModule } from './site.mjs';
 import { setupOf } from './module-setup.mjs';
 import { TEETH_REFUSALS } from './teeth-refusals.mjs';
 
@@ -31,9 +29,7 @@ let helpers;
 
 before(async () => {
     otacky = await loadModule();
-    helpers = await createRequire(import.meta.url)(`${siteDir}/helpers.js`)({
-        wasmBinary: readFileSync(`${siteDir}/helpers.wasm`),
-    });
+    helpers = await loadHelpersModule();
     site = await openSite();
 });
 

@@ -2,7 +2,7 @@
 // firefox or webkit): saving everything typed under a name, opening, comparing, renaming and
 // deleting, keeping them across visits, a file to move them to another device (in another
 // language too), files that are no such export, a browser that refuses storage, and a link that
-// carries the tyre and the chain. Expected numbers come from the same module, loaded here under
+// carries the tyre and the chain. Expected numbers come from the same modules, loaded here under
 // Node.js.
 import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -22,7 +22,7 @@ import {
     sleep,
     typeInto,
 } from './browser.mjs';
-import { loadModule } from './site.mjs';
+import { loadHelpersModule, loadModule } from './site.mjs';
 import { setupOf } from './module-setup.mjs';
 
 const NAME = 'Název sestavy:';
@@ -33,10 +33,12 @@ const REFUSED =
 
 let site;
 let otacky;
+let helpers;
 const browsers = [];
 
 before(async () => {
     otacky = await loadModule();
+    helpers = await loadHelpersModule();
     site = await openSite();
 });
 
@@ -218,7 +220,7 @@ describe(`saved setups in ${engine}`, () => {
         assert.equal(
             await later.$eval('#tyre-figures', (o) => o.value),
             (() => {
-                const tyre = otacky.tyreCircumference('3.00-16', ',');
+                const tyre = helpers.tyreCircumference('3.00-16', ',');
                 return `Volný obvod ${tyre.free} m, valivý ${tyre.rolling} m`;
             })(),
         );
@@ -770,7 +772,7 @@ describe(`the shared link in ${engine}`, () => {
         assert.deepEqual(await allTexts(opened), typed);
         await opened.waitForFunction(() => document.getElementById('tyre-figures').value !== '');
         await opened.waitForFunction(() => document.getElementById('true-speed').value !== '');
-        const speed = otacky.trueSpeed('60', '1,75', '1,7', ',');
+        const speed = helpers.trueSpeed('60', '1,75', '1,7', ',');
         assert.equal(
             await opened.$eval('#true-speed', (output) => output.value),
             `Skutečná rychlost ${speed.text} km/h; tachometr ukazuje o ${speed.error}\u00a0% více. To pravidla dovolují.`,

@@ -1,12 +1,13 @@
-// The helpers' commands (tyre, roll-out, chain, speedometer) through the web edition's module
-// under Node.js: every case of tests/golden/tyre_chain_cases.tsv, which the native core reproduces
-// too, comes out of the module with the same digits and failures; and the shape of what the functions return.
+// The helpers' commands (tyre, roll-out, chain, speedometer) through the web edition's modules
+// under Node.js (the chain's in the calculation's, the others in the helpers'): every case of
+// tests/golden/tyre_chain_cases.tsv, which the native core reproduces too, comes out of them with
+// the same digits and failures; and the shape of what the functions return.
 //   node --test tests/web/tyre-chain.test.mjs   (OTACKY_WEB_BUILD_DIR: the web build)
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { readCases, unescape } from './case-file.mjs';
-import { loadModule } from './site.mjs';
+import { loadHelpersModule, loadModule } from './site.mjs';
 import { chainOf } from './module-setup.mjs';
 
 // How a failure's description names each problem the module gives.
@@ -17,32 +18,32 @@ const PROBLEMS = {
     RESULT_OUT_OF_RANGE: 'out of range',
 };
 
-// Each command's module function and the fields of its outcome, in the file's order.
+// Each command's function, in its module, and the fields of its outcome, in the file's order.
 const COMMANDS = {
     tyre: {
         texts: 1,
-        run: (otacky, texts, separator) => otacky.tyreCircumference(...texts, separator),
+        run: ({ helpers }, texts, separator) => helpers.tyreCircumference(...texts, separator),
         fields: ['kind', 'text', 'free', 'rolling'],
     },
     rollout: {
         texts: 2,
-        run: (otacky, texts, separator) => otacky.rollOutCircumference(...texts, separator),
+        run: ({ helpers }, texts, separator) => helpers.rollOutCircumference(...texts, separator),
         fields: ['kind', 'text'],
     },
     chain: {
         texts: 6,
-        run: (otacky, texts, separator) => otacky.chainLinks(chainOf(...texts), separator),
+        run: ({ otacky }, texts, separator) => otacky.chainLinks(chainOf(...texts), separator),
         fields: ['kind', 'text', 'centre', 'links', 'shift'],
     },
     truespeed: {
         texts: 3,
-        run: (otacky, texts, separator) => otacky.trueSpeed(...texts, separator),
+        run: ({ helpers }, texts, separator) => helpers.trueSpeed(...texts, separator),
         fields: ['kind', 'text', 'error'],
     },
 };
 
-test('every case of the helpers (tyre, roll-out, chain, speedometer) comes out of the module as out of the native core', async () => {
-    const otacky = await loadModule();
+test('every case of the helpers (tyre, roll-out, chain, speedometer) comes out of the modules as out of the native core', async () => {
+    const modules = { otacky: await loadModule(), helpers: await loadHelpersModule() };
     const lines = readCases('tyre_chain_cases.tsv');
     const mismatches = [];
     const seen = { tyre: 0, rollout: 0, chain: 0, truespeed: 0 };
@@ -52,7 +53,7 @@ test('every case of the helpers (tyre, roll-out, chain, speedometer) comes out o
         const expected = Object.fromEntries(
             fields.map((field, i) => [field, unescape(rest[texts + i] ?? '')]),
         );
-        const actual = run(otacky, rest.slice(0, texts).map(unescape), separator);
+        const actual = run(modules, rest.slice(0, texts).map(unescape), separator);
         const shown = Object.fromEntries(fields.map((field) => [field, actual[field]]));
         // A failure's description is made of what the page words it from.
         if (
@@ -74,17 +75,18 @@ test('every case of the helpers (tyre, roll-out, chain, speedometer) comes out o
         assert.ok(count >= 500, `only ${count} ${command} cases`);
 });
 
-test("the module reads sizes, roll-outs, chains and speedometers with the browser's separator", async () => {
+test("the modules read sizes, roll-outs, chains and speedometers with the browser's separator", async () => {
     const otacky = await loadModule();
+    const helpers = await loadHelpersModule();
     assert.deepEqual(
-        { ...otacky.tyreCircumference('3.00-16 4PR TT', ',') },
+        { ...helpers.tyreCircumference('3.00-16 4PR TT', ',') },
         { kind: 'OK', text: '1,703', free: '1,756', rolling: '1,703' },
     );
     assert.deepEqual(
-        { ...otacky.tyreCircumference('90/90-16', '.') },
+        { ...helpers.tyreCircumference('90/90-16', '.') },
         { kind: 'OK', text: '1.732', free: '1.786', rolling: '1.732' },
     );
-    const notASize = otacky.tyreCircumference('devadesát', ',');
+    const notASize = helpers.tyreCircumference('devadesát', ',');
     assert.deepEqual(
         { ...notASize },
         {
@@ -98,11 +100,11 @@ test("the module reads sizes, roll-outs, chains and speedometers with the browse
         },
     );
     assert.deepEqual(
-        { ...otacky.rollOutCircumference('10', '17,05', ',') },
+        { ...helpers.rollOutCircumference('10', '17,05', ',') },
         { kind: 'OK', text: '1,705' },
     );
     assert.deepEqual(
-        { ...otacky.rollOutCircumference('0', '17', ',') },
+        { ...helpers.rollOutCircumference('0', '17', ',') },
         {
             kind: 'EConvertError',
             text: 'turns: unusable [0]',
@@ -112,7 +114,7 @@ test("the module reads sizes, roll-outs, chains and speedometers with the browse
         },
     );
     assert.deepEqual(
-        { ...otacky.rollOutCircumference('1E-300', '1E300', ',') },
+        { ...helpers.rollOutCircumference('1E-300', '1E300', ',') },
         {
             kind: 'EConvertError',
             text: 'roll-out: out of range []',
@@ -140,7 +142,7 @@ test("the module reads sizes, roll-outs, chains and speedometers with the browse
         },
     );
     assert.deepEqual(
-        { ...otacky.trueSpeed('60', '1.7', '1.8', '.') },
+        { ...helpers.trueSpeed('60', '1.7', '1.8', '.') },
         {
             kind: 'OK',
             text: '63.5',
@@ -152,7 +154,7 @@ test("the module reads sizes, roll-outs, chains and speedometers with the browse
     );
     // Set for 2 m, now 1.7 m: a tenth over is allowed up to 4 × 1.7 / (2 − 1.87) = 52.3 km/h.
     assert.deepEqual(
-        { ...otacky.trueSpeed('70', '2', '1.7', '.') },
+        { ...helpers.trueSpeed('70', '2', '1.7', '.') },
         {
             kind: 'OK',
             text: '59.5',
@@ -163,7 +165,7 @@ test("the module reads sizes, roll-outs, chains and speedometers with the browse
         },
     );
     assert.deepEqual(
-        { ...otacky.trueSpeed('60', '0', '1,8', ',') },
+        { ...helpers.trueSpeed('60', '0', '1,8', ',') },
         {
             kind: 'EConvertError',
             text: 'set-for: unusable [0]',

@@ -1,13 +1,14 @@
-// The calculation as JavaScript sees it: the engine speed command (and the road speed at an engine
-// speed) over a setup's texts by name and the decimal separator, its outcome as a plain object; the
-// tyre's, the chain's and the speedometer's commands alike; for charts and tables, the same
-// commands over many speeds or tooth counts in one call, as typed arrays (one call rather than one
-// a point: each call costs microseconds of its own). The only file of the web edition that knows
-// the core; failures become values here so that no C++ exception reaches JavaScript.
+// The calculation as JavaScript sees it, the module every first visit carries: the engine speed
+// command (and the road speed at an engine speed) over a setup's texts by name and the decimal
+// separator, its outcome as a plain object; the chain's command alike, whose answer a press draws;
+// for charts and tables, the same commands over many speeds or tooth counts in one call, as typed
+// arrays (one call rather than one a point: each call costs microseconds of its own). The helpers
+// the rider reaches for (the tyre, the roll-out, the speedometer, the drivetrain's) are the
+// helpers' module's (helpers.cpp). Failures become values here so that no C++ exception reaches
+// JavaScript.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -21,29 +22,14 @@
 #include "calculation/helper_inputs.h"
 #include "calculation/road_speed.h"
 #include "calculation/series.h"
-#include "calculation/speedometer.h"
-#include "calculation/tyre.h"
 #include "web/module/outcome_values.h"
 
 namespace {
 
 using emscripten::val;
-using otacky::web::FailedHelper;
 using otacky::web::Outcome;
 using otacky::web::OutcomeName;
-
-// The dial's rule as the page reads it.
-const char* DialRuleName(otacky::DialRule rule) {
-    switch (rule) {
-        case otacky::DialRule::kWithin:
-            return "WITHIN";
-        case otacky::DialRule::kShowsLess:
-            return "SHOWS_LESS";
-        case otacky::DialRule::kShowsTooMuch:
-            return "SHOWS_TOO_MUCH";
-    }
-    return "WITHIN";
-}
+using otacky::web::RunHelperCommand;
 
 // The page's decimal separator (the browser's language's) as the number format every call takes,
 // read through the same rule as the desktop's regional settings: one ASCII character, otherwise
@@ -239,40 +225,6 @@ val GearTable(const val& setup, const val& previous, const val& limit,
     return table;
 }
 
-// A helper's command, as { kind, text, ... }: kind "OK" and what `shown` sets from the result, or
-// the failure (see FailedHelper).
-template <typename Command, typename Shown>
-val RunHelperCommand(Command command, Shown shown, std::initializer_list<const char*> fields) {
-    try {
-        val outcome = Outcome(OutcomeName(otacky::PointOutcome::kResult), "");
-        shown(outcome, command());
-        return outcome;
-    } catch (const otacky::Exception& failure) {
-        return FailedHelper(failure, fields);
-    }
-}
-
-// The circumferences of a tyre of a size as printed on it, as { kind, text, free, rolling }:
-// text is the rolling one, what goes into the circumference field.
-val TyreCircumference(const std::string& size, const std::string& separator) {
-    return RunHelperCommand([&] { return otacky::TyreCircumference(size, Format(separator)); },
-                            [](val& outcome, const otacky::TyreCircumferences& circumferences) {
-                                outcome.set("text", circumferences.rolling);
-                                outcome.set("free", circumferences.free);
-                                outcome.set("rolling", circumferences.rolling);
-                            },
-                            {"free", "rolling"});
-}
-
-// The circumference a roll-out measures, as { kind, text }.
-val RollOutCircumference(const std::string& turns, const std::string& distance,
-                         const std::string& separator) {
-    return RunHelperCommand(
-        [&] { return otacky::RollOutCircumference(turns, distance, Format(separator)); },
-        [](val& outcome, const std::string& circumference) { outcome.set("text", circumference); },
-        {});
-}
-
 // The chain for a new pair, from { pitch, links, pinion, sprocket, newPinion, newSprocket }: the
 // chain on the bike (its pitch, its links, the pair it runs on) and the new pair; as { kind,
 // text, centre, links, shift }: text is the links the new pair needs; shift "" when the chain on
@@ -292,29 +244,6 @@ val ChainLinks(const val& chain, const std::string& separator) {
             outcome.set("shift", chain.shift.value_or(""));
         },
         {"centre", "links", "shift"});
-}
-
-// The speed the bike really goes when the dial shows `indicated`, the speedometer set for one
-// circumference and the wheel now of another, as { kind, text, error, rule, withinUpTo, dialUpTo }:
-// text the true speed in km/h, error the dial's error in per cent of it (positive: the dial shows
-// more), rule whether the dial keeps the type-approval rule there (WITHIN, SHOWS_LESS or
-// SHOWS_TOO_MUCH), and where it shows more than a tenth over, the true speed and the dial's up to
-// which it keeps it ("" otherwise).
-val TrueSpeed(const std::string& indicated, const std::string& circumference_set_for,
-              const std::string& circumference_now, const std::string& separator) {
-    return RunHelperCommand(
-        [&] {
-            return otacky::TrueSpeed(indicated, circumference_set_for, circumference_now,
-                                     Format(separator));
-        },
-        [](val& outcome, const otacky::TrueSpeedResult& result) {
-            outcome.set("text", result.speed);
-            outcome.set("error", result.error_percent);
-            outcome.set("rule", DialRuleName(result.rule));
-            outcome.set("withinUpTo", result.within_up_to);
-            outcome.set("dialUpTo", result.dial_up_to);
-        },
-        {"error", "rule", "withinUpTo", "dialUpTo"});
 }
 
 // The separator the module reads and writes numbers with, given the browser's.
@@ -350,8 +279,5 @@ EMSCRIPTEN_BINDINGS(otacky) {
     emscripten::function("engineSpeedMatrix", &EngineSpeedMatrix);
     emscripten::function("gearTable", &GearTable);
     emscripten::function("outcomeName", &OutcomeNumberName);
-    emscripten::function("tyreCircumference", &TyreCircumference);
-    emscripten::function("rollOutCircumference", &RollOutCircumference);
     emscripten::function("chainLinks", &ChainLinks);
-    emscripten::function("trueSpeed", &TrueSpeed);
 }

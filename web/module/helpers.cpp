@@ -1,9 +1,12 @@
-// The drivetrain's helpers as JavaScript sees them: the primary ratio from its teeth and the
-// drivetrain's ratios (the primary, the secondary, each gear's gearbox and overall ratio). A module
-// of its own (helpers.wasm), which the page fetches only when the rider opens the primary's helper
-// or the ratios are first drawn: the first visit's module stays as small as it is. Failures become
-// values here, as in the calculation's binding and by the same functions (outcome_values.h), so
-// that no C++ exception reaches JavaScript.
+// The helpers as JavaScript sees them, the commands the rider reaches for beside a field rather
+// than at every press: the wheel's (the circumference of a tyre of a size, of a roll-out, and the
+// speed the bike really goes when the speedometer was set for another wheel), the primary ratio
+// from its teeth and the drivetrain's ratios (the primary, the secondary, each gear's gearbox and
+// overall ratio). A module of its own (helpers.wasm), which the page fetches only when the rider
+// reaches for one of them, opens the speeds at an engine speed or the ratios are first drawn: the
+// first visit's module (binding.cpp) stays within its budget. Failures become values here, as in
+// the calculation's binding and by the same functions (outcome_values.h), so that no C++
+// exception reaches JavaScript.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -16,6 +19,8 @@
 #include "calculation/number/outcome.h"
 #include "calculation/primary_ratio.h"
 #include "calculation/ratios.h"
+#include "calculation/speedometer.h"
+#include "calculation/tyre.h"
 #include "web/module/outcome_values.h"
 
 namespace {
@@ -24,13 +29,72 @@ using emscripten::val;
 using otacky::web::FailedHelper;
 using otacky::web::Outcome;
 using otacky::web::OutcomeName;
+using otacky::web::RunHelperCommand;
 
 // What a failure always has here, "" for one that is no helper's (the ratios fail as the engine
 // speed command does).
 constexpr std::initializer_list<const char*> kFailureFields = {"problem", "where", "typed"};
 
+// The page's decimal separator as the number format every call takes (see binding.cpp).
 __attribute__((noinline)) otacky::NumberFormat Format(const std::string& separator) {
     return otacky::NumberFormatOf(std::string_view(separator));
+}
+
+// The dial's rule as the page reads it.
+const char* DialRuleName(otacky::DialRule rule) {
+    switch (rule) {
+        case otacky::DialRule::kWithin:
+            return "WITHIN";
+        case otacky::DialRule::kShowsLess:
+            return "SHOWS_LESS";
+        case otacky::DialRule::kShowsTooMuch:
+            return "SHOWS_TOO_MUCH";
+    }
+    return "WITHIN";
+}
+
+// The circumferences of a tyre of a size as printed on it, as { kind, text, free, rolling }:
+// text is the rolling one, what goes into the circumference field.
+val TyreCircumference(const std::string& size, const std::string& separator) {
+    return RunHelperCommand([&] { return otacky::TyreCircumference(size, Format(separator)); },
+                            [](val& outcome, const otacky::TyreCircumferences& circumferences) {
+                                outcome.set("text", circumferences.rolling);
+                                outcome.set("free", circumferences.free);
+                                outcome.set("rolling", circumferences.rolling);
+                            },
+                            {"free", "rolling"});
+}
+
+// The circumference a roll-out measures, as { kind, text }.
+val RollOutCircumference(const std::string& turns, const std::string& distance,
+                         const std::string& separator) {
+    return RunHelperCommand(
+        [&] { return otacky::RollOutCircumference(turns, distance, Format(separator)); },
+        [](val& outcome, const std::string& circumference) { outcome.set("text", circumference); },
+        {});
+}
+
+// The speed the bike really goes when the dial shows `indicated`, the speedometer set for one
+// circumference and the wheel now of another, as { kind, text, error, rule, withinUpTo, dialUpTo }:
+// text the true speed in km/h, error the dial's error in per cent of it (positive: the dial shows
+// more), rule whether the dial keeps the type-approval rule there (WITHIN, SHOWS_LESS or
+// SHOWS_TOO_MUCH), and where it shows more than a tenth over, the true speed and the dial's up to
+// which it keeps it ("" otherwise).
+val TrueSpeed(const std::string& indicated, const std::string& circumference_set_for,
+              const std::string& circumference_now, const std::string& separator) {
+    return RunHelperCommand(
+        [&] {
+            return otacky::TrueSpeed(indicated, circumference_set_for, circumference_now,
+                                     Format(separator));
+        },
+        [](val& outcome, const otacky::TrueSpeedResult& result) {
+            outcome.set("text", result.speed);
+            outcome.set("error", result.error_percent);
+            outcome.set("rule", DialRuleName(result.rule));
+            outcome.set("withinUpTo", result.within_up_to);
+            outcome.set("dialUpTo", result.dial_up_to);
+        },
+        {"error", "rule", "withinUpTo", "dialUpTo"});
 }
 
 // The primary ratio from the teeth of the crankshaft's pinion and of the clutch wheel, as { kind,
@@ -87,6 +151,9 @@ std::string DecimalSeparator(const std::string& separator) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(otacky_helpers) {
+    emscripten::function("tyreCircumference", &TyreCircumference);
+    emscripten::function("rollOutCircumference", &RollOutCircumference);
+    emscripten::function("trueSpeed", &TrueSpeed);
     emscripten::function("primaryRatioFromTeeth", &PrimaryRatioFromTeeth);
     emscripten::function("ratios", &Ratios);
     emscripten::function("decimalSeparator", &DecimalSeparator);

@@ -1,6 +1,6 @@
 // Outcomes as JavaScript sees them, for both of the page's modules that run the core's commands
-// (the calculation's and the drivetrain helpers'): a plain object { kind, text, ... }, its kind
-// named as the page's code names it, and a helper's failure with what went wrong and where.
+// (the calculation's and the helpers'): a plain object { kind, text, ... }, its kind named as the
+// page's code names it, and a helper's failure with what went wrong and where.
 #pragma once
 
 #include <emscripten/val.h>
@@ -58,6 +58,20 @@ inline emscripten::val FailedHelper(const Exception& failure,
         outcome.set("typed", helper->typed());
     }
     return outcome;
+}
+
+// A helper's command, as { kind, text, ... }: kind "OK" and what `shown` sets from the result, or
+// the failure (see FailedHelper).
+template <typename Command, typename Shown>
+emscripten::val RunHelperCommand(Command command, Shown shown,
+                                 std::initializer_list<const char*> fields) {
+    try {
+        emscripten::val outcome = Outcome(OutcomeName(PointOutcome::kResult), "");
+        shown(outcome, command());
+        return outcome;
+    } catch (const Exception& failure) {
+        return FailedHelper(failure, fields);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ import { attachUnusualOnDemand } from './calculator/unusual-on-demand.js';
 import { warmUp } from './calculator/warm-up.js';
 import { attachGearSpeedsOnDemand } from './gearing/gear-speeds-on-demand.js';
 import { createGearing } from './gearing/gearing.js';
+import { loadHelpers } from './helpers-module.js';
 import { attachLanguageLinks } from './languages.js';
 import { registerServiceWorker } from './offline.js';
 import { attachHearingOnDemand } from './hearing/hearing-on-demand.js';
@@ -170,11 +171,12 @@ window.addEventListener('hashchange', async (event) => {
     press();
 });
 
-// The circumference's helpers, their code fetched when the rider reaches for them.
+// The circumference's helpers, their code and the helpers' module fetched when the rider reaches
+// for them. The helpers' module has one loader for every part that uses it.
 attachHelpersOnDemand(
     document.querySelector('.circumference-help'),
     field,
-    calculation,
+    { calculation, helpers: loadHelpers },
     pageSeparator,
 );
 // The lines beside the calculator's fields that say a figure is unusual, their code fetched at
@@ -183,7 +185,7 @@ attachUnusualOnDemand(field, store, calculation, pageSeparator);
 
 // The primary ratio from its teeth and the ratios under the gears table, their code fetched when
 // the rider opens the one, or ahead of the first press that draws the other.
-const loadRatioHelp = attachRatioHelpOnDemand(field('primary-help'), store);
+const loadRatioHelp = attachRatioHelpOnDemand(field('primary-help'), store, loadHelpers);
 attachShareButtons(
     field('copy-link'),
     field('share-link'),
@@ -229,8 +231,8 @@ const savedSetups = attachSetupsOnDemand(field('setups'), {
     compared: () => store.state().compared,
 });
 // What the sections whose code comes later read: the module once loaded, the page's state, the
-// page's elements.
-const later = { loaded: () => loaded, store, field };
+// page's elements, the helpers' module's loader.
+const later = { loaded: () => loaded, store, field, helpers: loadHelpers };
 // Listening to the engine, its code fetched when the rider first presses "Poslouchat motor".
 attachHearingOnDemand(field('hearing'), later);
 // The road speed in each gear at an engine speed the rider chooses, its code fetched when he first

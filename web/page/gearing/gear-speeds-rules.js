@@ -1,8 +1,9 @@
 // The road speed in each gear at an engine speed the rider chooses, and what the speedometer shows
 // there, from the page's state: the engine speed typed (or taken from the engine's limit or the
 // highest heard by ear), the last press's drivetrain, and the circumference the speedometer helper
-// was told the dial was set for. Every figure is the module's; this chooses what to ask it and
-// words the answer. No DOM.
+// was told the dial was set for. Every figure is the modules' (the calculation's, and the helpers'
+// for a tyre size the dial was set for); this chooses what to ask them and words the answer. No
+// DOM.
 import { gearing as gearWords, gearSpeeds as words } from '#words';
 
 import { moduleSetup } from '../calculator/module-setup.js';
@@ -27,11 +28,11 @@ export function takenEngineSpeed(state, source) {
     return highest === null ? null : String(highest);
 }
 
-// The circumference the dial was set for as the module writes it, or null when the speedometer
+// The circumference the dial was set for as the modules write it, or null when the speedometer
 // helper has none it can use (nothing typed there, or no circumference above zero).
-function dialCircumference(otacky, typed, separator) {
+function dialCircumference(otacky, helpers, typed, separator) {
     if (typed.trim() === '') return null;
-    const circumference = setForCircumference(otacky, typed, separator);
+    const circumference = setForCircumference(otacky, helpers, typed, separator);
     const read = otacky.readNumber(circumference, separator);
     return read.kind === 'OK' && read.value > 0 ? circumference : null;
 }
@@ -44,10 +45,11 @@ function dialCircumference(otacky, typed, separator) {
  * set for, what the dial shows at it (null otherwise), the gear pressed (1 to 3, or 0), and a note
  * when the module gives no speed.
  * @param {object} otacky the calculation module
+ * @param {object} helpers the helpers' module
  * @param {import('../state/page-state.js').PageState} state
  * @param {string} label the engine speed field's label
  */
-export function gearSpeedsShown(otacky, state, label) {
+export function gearSpeedsShown(otacky, helpers, state, label) {
     const typed = state.fields.o.trim();
     if (!state.record || typed === '') return { rows: null, note: '' };
     const { texts, separator } = state.record;
@@ -59,7 +61,7 @@ export function gearSpeedsShown(otacky, state, label) {
         };
     }
     const setup = moduleSetup(texts);
-    const dialSetFor = dialCircumference(otacky, state.fields.ss, separator);
+    const dialSetFor = dialCircumference(otacky, helpers, state.fields.ss, separator);
     // The dial counts the wheel's turns as if the wheel were the one it was set for: it shows the
     // road speed that wheel would give.
     const speed = (gear, circumference) => {

@@ -81,9 +81,9 @@ function drawTable(table, shown) {
 
 // page: { loaded() (the calculation module once it has arrived, null before), store (the page's
 // state: the section's field, the last press, the speedometer's set-for circumference, the
-// engine's limit and the highest heard are read from it) }. The section has data-ready once this
-// runs it.
-export function attachGearSpeeds(section, page) {
+// engine's limit and the highest heard are read from it) }; helpers: the helpers' module. The
+// section has data-ready once this runs it.
+export function attachGearSpeeds(section, page, helpers) {
     const parts = addParts(section);
     const label = section.querySelector('label').textContent.trim().replace(/\s*:$/, '');
     const hint = words.hint;
@@ -98,7 +98,7 @@ export function attachGearSpeeds(section, page) {
         // of the state draws it.
         if (!otacky || inputs === drawn) return;
         drawn = inputs;
-        const shown = gearSpeedsShown(otacky, state, label);
+        const shown = gearSpeedsShown(otacky, helpers, state, label);
         parts.note.textContent = shown.note || (shown.rows ? '' : hint);
         parts.table.hidden = shown.rows === null;
         if (shown.rows) {

@@ -1,18 +1,18 @@
-// The drivetrain's helpers' part, fetched when first used (see ratio-help-on-demand.js): its
-// module, the primary ratio from its teeth and the ratios of the gearing section, drawn from the
-// page's state (the record of the last press) from now on.
+// The drivetrain's helpers' part, fetched when first used (see ratio-help-on-demand.js): with the
+// helpers' module, the primary ratio from its teeth and the ratios of the gearing section, drawn
+// from the page's state (the record of the last press) from now on.
 import { drivetrain as words } from '#words';
 
 import { moduleSetup } from '../calculator/module-setup.js';
 import { pageSeparator } from '../calculator/page-separator.js';
-import { loadHelpers } from './helpers-module.js';
 import { attachPrimaryHelp } from './primary-help.js';
 import { drawRatios } from './ratios-table.js';
 
 const field = (id) => document.getElementById(id);
 
-// store: the page's state. Settles once the module has arrived and both answer.
-export default async function startRatioHelp(store) {
+// store: the page's state; loadHelpers(): the helpers' module's loader. Settles once the module
+// has arrived and both answer.
+export default async function startRatioHelp(store, loadHelpers) {
     const helpers = await loadHelpers();
     const place = field('primary-help');
     // What a failed load said there before.

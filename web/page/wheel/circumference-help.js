@@ -3,10 +3,13 @@
 // module's figures show under it; one button puts the figure into the circumference field. The
 // hint above stays: a measured circumference beats any estimate. And the speedometer after a tyre
 // change: what the dial shows, with the circumference (or tyre size) it was set for and the one in
-// "Obvod kola [m]", gives the speed the bike really goes. Every figure is the module's (the words the page's).
+// "Obvod kola [m]", gives the speed the bike really goes. Every figure is the modules' (the words
+// the page's): the tyre's, the roll-out's and the speedometer's commands are the helpers' module's,
+// which comes with the first answer; the numbers are read and written by the calculation's.
 // The helpers read numbers typed with "," or "." alike. A circumference no Jawa 20, 21 or 23 has
-// is said to be unusual beside the figure, and the button asks before taking it.
-import { helperAnswers as words } from '#words';
+// is said to be unusual beside the figure, and the button asks before taking it. Should a module
+// not arrive, the helper typed into says so, and the next input asks again.
+import { helperAnswers as words, onDemand } from '#words';
 
 import { ask } from '../ask-dialog.js';
 import { fill } from '../wording.js';
@@ -15,12 +18,12 @@ import { dialRuleText } from './dial-rule.js';
 import { eitherSeparator, unusualCircumference } from './helper-figures.js';
 import { setForCircumference } from './set-for-circumference.js';
 
-// Ties a helper's inputs to its output and button (if it has one). `figures(otacky, texts,
-// separator)` returns the module's outcome, the text to show and what is unusual about it (null:
-// nothing); the button takes `outcome.text`, asking first when it is unusual.
+// Ties a helper's inputs to its output and button (if it has one). `figures(otacky, helpers,
+// texts, separator)` returns the module's outcome, the text to show and what is unusual about it
+// (null: nothing); the button takes `outcome.text`, asking first when it is unusual.
 function attachHelper(
     { inputs, output, button = null, circumference, question },
-    calculation,
+    modules,
     separator,
     figures,
 ) {
@@ -37,10 +40,21 @@ function attachHelper(
             row.dataset.unused = '';
             return;
         }
-        const otacky = await calculation().catch(() => null);
-        // Typed on meanwhile, or no module: the next input answers.
-        if (!otacky || inputs.some((input, i) => input.value !== texts[i])) return;
-        const shown = figures(otacky, texts, separator());
+        const loaded = await Promise.all([modules.calculation(), modules.helpers()]).catch(
+            (error) => {
+                console.error(error);
+                return null;
+            },
+        );
+        // Typed on meanwhile: the next input answers.
+        if (inputs.some((input, i) => input.value !== texts[i])) return;
+        if (!loaded) {
+            // Said for now only: a printed sheet leaves it out.
+            output.value = onDemand.helpers;
+            row.dataset.unused = '';
+            return;
+        }
+        const shown = figures(...loaded, texts, separator());
         output.value = shown.unusual ? `${shown.text} ${shown.unusual}` : shown.text;
         delete row.dataset.unused;
         if (shown.outcome.kind === 'OK' && button) {
@@ -96,7 +110,12 @@ const unusualOf = (otacky, text, used) =>
         otacky.numberToText(value, used),
     );
 
-export function attachCircumferenceHelp(field, calculation, separator) {
+// modules: { calculation(), helpers() }, the loaders of the calculation's module and the
+// helpers'; separator(): the page's decimal separator.
+export function attachCircumferenceHelp(field, modules, separator) {
+    // Asked for now, as the rider reaches for the helpers, rather than at the first answer; should
+    // it not come, that answer asks again.
+    modules.helpers().catch(() => {});
     const circumference = field('Edit3');
     const question = field('ask');
     // A helper's text as the module reads it, "," and "." alike.
@@ -109,10 +128,10 @@ export function attachCircumferenceHelp(field, calculation, separator) {
             circumference,
             question,
         },
-        calculation,
+        modules,
         separator,
-        (otacky, [size], used) => {
-            const outcome = otacky.tyreCircumference(size, used);
+        (otacky, helpers, [size], used) => {
+            const outcome = helpers.tyreCircumference(size, used);
             if (outcome.kind !== 'OK') return failed(otacky, outcome, used);
             return {
                 outcome,
@@ -129,10 +148,10 @@ export function attachCircumferenceHelp(field, calculation, separator) {
             circumference,
             question,
         },
-        calculation,
+        modules,
         separator,
-        (otacky, [turns, distance], used) => {
-            const outcome = otacky.rollOutCircumference(
+        (otacky, helpers, [turns, distance], used) => {
+            const outcome = helpers.rollOutCircumference(
                 either(otacky, turns, used),
                 either(otacky, distance, used),
                 used,
@@ -151,11 +170,11 @@ export function attachCircumferenceHelp(field, calculation, separator) {
             output: field('true-speed'),
             circumference,
         },
-        calculation,
+        modules,
         separator,
-        (otacky, [shows, setFor, now], used) => {
-            const setForMetres = setForCircumference(otacky, setFor, used);
-            const outcome = otacky.trueSpeed(either(otacky, shows, used), setForMetres, now, used);
+        (otacky, helpers, [shows, setFor, now], used) => {
+            const setForMetres = setForCircumference(otacky, helpers, setFor, used);
+            const outcome = helpers.trueSpeed(either(otacky, shows, used), setForMetres, now, used);
             if (outcome.kind !== 'OK') return failed(otacky, outcome, used);
             return {
                 outcome,

@@ -1,14 +1,15 @@
-// Why a helper cannot answer, in the page's words: the module says what went wrong and where (an
-// input by its name, or a result), with the text typed there; this names the field as the page
-// labels it, says what it takes and gives an example.
+// Why a helper cannot answer, in the page's words: its command (the chain's in the calculation's
+// module; the tyre's, the roll-out's and the speedometer's in the helpers') says what went wrong and
+// where (an input by its name, or a result), with the text typed there; this names the field as the
+// page labels it, says what it takes and gives an example.
 import { fields } from '#form';
 import { helpers as words } from '#words';
 
 import { failureText } from '../calculator/window-rules.js';
 import { fill } from '../wording.js';
 
-// The module's inputs: [the field each is typed into, what it takes, a number it takes (written
-// with "," where the separator goes)].
+// The commands' inputs: [the field each is typed into, what it takes, a number it takes (written
+// with "," where the separator goes)]. The chain's:
 const INPUTS = {
     pitch: ['chain-pitch', 'pitch', '12,7'],
     links: ['chain-links', 'links', '118'],
@@ -16,6 +17,7 @@ const INPUTS = {
     sprocket: ['chain-sprocket', 'teeth', '55'],
     'new-pinion': [fields.pinion, 'teeth', '13'],
     'new-sprocket': [fields.sprocket, 'teeth', '55'],
+    // The roll-out's and the speedometer's:
     turns: ['roll-out-turns', 'turns', '10'],
     distance: ['roll-out-distance', 'distance', '17,05'],
     indicated: ['speedometer-shows', 'indicated', '60'],
@@ -33,7 +35,7 @@ const RESULTS = {
 export const pageLabel = (id) =>
     document.querySelector(`label[for="${id}"]`).textContent.trim().replace(/\s*:$/, '');
 
-// The message for a failed `outcome` of a helper's command; `decimal` is the module's separator,
+// The message for a failed `outcome` of a helper's command; `decimal` is the modules' separator,
 // `pair` the pinion and sprocket the chain on the bike runs on (for a chain too short), and
 // `labelOf(id)` a field's label.
 export function helperFailureText(outcome, decimal, pair = null, labelOf = pageLabel) {
