@@ -266,13 +266,13 @@ describe(`the gearing under the calculator in ${engine}`, () => {
                 const { height: drawnHeight } = section.getBoundingClientRect();
                 return {
                     hidden: section.hidden,
-                    inert: section.inert,
+                    toScreenReader: section.getAttribute('aria-hidden') !== 'true',
                     longer: height - without,
                     drawnHeight,
                     underPointer: section.contains(document.elementFromPoint(20, 20)),
                 };
             }),
-            { hidden: true, inert: true, longer: 0, drawnHeight: 0, underPointer: false },
+            { hidden: true, toScreenReader: false, longer: 0, drawnHeight: 0, underPointer: false },
         );
         // The keyboard passes it by: from the command to the chain's fields, there from the start,
         // and from the last of them to the listening section's engine, then its range.

@@ -31,6 +31,23 @@ function createChainView(answer) {
     };
 }
 
+// What the keyboard can reach in the section drawn ahead.
+const TAB_STOPS =
+    'a[href], button, input, select, textarea, summary, [tabindex]:not([tabindex="-1"])';
+
+// The section drawn ahead is out of reach: hidden from a screen reader, and each place the
+// keyboard could reach in it inert. Not the section itself: an inert section would restyle every
+// cell in it when it shows, at the first press.
+function outOfReach(section) {
+    section.setAttribute('aria-hidden', 'true');
+    for (const element of section.querySelectorAll(TAB_STOPS)) element.inert = true;
+}
+
+function withinReach(section) {
+    section.removeAttribute('aria-hidden');
+    for (const element of section.querySelectorAll('[inert]')) element.inert = false;
+}
+
 // Before the first press, while nothing shows the section: `draw` called for a drawing ahead and
 // the section laid out unseen, a part in each idle moment (`whenIdle(work)`), so that the first
 // press finds the browser's work on it done and changes only what differs. Stops once `pressed()`.
@@ -38,7 +55,7 @@ function drawAheadUnseen(section, draw, pressed, whenIdle) {
     const parts = [...section.children];
     const steps = [
         () => {
-            section.inert = true;
+            outOfReach(section);
             for (const part of parts) part.classList.add('later');
             section.classList.add('drawn-ahead');
         },
@@ -50,6 +67,7 @@ function drawAheadUnseen(section, draw, pressed, whenIdle) {
             } catch (error) {
                 console.error(error);
             }
+            outOfReach(section);
         },
     ];
     const next = () => {
@@ -97,7 +115,7 @@ export function createGearing(section, ranges, choosePair, textsOfSetup) {
     let drawing = null;
     function drawLatest() {
         section.hidden = false;
-        section.inert = false;
+        withinReach(section);
         // Parts a press reached before they were laid out ahead keep their class, now unused.
         section.classList.remove('drawn-ahead');
         drawAll(latest);
