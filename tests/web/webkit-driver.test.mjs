@@ -91,44 +91,53 @@ describe('the WebKit driver', () => {
 
     // WebKit's automation session keeps a site's storage in memory, and drops its Cache Storage
     // once no page of the site has been open for about ten seconds. A silent window costs the
-    // driver a script timeout (ten seconds) before it gives up on it, so a reload must not leave the
-    // site while it finds out.
-    it("reloads an offline site past a window that goes silent, its service worker's cache kept", async (t) => {
-        const { server, url } = await startServer(siteDir);
-        let serving = true;
-        const browser = await launchWebKit('cs');
-        t.after(async () => {
-            await browser.close();
-            if (serving) await stopServer(server);
-        });
-        const page = await browser.newPage();
-        await page.goto(url);
-        await page.waitForFunction(
-            () =>
-                navigator.serviceWorker.controller !== null &&
-                document.documentElement.dataset.ready === 'true',
-        );
-        await stopServer(server);
-        serving = false;
+    // driver a script timeout (ten seconds) before it gives up on it, so neither a reload nor a
+    // move to a page of the same site may leave the site while it finds out.
+    const offlineMoves = [
+        { how: 'reloads', move: (page) => page.reload() },
+        { how: 'opens a page of', move: (page, url) => page.goto(`${url}?again`) },
+    ];
+    for (const { how, move } of offlineMoves) {
+        it(`${how} an offline site past a window that goes silent, its service worker's cache kept`, async (t) => {
+            const { server, url } = await startServer(siteDir);
+            let serving = true;
+            const browser = await launchWebKit('cs');
+            t.after(async () => {
+                await browser.close();
+                if (serving) await stopServer(server);
+            });
+            const page = await browser.newPage();
+            await page.goto(url);
+            await page.waitForFunction(
+                () =>
+                    navigator.serviceWorker.controller !== null &&
+                    document.documentElement.dataset.ready === 'true',
+            );
+            await stopServer(server);
+            serving = false;
 
-        const answers = page.answers.bind(page);
-        let silenced = null;
-        page.answers = async () => {
-            if (silenced !== null) return answers();
-            silenced = page.handle;
-            await sleep(15000);
-            return false;
-        };
-        t.mock.method(console, 'error', () => {});
-        await page.reload();
-        await page.waitForSelector('html[data-ready]');
-        assert.notEqual(page.handle, silenced);
-        assert.ok(
-            !(await browser.command('GET', '/window/handles')).includes(silenced),
-            'the silent window is closed',
-        );
-        assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
-    });
+            const answers = page.answers.bind(page);
+            let silenced = null;
+            page.answers = async () => {
+                if (silenced !== null) return answers();
+                silenced = page.handle;
+                await sleep(15000);
+                return false;
+            };
+            t.mock.method(console, 'error', () => {});
+            await move(page, url);
+            await page.waitForSelector('html[data-ready]');
+            assert.notEqual(page.handle, silenced);
+            assert.ok(
+                !(await browser.command('GET', '/window/handles')).includes(silenced),
+                'the silent window is closed',
+            );
+            assert.equal(
+                await page.evaluate(() => navigator.serviceWorker.controller !== null),
+                true,
+            );
+        });
+    }
 
     it('fails a wait on a page that blocks its own thread, naming the page and the wait', async (t) => {
         const browser = await launchWebKit('cs');

@@ -142,13 +142,22 @@ class WebDriverPage {
     // one of the same size (each time logged). Once the site's page has answered, a page that
     // stops answering fails the test, with its address and what was waited for.
     goto(url) {
-        return this.open(url, { windowAnswers: false });
+        return this.open(url, { windowAnswers: this.showsSiteOf(url) });
+    }
+
+    // Whether the page shown, which answered, is of the same site as `url`: the window then goes
+    // there directly, as a reload does, for the reason given there.
+    showsSiteOf(url) {
+        if (!this.url) return false;
+        const origin = new URL(url).origin;
+        return origin !== 'null' && new URL(this.url).origin === origin;
     }
 
     // Opening the same address again. The window answered on it a moment ago, so it goes there
     // directly: by way of a blank page it would leave the site for as long as a silent window
     // takes to find out, and the automation session, which keeps a site's storage in memory,
     // drops the site's Cache Storage once no page of the site has been open for about ten seconds.
+    // (So does `goto` to another page of the site shown.)
     reload() {
         return this.open(this.url, { windowAnswers: true });
     }
