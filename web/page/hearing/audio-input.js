@@ -4,31 +4,11 @@
 // the audio clock; and the reading module (hearing.js and its wasm, fetched on first use).
 import { hearing as words, onDemand } from '#words';
 
-import { siteFile } from '../site-file.js';
+import { moduleLoader } from '../module-loader.js';
 import { READING_EVERY_SECONDS, microphoneMessage } from './hearing-rules.js';
 
-// The reading module, once: its loader is a script of the site's own, beside its wasm (the single
-// file has it inside already).
-let hearingModule = null;
-function loadHearing() {
-    hearingModule ??= (
-        typeof self.createHearing === 'function'
-            ? Promise.resolve()
-            : new Promise((resolve, reject) => {
-                  const script = document.createElement('script');
-                  script.src = siteFile('hearing.js');
-                  script.onload = resolve;
-                  script.onerror = () => reject(new Error('hearing.js did not load'));
-                  document.head.append(script);
-              })
-    )
-        .then(() => self.createHearing())
-        .catch((error) => {
-            hearingModule = null;
-            throw error;
-        });
-    return hearingModule;
-}
+// The reading module, once (hearing.js and its wasm).
+const loadHearing = moduleLoader('hearing.js', 'createHearing');
 
 // What runs on the audio thread, at the microphone's own rate: the first channel's samples,
 // handed over whenever the audio clock passes the next tenth of a second, with the time they end
